@@ -1,0 +1,15 @@
+#include "app/AppServices.h"
+
+#include <QCoreApplication>
+
+namespace qm {
+
+void pumpMessages(int count)
+{
+    if (!QCoreApplication::instance())
+        return;
+    for (int turn = 1; turn < count; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace qm
