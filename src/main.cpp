@@ -1,4 +1,23 @@
-int main()
+#include "app/CBrevantApp.h"
+#include "app/CProgressDlg.h"
+#include "app/DesktopStartup.h"
+#include "app/DialogUtil.h"
+#include "status/CNotificationDlg.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    QApplication qapp(argc, argv);
+    qm::applyDialogColours(qapp);
+    qm::installNotificationBox();
+    qm::installDesktopProgress();
+
+    CBrevantApp app;
+    DesktopStartup startup(app);
+    app.setStartupServices(&startup);
+    app.initInstance();
+    const int status = app.exitInstance();
+    qm::setProgressWindowFactory({});
+    return status;
 }

@@ -120,18 +120,18 @@ void CBrevantApp::requestQuit(int exitCode)
 
 QString CBrevantApp::profileFilePath() const
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, kProfileOrganization, m_profileName).fileName();
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kProfileOrganization, m_profileName).fileName();
 }
 
 QString CBrevantApp::readProfileString(const QString& section, const QString& entry) const
 {
-    QSettings profile(QSettings::IniFormat, QSettings::UserScope, kProfileOrganization, m_profileName);
+    QSettings profile(QSettings::NativeFormat, QSettings::UserScope, kProfileOrganization, m_profileName);
     return profile.value(section + QLatin1Char('/') + entry).toString();
 }
 
 void CBrevantApp::writeProfileString(const QString& section, const QString& entry, const QString& value)
 {
-    QSettings profile(QSettings::IniFormat, QSettings::UserScope, kProfileOrganization, m_profileName);
+    QSettings profile(QSettings::NativeFormat, QSettings::UserScope, kProfileOrganization, m_profileName);
     profile.setValue(section + QLatin1Char('/') + entry, value);
 }
 

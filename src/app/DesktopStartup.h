@@ -1,1 +1,29 @@
 #pragma once
+
+#include "app/StartupServices.h"
+
+class CBrevantApp;
+
+// The start-up and shutdown steps of the desktop program.
+class DesktopStartup : public StartupServices
+{
+public:
+    explicit DesktopStartup(CBrevantApp& app);
+
+    bool loadAddressBook() override;
+    void loadStatus() override;
+    bool locateGateway() override;
+    int getVersion(int* version) override;
+    void showUpgrade(const QString& version) override;
+    bool runLogin() override;
+    void runMainWindow() override;
+
+    void releaseAddressBook() override;
+    void saveStatus() override;
+    void releaseStatus() override;
+    void endSession(const QString& sessionId) override;
+    void dropAllItemIndexes() override;
+
+private:
+    CBrevantApp& m_app;
+};

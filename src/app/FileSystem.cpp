@@ -24,6 +24,8 @@ void makeFolderPath(const QString& path)
     // Index 0 would be the root itself.
     for (qsizetype at = copy.indexOf(QLatin1Char('/'), 1); at > 0; at = copy.indexOf(QLatin1Char('/'), at + 1))
         makeOneFolder(copy.left(at));
+    // Spaces around a typed path would otherwise leave its last folder out.
+    makeOneFolder(copy);
     makeOneFolder(path);
 }
 

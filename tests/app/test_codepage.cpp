@@ -1,0 +1,55 @@
+#include "app/CodePage.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm::codepage;
+
+TEST(CodePage, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decode(all);
+    ASSERT_EQ(text.size(), 256);
+    bool ok = false;
+    EXPECT_EQ(encode(text, &ok), all);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(canEncode(text));
+}
+
+TEST(CodePage, Latin9Differences)
+{
+    struct Case
+    {
+        unsigned char byte;
+        char16_t unicode;
+    };
+    const Case cases[] = { { 0xA4, 0x20AC }, { 0xA6, 0x0160 }, { 0xA8, 0x0161 }, { 0xB4, 0x017D }, { 0xB8, 0x017E },
+        { 0xBC, 0x0152 }, { 0xBD, 0x0153 }, { 0xBE, 0x0178 }, { 0xA3, 0x00A3 }, { 0xE9, 0x00E9 }, { 0x41, 0x0041 } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decode(QByteArray(1, char(c.byte))), QString(QChar(c.unicode))) << int(c.byte);
+        EXPECT_EQ(encode(QString(QChar(c.unicode))), QByteArray(1, char(c.byte))) << int(c.byte);
+    }
+}
+
+TEST(CodePage, CharactersOutsideAreReportedNotMangledSilently)
+{
+    // The Latin-1 characters replaced in Latin-9, and characters far outside.
+    for (char16_t ch : { char16_t(0x00A4), char16_t(0x00BD), char16_t(0x0416), char16_t(0x4E2D), char16_t(0x2013) }) {
+        const QString text = QStringLiteral("ab") + QChar(ch) + QStringLiteral("c");
+        bool ok = true;
+        EXPECT_EQ(encode(text, &ok), QByteArray("ab?c")) << int(ch);
+        EXPECT_FALSE(ok) << int(ch);
+        EXPECT_FALSE(canEncode(text));
+        EXPECT_EQ(firstUnencodable(text), QChar(ch));
+    }
+    EXPECT_TRUE(firstUnencodable(QStringLiteral("Grüße €")).isNull());
+}
+
+TEST(CodePage, EmptyAndEmbeddedNul)
+{
+    EXPECT_TRUE(encode(QString()).isEmpty());
+    EXPECT_TRUE(decode(QByteArray()).isEmpty());
+    const QByteArray withNul("a\0b", 3);
+    EXPECT_EQ(encode(decode(withNul)), withNul);
+}
