@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Started against a site that refuses connections, the client shows the
+# notification box, ends when OK is pressed, and leaves no process behind.
+set -u
+client=${1:?client binary}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/session.sh" <<INNER
+#!/usr/bin/env bash
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export QUILLMOOR_SITE=127.0.0.1:1
+unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
+"$client" & pid=\$!
+win=\$(timeout 30 xdotool search --sync --name 'Quillmoor\(TM\) : Notification' | head -n 1)
+if [ -z "\$win" ]; then echo "no notification box appeared"; kill \$pid; exit 1; fi
+xdotool windowfocus --sync "\$win" 2>/dev/null || true
+xdotool key --window "\$win" Return
+for _ in \$(seq 1 100); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 \$pid 2>/dev/null; then echo "client still running after OK"; kill -9 \$pid; exit 1; fi
+wait \$pid
+echo "client ended with status \$?"
+INNER
+chmod +x "$work/session.sh"
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh"
+status=$?
+if pgrep -f -- "^$client\$" >/dev/null; then
+    echo "a client process was left behind"
+    exit 1
+fi
+exit $status
