@@ -8,7 +8,7 @@ GATEWAY_PASSWORD ?= demo
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST_ENV   = QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps build run test test-asan clean
+.PHONY: all deps build run test test-asan package clean
 
 all: build
 
@@ -35,5 +35,14 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 run: build
 	scripts/run-with-gateway $(BUILD)/bin $(GATEWAY_PORT) $(GATEWAY_PASSWORD)
 
+# A .deb for apt-get install ./quillmoor_*.deb; built without tests and
+# benchmarks so that it stays small.
+PACKAGE_BUILD ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	cp $(PACKAGE_BUILD)/quillmoor_*.deb .
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) quillmoor_*.deb
