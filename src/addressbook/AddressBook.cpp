@@ -1,0 +1,237 @@
+#include "addressbook/AddressBook.h"
+
+#include "addressbook/AddressBookText.h"
+#include "addressbook/AddressBookTimeouts.h"
+#include "addressbook/FileNames.h"
+#include "addressbook/RecordStore.h"
+#include "app/AppServices.h"
+#include "app/FileSystem.h"
+#include "app/MessageBox.h"
+#include "app/Progress.h"
+
+#include <QDir>
+#include <QStringList>
+#include <memory>
+
+namespace {
+
+constexpr int kLoadPumpCount = 3;
+constexpr int kProgressEvery = 20;
+
+QString prepareFolder(const QString& contactsFolder)
+{
+    const QString folder = normalizeFolder(contactsFolder);
+    qm::makeFolderPath(folder);
+    return folder;
+}
+
+void showError(const QString& text)
+{
+    qm::messageBox(text, qm::MB_OK | qm::MB_ICONSTOP);
+}
+
+bool loadAllContacts(const QString& folder, AllContacts& contacts)
+{
+    QString error;
+    int loaded = 0;
+    const auto addContact = [&](const char* item, void*) {
+        auto record = std::make_unique<ContactRecord>();
+        record->fromItem(item);
+        ContactRecord* const raw = record.get();
+        saveContact(folder, contacts, raw, false);
+        if (contacts.find(raw->Name) == raw)
+            record.release(); // the collection owns it now
+        if (++loaded % kProgressEvery == 0)
+            qm::setProgressText(
+                QString(AddressBookText::kLoadingContactsCount).replace(QStringLiteral("%i"), QString::number(loaded)));
+        qm::pumpMessages(kLoadPumpCount);
+        return true;
+    };
+    if (RecordStore::readAllItems(error, allContactsFilePath(folder), ContactRecord::kItemSize, addContact, nullptr,
+            storeTimeoutSeconds(), false))
+        return true;
+    showError(AddressBookText::kConnectFailed + error);
+    return false;
+}
+
+bool loadGroup(const QString& folder, const QString& fileName, AllContacts& contacts, AllGroups& groups)
+{
+    auto group = std::make_unique<ContactGroup>(decodeFileName(fileName, kGroupExtension));
+    qm::setProgressText(AddressBookText::kLoadingGroup.arg(group->Name));
+
+    QString error;
+    QStringList missing;
+    const QString path = folder + fileName;
+    const auto addMember = [&](const char* item, void*) {
+        const QString name = readTextField(item + 1, ContactGroup::kKeyLength);
+        if (ContactRecord* contact = contacts.find(name))
+            group->addContact(contact, false, folder);
+        else
+            missing.append(name);
+        qm::pumpMessages(kLoadPumpCount);
+        return true;
+    };
+    const bool read = RecordStore::readAllItems(
+        error, path, ContactGroup::kItemSize, addMember, nullptr, storeTimeoutSeconds(), false);
+    if (!read) {
+        showError(AddressBookText::kConnectFailed + error);
+    } else {
+        // Members whose contact is gone from the all-contacts file.
+        for (const QString& name : std::as_const(missing)) {
+            error.clear();
+            bool deleted = false;
+            ContactRecord probe;
+            probe.Name = name;
+            if (!RecordStore::deleteItem(error, path, probe.key(), ContactGroup::kKeyLength, ContactGroup::kItemSize,
+                    deleted, storeTimeoutSeconds()))
+                showError(AddressBookText::kDeleteContactFailed + error);
+        }
+    }
+    ContactGroup* const raw = group.get();
+    saveGroup(folder, groups, raw, false);
+    if (groups.find(raw->Name) == raw)
+        group.release();
+    qm::pumpMessages(kLoadPumpCount);
+    return read;
+}
+
+} // namespace
+
+QString allContactsFilePath(const QString& contactsFolder)
+{
+    return normalizeFolder(contactsFolder) + encodeFileName(kAllContactsName, kAllContactsExtension);
+}
+
+bool isProtectedGroupName(const QString& name)
+{
+    if (name == kPersonalGroupName)
+        return true;
+    return name.size() == 1 && name[0] >= u'A' && name[0] <= u'Z';
+}
+
+void AllContacts::release()
+{
+    qDeleteAll(m_items);
+    m_items.clear();
+}
+
+void AllGroups::release()
+{
+    qDeleteAll(m_items);
+    m_items.clear();
+}
+
+bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups)
+{
+    const QString folder = prepareFolder(contactsFolder);
+
+    QString error;
+    const QString personalPath = folder + encodeFileName(kPersonalGroupName, kGroupExtension);
+    if (!RecordStore::createDb(error, personalPath))
+        qm::messageBox(AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error,
+            qm::MB_OK);
+
+    qm::setProgressText(AddressBookText::kLoadingAllContacts);
+    bool ok = loadAllContacts(folder, contacts);
+
+    QDir dir(folder);
+    const QStringList groupFiles = dir.entryList(
+        { QStringLiteral("*") + kGroupExtension }, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::NoSort);
+    for (const QString& fileName : groupFiles) {
+        if (!fileName.endsWith(kGroupExtension))
+            continue;
+        if (!loadGroup(folder, fileName, contacts, groups))
+            ok = false;
+    }
+
+    qm::setProgressText(QString());
+    return ok;
+}
+
+bool saveContact(const QString& contactsFolder, AllContacts& contacts, ContactRecord* contact, bool save)
+{
+    if (!contact)
+        return false;
+    ContactRecord* const held = contacts.m_items.value(contact->Name);
+    if (!held)
+        contacts.m_items.insert(contact->Name, contact);
+    else if (held != contact)
+        held->copyFieldsFrom(*contact);
+
+    if (save) {
+        const QString folder = prepareFolder(contactsFolder);
+        char item[ContactRecord::kItemSize];
+        contact->toItem(item);
+        QString error;
+        if (!RecordStore::writeItem(error, allContactsFilePath(folder), ContactRecord::kKeyLength,
+                ContactRecord::kItemSize, item, storeTimeoutSeconds()))
+            showError(AddressBookText::kSaveContactFailed + error);
+    }
+    return true;
+}
+
+void deleteContact(
+    const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, ContactRecord* contact, bool save)
+{
+    if (!contact)
+        return;
+    const QString name = contact->Name;
+    const QByteArray key = contact->key();
+    for (ContactGroup* group : groups.items())
+        group->removeContact(contact, save, contactsFolder);
+
+    if (save) {
+        const QString folder = prepareFolder(contactsFolder);
+        QString error;
+        bool deleted = false;
+        if (!RecordStore::deleteItem(error, allContactsFilePath(folder), key, ContactRecord::kKeyLength,
+                ContactRecord::kItemSize, deleted, storeTimeoutSeconds()))
+            showError(AddressBookText::kDeleteContactFailed + error);
+    }
+    // Only the held record is destroyed; a look-alike stays its caller's.
+    delete contacts.m_items.take(name);
+}
+
+bool saveGroup(const QString& contactsFolder, AllGroups& groups, ContactGroup* group, bool save)
+{
+    if (!group)
+        return false;
+    ContactGroup* const held = groups.m_items.value(group->Name);
+    if (!held) {
+        groups.m_items.insert(group->Name, group);
+    } else if (held != group) {
+        held->Name = group->Name;
+        held->members = group->members;
+    }
+
+    if (save) {
+        const QString folder = prepareFolder(contactsFolder);
+        const QString path = group->filePath(folder);
+        QString error;
+        if (!RecordStore::createDb(error, path))
+            showError(AddressBookText::kCreateGroupFailed + path + AddressBookText::kErrorSeparator + error);
+    }
+    return true;
+}
+
+void deleteGroup(const QString& contactsFolder, AllGroups& groups, ContactGroup* group, bool save)
+{
+    if (!group || !groups.m_items.contains(group->Name))
+        return;
+    std::unique_ptr<ContactGroup> held(groups.m_items.take(group->Name));
+    held->removeAllContacts(save, contactsFolder);
+    if (save) {
+        const QString folder = prepareFolder(contactsFolder);
+        const QString path = held->filePath(folder);
+        if (!removeFile(path))
+            showError(AddressBookText::kDeleteGroupFailed);
+        RecordStore::dropItemIndex(path);
+    }
+}
+
+void releaseAddressBook(AllContacts& contacts, AllGroups& groups)
+{
+    // Groups first: their member maps point into the contacts.
+    groups.release();
+    contacts.release();
+}

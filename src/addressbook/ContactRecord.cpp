@@ -1,0 +1,97 @@
+#include "addressbook/ContactRecord.h"
+
+#include "app/CodePage.h"
+
+#include <cstring>
+
+void writeTextField(char* field, int width, const QString& text)
+{
+    std::memset(field, 0, std::size_t(width));
+    const QByteArray bytes = qm::codepage::encode(text);
+    std::memcpy(field, bytes.constData(), std::size_t(qMin(bytes.size(), qsizetype(width))));
+}
+
+QString readTextField(const char* field, int width)
+{
+    return qm::codepage::decode(field, qsizetype(::strnlen(field, std::size_t(width))));
+}
+
+void ContactRecord::toItem(char* item) const
+{
+    std::memset(item, 0, kItemSize);
+    item[0] = 1;
+    writeTextField(item + kNameOffset, kNameWidth, Name);
+    writeTextField(item + kEmailOffset, kEmailWidth, Email);
+    writeTextField(item + kPhoneOffset, kPhoneWidth, Phone);
+    writeTextField(item + kFaxOffset, kFaxWidth, Fax);
+    writeTextField(item + kSmsOffset, 1, SMS);
+    writeTextField(item + kMediaOffset, 1, Media);
+    for (int n = 1; n <= kExtraCount; ++n)
+        writeTextField(item + kExtraOffset + (n - 1) * kExtraWidth, kExtraWidth, getExtra(n));
+}
+
+void ContactRecord::fromItem(const char* item)
+{
+    Name = readTextField(item + kNameOffset, kNameWidth);
+    Email = readTextField(item + kEmailOffset, kEmailWidth);
+    Phone = readTextField(item + kPhoneOffset, kPhoneWidth);
+    Fax = readTextField(item + kFaxOffset, kFaxWidth);
+    SMS = readTextField(item + kSmsOffset, 1);
+    Media = readTextField(item + kMediaOffset, 1);
+    for (int n = 1; n <= kExtraCount; ++n)
+        setExtra(n, readTextField(item + kExtraOffset + (n - 1) * kExtraWidth, kExtraWidth));
+}
+
+bool ContactRecord::supportsType(const QString& type) const
+{
+    const QString yes = QStringLiteral("Y");
+    if (type == QLatin1String("All"))
+        return true;
+    if (type == QLatin1String("SMS"))
+        return SMS.compare(yes, Qt::CaseInsensitive) == 0;
+    if (type == QLatin1String("Media"))
+        return Media.compare(yes, Qt::CaseInsensitive) == 0;
+    if (type == QLatin1String("Fax"))
+        return !Fax.isEmpty();
+    if (type == QLatin1String("Phone"))
+        return !Phone.isEmpty();
+    return false;
+}
+
+QString ContactRecord::getExtra(int n) const
+{
+    switch (n) {
+    case 1:
+        return Extra1;
+    case 2:
+        return Extra2;
+    case 3:
+        return Extra3;
+    case 4:
+        return Extra4;
+    case 5:
+        return Extra5;
+    case 6:
+        return Extra6;
+    default:
+        return QString();
+    }
+}
+
+void ContactRecord::setExtra(int n, const QString& value)
+{
+    QString* const fields[] = { &Extra1, &Extra2, &Extra3, &Extra4, &Extra5, &Extra6 };
+    if (n >= 1 && n <= kExtraCount)
+        *fields[n - 1] = value;
+}
+
+QByteArray ContactRecord::key() const
+{
+    return qm::codepage::encode(Name).left(kKeyLength);
+}
+
+void ContactRecord::copyFieldsFrom(const ContactRecord& other)
+{
+    if (&other != this)
+        *this = other;
+}

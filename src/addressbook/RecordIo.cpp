@@ -1,0 +1,122 @@
+#include "addressbook/RecordIo.h"
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RecordStore {
+
+namespace {
+
+class PosixRecordIo final : public RecordIo
+{
+public:
+    int open(const QByteArray& path, bool writable) override
+    {
+        const int flags = writable ? (O_RDWR | O_CREAT | O_DSYNC | O_CLOEXEC) : (O_RDONLY | O_CREAT | O_CLOEXEC);
+        int fd;
+        do {
+            fd = ::open(path.constData(), flags, 0666);
+        } while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+
+    LockResult lock(int fd, LockMode mode) override
+    {
+        struct flock range = {};
+        range.l_type = mode == LockMode::Shared ? F_RDLCK : F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = 0;
+        range.l_len = 0; // the whole file, however long it grows
+        range.l_pid = 0; // required for open file description locks
+        int rc;
+        do {
+            rc = ::fcntl(fd, F_OFD_SETLK, &range);
+        } while (rc < 0 && errno == EINTR);
+        if (rc == 0)
+            return LockResult::Locked;
+        return (errno == EAGAIN || errno == EACCES) ? LockResult::Conflict : LockResult::Failed;
+    }
+
+    bool size(int fd, std::int64_t& length) override
+    {
+        struct stat info;
+        if (::fstat(fd, &info) != 0)
+            return false;
+        length = info.st_size;
+        return true;
+    }
+
+    bool seek(int fd, std::int64_t offset, int whence) override { return ::lseek(fd, offset, whence) >= 0; }
+
+    bool read(int fd, char* buffer, std::size_t count) override
+    {
+        while (count > 0) {
+            const ssize_t got = ::read(fd, buffer, count);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            buffer += got;
+            count -= std::size_t(got);
+        }
+        return true;
+    }
+
+    bool write(int fd, const char* buffer, std::size_t count) override
+    {
+        while (count > 0) {
+            const ssize_t put = ::write(fd, buffer, count);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            buffer += put;
+            count -= std::size_t(put);
+        }
+        return true;
+    }
+
+    bool truncate(int fd, std::int64_t length) override { return ::ftruncate(fd, length) == 0; }
+
+    void close(int fd) override { ::close(fd); }
+
+    char* allocate(std::size_t count) override { return new (std::nothrow) char[count]; }
+
+    void release(char* buffer) override { delete[] buffer; }
+
+    void sleepMs(int milliseconds) override
+    {
+        struct timespec wait = { milliseconds / 1000, long(milliseconds % 1000) * 1000000L };
+        while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) { }
+    }
+
+    std::int64_t nowSeconds() override { return std::int64_t(::time(nullptr)); }
+};
+
+RecordIo* g_io = nullptr;
+
+} // namespace
+
+RecordIo& posixRecordIo()
+{
+    static PosixRecordIo io;
+    return io;
+}
+
+RecordIo& recordIo()
+{
+    return g_io ? *g_io : posixRecordIo();
+}
+
+RecordIo* setRecordIo(RecordIo* io)
+{
+    RecordIo* previous = &recordIo();
+    g_io = io;
+    return previous;
+}
+
+} // namespace RecordStore

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+
+// Every file access of the record store passes through one RecordIo, so that
+// tests can make any single step fail and count what was left open.
+namespace RecordStore {
+
+enum class LockMode {
+    Shared, // scans: beside other scans only
+    Exclusive, // writes and deletes: alone
+};
+
+enum class LockResult {
+    Locked,
+    Conflict, // another opener holds the file: worth retrying
+    Failed,
+};
+
+class RecordIo
+{
+public:
+    virtual ~RecordIo() = default;
+
+    // Opens path, creating an empty file when it is missing; writable opens
+    // are write-through. Returns the descriptor or -1.
+    virtual int open(const QByteArray& path, bool writable) = 0;
+    // Never waits for another opener.
+    virtual LockResult lock(int fd, LockMode mode) = 0;
+    virtual bool size(int fd, std::int64_t& length) = 0;
+    // whence is SEEK_SET, SEEK_CUR or SEEK_END.
+    virtual bool seek(int fd, std::int64_t offset, int whence) = 0;
+    // Both move exactly count bytes or fail.
+    virtual bool read(int fd, char* buffer, std::size_t count) = 0;
+    virtual bool write(int fd, const char* buffer, std::size_t count) = 0;
+    virtual bool truncate(int fd, std::int64_t length) = 0;
+    virtual void close(int fd) = 0;
+    // Null when the memory cannot be had.
+    virtual char* allocate(std::size_t count) = 0;
+    virtual void release(char* buffer) = 0;
+    virtual void sleepMs(int milliseconds) = 0;
+    // Wall-clock time in whole seconds.
+    virtual std::int64_t nowSeconds() = 0;
+};
+
+// POSIX files with open file description locks and O_DSYNC.
+RecordIo& posixRecordIo();
+
+// The layer the store uses now (posixRecordIo() unless replaced).
+RecordIo& recordIo();
+// Replaces the layer; null restores the POSIX one. Returns the previous one.
+RecordIo* setRecordIo(RecordIo* io);
+
+} // namespace RecordStore

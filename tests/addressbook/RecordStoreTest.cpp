@@ -1,0 +1,694 @@
+#include "addressbook/RecordStore.h"
+
+#include "FaultIo.h"
+#include "StoreFiles.h"
+#include "TempDir.h"
+#include "WorkerProcess.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace RecordStore;
+
+namespace {
+
+constexpr int kItem = 256;
+constexpr int kKey = 80;
+
+class RecordStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { dropAllItemIndexes(); }
+    void TearDown() override { dropAllItemIndexes(); }
+
+    bool write(const QByteArray& key, const QByteArray& payload, QString* errorOut = nullptr)
+    {
+        QByteArray item = slotBytes(key, payload, 0);
+        QString error;
+        const bool ok = writeItem(error, path, kKey, kItem, item.data(), kDefaultTimeoutSeconds);
+        if (errorOut)
+            *errorOut = error;
+        return ok;
+    }
+    bool remove(const QByteArray& key, bool& deleted, QString* errorOut = nullptr)
+    {
+        QString error;
+        const bool ok = deleteItem(error, path, key, kKey, kItem, deleted, kDefaultTimeoutSeconds);
+        if (errorOut)
+            *errorOut = error;
+        return ok;
+    }
+    // Every slot, deleted ones included, as (status, key, payload text).
+    QList<QByteArray> scan(bool includeDeleted = true)
+    {
+        QList<QByteArray> seen;
+        QString error;
+        const auto collect = [&](const char* item, void*) {
+            seen.append(QByteArray::number(item[0]) + ":" + keyOf(item + 1, kKey) + ":"
+                + QByteArray(item + 1 + kKey, qsizetype(::strnlen(item + 1 + kKey, kItem - kKey - 1))));
+            return true;
+        };
+        EXPECT_TRUE(readAllItems(error, path, kItem, collect, nullptr, kDefaultTimeoutSeconds, includeDeleted))
+            << error.toStdString();
+        return seen;
+    }
+    std::int64_t slotOf(const QByteArray& key)
+    {
+        bool found = false;
+        std::int64_t slot = -2;
+        QString error;
+        EXPECT_TRUE(getItemIndex(error, path, key, kKey, kItem, found, slot));
+        return slot;
+    }
+
+    TempProfile dir;
+    QString path = dir.filePath(QStringLiteral("store.grp"));
+};
+
+TEST_F(RecordStoreTest, ScanOfMissingFileCreatesItEmptyWithoutCallback)
+{
+    int calls = 0;
+    QString error;
+    EXPECT_TRUE(readAllItems(
+        error, path, kItem, [&](const char*, void*) { return ++calls, true; }, nullptr, 1, false));
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(RecordStoreTest, ScanShowsDeletedSlotsOnlyWhenAskedWithOldKeyAndPayload)
+{
+    setFileBytes(path, slotBytes("a", "pa") + slotBytes("b", "pb", 0) + slotBytes("c", "pc", 7));
+    EXPECT_EQ(scan(false), (QList<QByteArray> { "1:a:pa", "7:c:pc" }));
+    EXPECT_EQ(scan(true), (QList<QByteArray> { "1:a:pa", "0:b:pb", "7:c:pc" }));
+}
+
+TEST_F(RecordStoreTest, CallbackReturningFalseEndsScanAsSuccess)
+{
+    setFileBytes(path, slotBytes("a", "") + slotBytes("b", "") + slotBytes("c", ""));
+    int calls = 0;
+    int stopAt = 2;
+    QString error;
+    EXPECT_TRUE(readAllItems(
+        error, path, kItem, [&](const char*, void* context) { return ++calls < *static_cast<int*>(context); }, &stopAt,
+        1, false));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RecordStoreTest, NewKeysAppendWholeSlotsInOrder)
+{
+    ASSERT_TRUE(write("alice", "one"));
+    EXPECT_EQ(fileBytes(path), slotBytes("alice", "one"));
+    ASSERT_TRUE(write("bob", "two"));
+    EXPECT_EQ(fileBytes(path), slotBytes("alice", "one") + slotBytes("bob", "two"));
+    EXPECT_EQ(slotOf("bob"), 1);
+}
+
+TEST_F(RecordStoreTest, CallerItemGetsStatusOneWhenWholeItemWritten)
+{
+    QByteArray item = slotBytes("k", "p", 0);
+    QString error;
+    ASSERT_TRUE(writeItem(error, path, kKey, kItem, item.data(), 5));
+    EXPECT_EQ(item[0], 1);
+}
+
+TEST_F(RecordStoreTest, WritingLiveKeyRewritesOnlyItsPayload)
+{
+    // A status byte of 7 counts as live and must stay as it is on disk.
+    setFileBytes(path, slotBytes("a", "old-a", 7) + slotBytes("b", "old-b"));
+    ASSERT_TRUE(write("a", "new"));
+    EXPECT_EQ(fileBytes(path), slotBytes("a", "new", 7) + slotBytes("b", "old-b"));
+}
+
+TEST_F(RecordStoreTest, DeleteThenWriteRevivesTheOldSlot)
+{
+    ASSERT_TRUE(write("a", "1"));
+    ASSERT_TRUE(write("b", "2"));
+    bool deleted = false;
+    ASSERT_TRUE(remove("a", deleted));
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(slotOf("a"), 0) << "a delete keeps the key's slot in the index";
+    ASSERT_TRUE(write("a", "3"));
+    EXPECT_EQ(fileBytes(path), slotBytes("a", "3") + slotBytes("b", "2"));
+}
+
+TEST_F(RecordStoreTest, DeleteOfAbsentKeySucceedsAndLeavesBytes)
+{
+    ASSERT_TRUE(write("a", "1"));
+    const QByteArray before = fileBytes(path);
+    bool deleted = true;
+    QString error;
+    EXPECT_TRUE(remove("zzz", deleted, &error));
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST_F(RecordStoreTest, DeleteChangesExactlyOneByte)
+{
+    for (const char* key : { "a", "b", "c" })
+        ASSERT_TRUE(write(key, QByteArray("payload-") + key));
+    const QByteArray before = fileBytes(path);
+    bool deleted = false;
+    ASSERT_TRUE(remove("b", deleted));
+    ASSERT_TRUE(deleted);
+    const QByteArray after = fileBytes(path);
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        changed += after[i] != before[i];
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(after[kItem], 0);
+    // Deleting it again finds no live item.
+    ASSERT_TRUE(remove("b", deleted));
+    EXPECT_FALSE(deleted);
+}
+
+TEST_F(RecordStoreTest, KeyFillingAllEightyBytesHasNoTerminatorAndIsFoundAgain)
+{
+    const QByteArray full(kKey, 'K');
+    ASSERT_TRUE(write(full, "first"));
+    ASSERT_TRUE(write("other", "x"));
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_EQ(bytes.mid(1, kKey), full);
+    EXPECT_NE(bytes[1 + kKey], '\0') << "the payload follows the key directly";
+    dropAllItemIndexes();
+    EXPECT_EQ(slotOf(full), 0);
+    ASSERT_TRUE(write(full, "second"));
+    EXPECT_EQ(fileBytes(path).size(), 2 * kItem);
+    // A longer key names the same field: its first 80 bytes.
+    bool deleted = false;
+    ASSERT_TRUE(remove(full + "tail", deleted));
+    EXPECT_TRUE(deleted);
+}
+
+TEST_F(RecordStoreTest, FailingCallsAppendTheirTextsInOrder)
+{
+    QString error = QStringLiteral("kept:");
+    EXPECT_FALSE(writeItem(error, path, kKey, kItem, nullptr, 1));
+    EXPECT_FALSE(
+        readAllItems(error, dir.filePath(QStringLiteral("no/such/folder/x.grp")), kItem, nullptr, nullptr, 1, false));
+    EXPECT_EQ(
+        error, QStringLiteral("kept:[writeItem:1 - Illegal data to write!][readAllItems:2 - Database open error!]"));
+}
+
+TEST_F(RecordStoreTest, CreateDbMakesEmptyFileAndKeepsExistingOne)
+{
+    QString error;
+    ASSERT_TRUE(createDb(error, path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    ASSERT_TRUE(write("a", "1"));
+    const QByteArray before = fileBytes(path);
+    ASSERT_TRUE(createDb(error, path));
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_FALSE(createDb(error, dir.filePath(QStringLiteral("missing/x.grp"))));
+    EXPECT_EQ(error, QStringLiteral("[createDb:1 - Can't create the database!]"));
+}
+
+TEST_F(RecordStoreTest, TrailingPartialSlotIsIgnoredByScansAndCutOffByTheNextAppend)
+{
+    const QByteArray whole = slotBytes("a", "1") + slotBytes("b", "2");
+    setFileBytes(path, whole + QByteArray(100, 'x'));
+    EXPECT_EQ(scan(), (QList<QByteArray> { "1:a:1", "1:b:2" }));
+    ASSERT_TRUE(write("a", "updated"));
+    EXPECT_EQ(fileBytes(path).size(), 2 * kItem + 100) << "an update leaves the tail alone";
+    ASSERT_TRUE(write("c", "3"));
+    EXPECT_EQ(fileBytes(path), slotBytes("a", "updated") + slotBytes("b", "2") + slotBytes("c", "3"));
+    bool deleted = false;
+    ASSERT_TRUE(remove("c", deleted));
+    EXPECT_TRUE(deleted);
+}
+
+TEST_F(RecordStoreTest, FailedIndexScanRegistersNoIndex)
+{
+    setFileBytes(path, slotBytes("a", "1") + slotBytes("b", "2"));
+    FaultIo io;
+    io.failAt(FaultIo::Read, 2);
+    {
+        ScopedRecordIo scoped(io);
+        bool found = true;
+        std::int64_t slot = 0;
+        QString error;
+        EXPECT_FALSE(getItemIndex(error, path, "b", kKey, kItem, found, slot));
+        EXPECT_EQ(error, QStringLiteral("[readAllItems:5 - Read from database error!]"));
+        EXPECT_FALSE(found);
+        EXPECT_EQ(slot, -1);
+    }
+    EXPECT_FALSE(hasItemIndex(path));
+    // Had the half-built index (holding only "a") stayed, "b" would get a
+    // second slot here.
+    ASSERT_TRUE(write("b", "again"));
+    EXPECT_EQ(fileBytes(path), slotBytes("a", "1") + slotBytes("b", "again"));
+}
+
+TEST_F(RecordStoreTest, IndexCountsDistinctKeysWithDeletedOnesAndPathsAreCaseSensitive)
+{
+    setFileBytes(path, slotBytes("a", "") + slotBytes("b", "", 0) + slotBytes("c", ""));
+    bool found = false;
+    std::int64_t slot = 0;
+    std::int64_t count = 0;
+    QString error;
+    ASSERT_TRUE(getItemIndex(error, path, "b", kKey, kItem, found, slot, &count));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(slotOf("B"), -1) << "keys are case-sensitive";
+    EXPECT_FALSE(hasItemIndex(path.toUpper()));
+    dropItemIndex(path);
+    EXPECT_FALSE(hasItemIndex(path));
+}
+
+// Another process appends: this one must rebuild its index before it appends
+// and must not give one key two slots.
+TEST_F(RecordStoreTest, AppendsOfAnotherProcessAreNoticedBeforeWriting)
+{
+    ASSERT_TRUE(write("mine-1", "m1"));
+    {
+        WorkerProcess other({ QStringLiteral("append"), path, QStringLiteral("theirs-1"), QStringLiteral("theirs-2") });
+        ASSERT_TRUE(other.started());
+        EXPECT_EQ(other.readLine(), "done");
+        EXPECT_EQ(other.exitCode(), 0);
+    }
+    ASSERT_TRUE(write("mine-2", "m2"));
+    ASSERT_TRUE(write("theirs-2", "overwritten"));
+    EXPECT_EQ(fileBytes(path),
+        slotBytes("mine-1", "m1") + slotBytes("theirs-1", "from-worker") + slotBytes("theirs-2", "overwritten")
+            + slotBytes("mine-2", "m2"));
+}
+
+TEST_F(RecordStoreTest, DeleteFindsKeyAppendedByAnotherProcess)
+{
+    ASSERT_TRUE(write("mine", "m"));
+    {
+        WorkerProcess other({ QStringLiteral("append"), path, QStringLiteral("late") });
+        ASSERT_TRUE(other.started());
+        EXPECT_EQ(other.readLine(), "done");
+    }
+    bool deleted = false;
+    ASSERT_TRUE(remove("late", deleted));
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(fileBytes(path), slotBytes("mine", "m") + slotBytes("late", "from-worker", 0));
+}
+
+// A file replaced behind this process's back (a group deleted and made
+// again): the index no longer matches, and writing must neither leave a hole
+// nor give a key a second slot.
+TEST_F(RecordStoreTest, IndexOfReplacedFileIsRebuiltInsteadOfTrusted)
+{
+    ASSERT_TRUE(write("a", "1"));
+    ASSERT_TRUE(write("b", "2"));
+    ASSERT_TRUE(write("c", "3"));
+    setFileBytes(path, slotBytes("c", "x") + slotBytes("a", "y"));
+    ASSERT_TRUE(write("a", "new-a")); // indexed at slot 0, found behind it
+    ASSERT_TRUE(write("c", "new-c")); // indexed at slot 2, past the end
+    EXPECT_EQ(fileBytes(path), slotBytes("c", "new-c") + slotBytes("a", "new-a"));
+}
+
+// Each exclusive open first sees one more slot appended by "someone else".
+class AppendingIo : public FaultIo
+{
+public:
+    AppendingIo(QString path, int appends) : m_path(std::move(path)), m_appendsLeft(appends) { }
+    RecordStore::LockResult lock(int fd, LockMode mode) override
+    {
+        if (mode == LockMode::Exclusive && m_appendsLeft > 0) {
+            QFile file(m_path);
+            if (file.open(QIODevice::Append))
+                file.write(slotBytes("other-" + QByteArray::number(m_appendsLeft), "o"));
+            --m_appendsLeft;
+        }
+        return FaultIo::lock(fd, mode);
+    }
+
+private:
+    QString m_path;
+    int m_appendsLeft;
+};
+
+TEST_F(RecordStoreTest, TenIndexRebuildsAreAllowedAndTheEleventhMismatchFails)
+{
+    struct Case
+    {
+        int appends;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        { 10, true, "" },
+        { 11, false, "[writeItem:5 - Can't write to database as it is locked by another user!]" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appends);
+        QFile::remove(path);
+        dropAllItemIndexes();
+        AppendingIo io(path, c.appends);
+        ScopedRecordIo scoped(io);
+        QString error;
+        EXPECT_EQ(write("new", "n", &error), c.ok);
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+        EXPECT_EQ(io.calls(FaultIo::Lock), 2 * 11) << "11 index scans, 11 exclusive opens";
+        EXPECT_EQ(io.openFiles(), 0);
+        const qsizetype slotsOnDisk = fileBytes(path).size() / kItem;
+        EXPECT_EQ(slotsOnDisk, c.appends + (c.ok ? 1 : 0));
+    }
+}
+
+TEST_F(RecordStoreTest, ExceptionInCallbackFailsScanAndClosesFile)
+{
+    setFileBytes(path, slotBytes("a", ""));
+    FaultIo io;
+    ScopedRecordIo scoped(io);
+    QString error;
+    EXPECT_FALSE(readAllItems(
+        error, path, kItem, [](const char*, void*) -> bool { throw std::runtime_error("boom"); }, nullptr, 1, false));
+    EXPECT_EQ(error, QStringLiteral("[readAllItems:6 - Unknown error!]"));
+    EXPECT_EQ(io.openFiles(), 0);
+}
+
+// --- Fault injection: every I/O step of every operation, failed in turn. ---
+
+enum class Scenario { Scan, Overwrite, Revive, Append, AppendOverPartial, Skip, Delete, DeleteUnknown, Create };
+
+struct Fault
+{
+    Scenario scenario;
+    FaultIo::Step step;
+    int nth;
+    const char* error;
+    bool throwInstead = false;
+};
+
+const char* const kScanShare = "[readAllItems:1 - Database access share error!]";
+const char* const kWriteShare = "[writeItem:2 - Database access share error!]";
+const char* const kDeleteShare = "[deleteItem:1 - Database access share error!]";
+
+const Fault kFaults[] = {
+    { Scenario::Scan, FaultIo::Open, 1, "[readAllItems:2 - Database open error!]" },
+    { Scenario::Scan, FaultIo::Lock, 1, "[readAllItems:2 - Database open error!]" },
+    { Scenario::Scan, FaultIo::Size, 1, "[readAllItems:3 - Determine database size error!]" },
+    { Scenario::Scan, FaultIo::Allocate, 1, "[readAllItems:4 - Out of memory!]" },
+    { Scenario::Scan, FaultIo::Read, 1, "[readAllItems:5 - Read from database error!]" },
+    { Scenario::Scan, FaultIo::Read, 3, "[readAllItems:5 - Read from database error!]" },
+    { Scenario::Scan, FaultIo::Read, 2, "[readAllItems:6 - Unknown error!]", true },
+
+    { Scenario::Overwrite, FaultIo::Open, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Overwrite, FaultIo::Lock, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Overwrite, FaultIo::Size, 1, "[writeItem:4 - Determine database size error!]" },
+    { Scenario::Overwrite, FaultIo::Seek, 1, "[writeItem:6 - Can't set index position!]" },
+    { Scenario::Overwrite, FaultIo::Allocate, 1, "[writeItem:7 - Out of memory!]" },
+    { Scenario::Overwrite, FaultIo::Read, 1, "[writeItem:8 - Can't read from database!]" },
+    { Scenario::Overwrite, FaultIo::Write, 1, "[writeItem:9 - Can't write to database!]" },
+    { Scenario::Overwrite, FaultIo::Read, 1, "[writeItem:14 - Unknown error!]", true },
+
+    { Scenario::Revive, FaultIo::Seek, 1, "[writeItem:6 - Can't set index position!]" },
+    { Scenario::Revive, FaultIo::Seek, 2, "[writeItem:10 - Can't set index position!]" },
+    { Scenario::Revive, FaultIo::Read, 1, "[writeItem:8 - Can't read from database!]" },
+    { Scenario::Revive, FaultIo::Write, 1, "[writeItem:11 - Can't write to the database!]" },
+    { Scenario::Revive, FaultIo::Open, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Revive, FaultIo::Lock, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Revive, FaultIo::Size, 1, "[writeItem:4 - Determine database size error!]" },
+    { Scenario::Revive, FaultIo::Allocate, 1, "[writeItem:7 - Out of memory!]" },
+
+    { Scenario::Append, FaultIo::Open, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Append, FaultIo::Lock, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Append, FaultIo::Size, 1, "[writeItem:4 - Determine database size error!]" },
+    { Scenario::Append, FaultIo::Seek, 1, "[writeItem:6 - Can't set index position!]" },
+    { Scenario::Append, FaultIo::Allocate, 1, "[writeItem:7 - Out of memory!]" },
+    { Scenario::Append, FaultIo::Write, 1, "[writeItem:13 - Can't append item to the database!]" },
+
+    { Scenario::AppendOverPartial, FaultIo::Open, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::AppendOverPartial, FaultIo::Lock, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::AppendOverPartial, FaultIo::Size, 1, "[writeItem:4 - Determine database size error!]" },
+    { Scenario::AppendOverPartial, FaultIo::Seek, 1, "[writeItem:6 - Can't set index position!]" },
+    { Scenario::AppendOverPartial, FaultIo::Allocate, 1, "[writeItem:7 - Out of memory!]" },
+    { Scenario::AppendOverPartial, FaultIo::Truncate, 1, "[writeItem:13 - Can't append item to the database!]" },
+    { Scenario::AppendOverPartial, FaultIo::Write, 1, "[writeItem:13 - Can't append item to the database!]" },
+
+    { Scenario::Skip, FaultIo::Read, 2, "[writeItem:12 - Can't read next item in database!]" },
+    { Scenario::Skip, FaultIo::Read, 3, "[writeItem:8 - Can't read from database!]" },
+    { Scenario::Skip, FaultIo::Read, 1, "[writeItem:8 - Can't read from database!]" },
+    { Scenario::Skip, FaultIo::Write, 1, "[writeItem:9 - Can't write to database!]" },
+    { Scenario::Skip, FaultIo::Seek, 1, "[writeItem:6 - Can't set index position!]" },
+    { Scenario::Skip, FaultIo::Open, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Skip, FaultIo::Lock, 1, "[writeItem:3 - Database open error!]" },
+    { Scenario::Skip, FaultIo::Size, 1, "[writeItem:4 - Determine database size error!]" },
+    { Scenario::Skip, FaultIo::Allocate, 1, "[writeItem:7 - Out of memory!]" },
+
+    { Scenario::Delete, FaultIo::Open, 1, "[deleteItem:2 - Database access share error!]" },
+    { Scenario::Delete, FaultIo::Lock, 1, "[deleteItem:2 - Database access share error!]" },
+    { Scenario::Delete, FaultIo::Size, 1, "[deleteItem:3 - Determine database size error!]" },
+    { Scenario::Delete, FaultIo::Seek, 1, "[deleteItem:4 - Can't set index position!]" },
+    { Scenario::Delete, FaultIo::Allocate, 1, "[deleteItem:5 - Out of memory!]" },
+    { Scenario::Delete, FaultIo::Read, 1, "[deleteItem:6 - Read item error!]" },
+    { Scenario::Delete, FaultIo::Seek, 2, "[deleteItem:7 - Can't set index position!]" },
+    { Scenario::Delete, FaultIo::Write, 1, "[deleteItem:8 - Can't write item to database!]" },
+    { Scenario::Delete, FaultIo::Write, 1, "[deleteItem:9 - Unknown error!]", true },
+
+    // Without an index the operations' own scan fails first.
+    { Scenario::DeleteUnknown, FaultIo::Open, 1, "[readAllItems:2 - Database open error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Lock, 1, "[readAllItems:2 - Database open error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Size, 1, "[readAllItems:3 - Determine database size error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Allocate, 1, "[readAllItems:4 - Out of memory!]" },
+    { Scenario::DeleteUnknown, FaultIo::Read, 2, "[readAllItems:5 - Read from database error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Open, 2, "[deleteItem:2 - Database access share error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Size, 2, "[deleteItem:3 - Determine database size error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Lock, 2, "[deleteItem:2 - Database access share error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Seek, 1, "[deleteItem:4 - Can't set index position!]" },
+    { Scenario::DeleteUnknown, FaultIo::Allocate, 2, "[deleteItem:5 - Out of memory!]" },
+    { Scenario::DeleteUnknown, FaultIo::Read, 4, "[deleteItem:6 - Read item error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Seek, 2, "[deleteItem:7 - Can't set index position!]" },
+    { Scenario::DeleteUnknown, FaultIo::Write, 1, "[deleteItem:8 - Can't write item to database!]" },
+
+    { Scenario::Create, FaultIo::Open, 1, "[createDb:1 - Can't create the database!]" },
+    { Scenario::Create, FaultIo::Open, 1, "[createDb:2 - Unknown error!]", true },
+};
+
+// Puts the file in the state a scenario starts from, with this process's
+// index built where the scenario needs one.
+void prepareScenario(const QString& path, Scenario scenario)
+{
+    dropAllItemIndexes();
+    QByteArray bytes = slotBytes("a", "pa") + slotBytes("b", "pb") + slotBytes("c", "pc", 0);
+    if (scenario == Scenario::AppendOverPartial)
+        bytes += QByteArray(40, 'x');
+    setFileBytes(path, bytes);
+    if (scenario != Scenario::DeleteUnknown) {
+        bool found = false;
+        std::int64_t slot = 0;
+        QString error;
+        getItemIndex(error, path, "a", kKey, kItem, found, slot);
+    }
+    if (scenario == Scenario::Skip)
+        setFileBytes(path, slotBytes("b", "pb") + slotBytes("a", "pa") + slotBytes("c", "pc", 0));
+}
+
+bool runScenario(const QString& path, Scenario scenario, QString& error)
+{
+    QByteArray item;
+    bool deleted = false;
+    switch (scenario) {
+    case Scenario::Scan:
+        return readAllItems(
+            error, path, kItem, [](const char*, void*) { return true; }, nullptr, 1, true);
+    case Scenario::Overwrite:
+    case Scenario::Skip:
+        item = slotBytes("a", "new");
+        break;
+    case Scenario::Revive:
+        item = slotBytes("c", "new");
+        break;
+    case Scenario::Append:
+    case Scenario::AppendOverPartial:
+        item = slotBytes("d", "new");
+        break;
+    case Scenario::Delete:
+    case Scenario::DeleteUnknown:
+        return deleteItem(error, path, "b", kKey, kItem, deleted, 1);
+    case Scenario::Create:
+        return createDb(error, path);
+    }
+    return writeItem(error, path, kKey, kItem, item.data(), 1);
+}
+
+QByteArray wholeSlots(const QByteArray& bytes)
+{
+    return bytes.left(bytes.size() - bytes.size() % kItem);
+}
+
+class RecordStoreFaultTest : public RecordStoreTest, public ::testing::WithParamInterface<Fault>
+{
+};
+
+TEST_P(RecordStoreFaultTest, StepFailsWithItsTextLeavesFileClosedAndDataIntact)
+{
+    const Fault& fault = GetParam();
+    prepareScenario(path, fault.scenario);
+    const QByteArray before = fileBytes(path);
+    FaultIo io;
+    io.failAt(fault.step, fault.nth, fault.throwInstead);
+    QString error;
+    {
+        ScopedRecordIo scoped(io);
+        EXPECT_FALSE(runScenario(path, fault.scenario, error));
+    }
+    EXPECT_EQ(error, QString::fromLatin1(fault.error));
+    EXPECT_EQ(io.openFiles(), 0);
+    EXPECT_GE(io.calls(fault.step), fault.nth) << "the step was reached";
+    EXPECT_EQ(wholeSlots(fileBytes(path)), wholeSlots(before));
+    // The store still works on the same file afterwards.
+    QString again;
+    EXPECT_TRUE(runScenario(path, fault.scenario, again)) << again.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, RecordStoreFaultTest, ::testing::ValuesIn(kFaults));
+
+// Every I/O call that an operation makes appears in the table above.
+TEST_F(RecordStoreTest, FaultTableCoversEveryStepOfEveryScenario)
+{
+    for (Scenario scenario :
+        { Scenario::Scan, Scenario::Overwrite, Scenario::Revive, Scenario::Append, Scenario::AppendOverPartial,
+            Scenario::Skip, Scenario::Delete, Scenario::DeleteUnknown, Scenario::Create }) {
+        prepareScenario(path, scenario);
+        FaultIo io;
+        QString error;
+        {
+            ScopedRecordIo scoped(io);
+            ASSERT_TRUE(runScenario(path, scenario, error)) << error.toStdString();
+        }
+        for (int step = 0; step < FaultIo::StepCount; ++step) {
+            for (int nth = 1; nth <= io.calls(FaultIo::Step(step)); ++nth) {
+                bool listed = false;
+                for (const Fault& fault : kFaults)
+                    listed
+                        |= fault.scenario == scenario && fault.step == step && fault.nth == nth && !fault.throwInstead;
+                // Reads of a scan come one per slot; a few stand for all.
+                const bool scanRead = step == FaultIo::Read
+                    && (scenario == Scenario::Scan || (scenario == Scenario::DeleteUnknown && nth <= 3));
+                EXPECT_TRUE(listed || scanRead) << "scenario " << int(scenario) << " step " << step << " call " << nth;
+            }
+        }
+    }
+}
+
+// --- Another process holds the file. ---
+
+class HeldFileTest : public RecordStoreTest
+{
+protected:
+    void hold(const char* mode)
+    {
+        setFileBytes(path, slotBytes("a", "1"));
+        holder = std::make_unique<WorkerProcess>(QStringList { QStringLiteral("hold"), path, QLatin1String(mode) });
+        ASSERT_TRUE(holder->started());
+        ASSERT_EQ(holder->readLine(), "locked");
+    }
+    std::unique_ptr<WorkerProcess> holder;
+};
+
+TEST_F(HeldFileTest, ScanPollsAndFailsWithShareErrorAfterTimeout)
+{
+    hold("exclusive");
+    FaultIo io;
+    io.useFakeClock(1000);
+    QString error;
+    {
+        ScopedRecordIo scoped(io);
+        EXPECT_FALSE(readAllItems(error, path, kItem, nullptr, nullptr, 60, false));
+    }
+    EXPECT_EQ(error, QString::fromLatin1(kScanShare));
+    // Polls every 500 ms until more than 60 whole seconds have passed.
+    EXPECT_EQ(io.sleeps(), 122);
+    EXPECT_EQ(io.openFiles(), 0);
+}
+
+TEST_F(HeldFileTest, ScanWithShortRealTimeoutFails)
+{
+    hold("exclusive");
+    QString error;
+    EXPECT_FALSE(readAllItems(error, path, kItem, nullptr, nullptr, 0, false));
+    EXPECT_EQ(error, QString::fromLatin1(kScanShare));
+}
+
+TEST_F(HeldFileTest, ScanRunsBesideAnotherScan)
+{
+    hold("shared");
+    EXPECT_EQ(scan(), (QList<QByteArray> { "1:a:1" }));
+}
+
+TEST_F(HeldFileTest, WriteAndDeleteWaitForScansAndTimeOut)
+{
+    hold("shared");
+    slotOf("a");
+    struct Case
+    {
+        std::function<bool(QString&)> call;
+        const char* error;
+    };
+    const Case cases[] = {
+        { [&](QString& e) {
+             QByteArray item = slotBytes("a", "x");
+             return writeItem(e, path, kKey, kItem, item.data(), 60);
+         },
+            kWriteShare },
+        { [&](QString& e) {
+             bool deleted = false;
+             return deleteItem(e, path, "a", kKey, kItem, deleted, 60);
+         },
+            kDeleteShare },
+    };
+    for (const Case& c : cases) {
+        FaultIo io;
+        io.useFakeClock(50);
+        QString error;
+        {
+            ScopedRecordIo scoped(io);
+            EXPECT_FALSE(c.call(error));
+        }
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+        EXPECT_EQ(io.sleeps(), 122);
+        EXPECT_EQ(io.openFiles(), 0);
+    }
+    EXPECT_EQ(fileBytes(path), slotBytes("a", "1"));
+}
+
+TEST_F(HeldFileTest, CreateDbSucceedsWhileAnotherProcessWrites)
+{
+    hold("exclusive");
+    QString error;
+    EXPECT_TRUE(createDb(error, path));
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST_F(HeldFileTest, WriteGoesThroughOnceTheHolderLetsGo)
+{
+    hold("exclusive");
+    // The holder ends after the third poll.
+    int polls = 0;
+    struct ReleasingIo : FaultIo
+    {
+        std::function<void()> onSleep;
+        void sleepMs(int ms) override
+        {
+            FaultIo::sleepMs(ms);
+            onSleep();
+        }
+    } releasing;
+    releasing.useFakeClock(0);
+    releasing.onSleep = [&] {
+        if (++polls == 3) {
+            holder->closeStdin();
+            holder->wait();
+        }
+    };
+    ScopedRecordIo scoped(releasing);
+    QString error;
+    ASSERT_TRUE(write("b", "2", &error)) << error.toStdString();
+    EXPECT_EQ(polls, 3);
+}
+
+} // namespace

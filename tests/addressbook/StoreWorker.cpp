@@ -1,0 +1,230 @@
+// ab_store_worker: the other processes of the multi-process tests. Each mode
+// prints what it has confirmed, one line at a time, so that the test knows
+// what must be on disk whatever happens to the worker afterwards.
+#include "addressbook/AddressBook.h"
+#include "addressbook/RecordIo.h"
+#include "addressbook/RecordStore.h"
+#include "app/MessageBox.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kItemSize = 256;
+constexpr int kKeyLength = 80;
+
+// The real files and locks, but a short poll so that contention costs
+// milliseconds instead of half seconds.
+class FastPollIo final : public RecordStore::RecordIo
+{
+public:
+    int open(const QByteArray& path, bool writable) override { return real().open(path, writable); }
+    RecordStore::LockResult lock(int fd, RecordStore::LockMode mode) override { return real().lock(fd, mode); }
+    bool size(int fd, std::int64_t& length) override { return real().size(fd, length); }
+    bool seek(int fd, std::int64_t offset, int whence) override { return real().seek(fd, offset, whence); }
+    bool read(int fd, char* buffer, std::size_t count) override { return real().read(fd, buffer, count); }
+    bool write(int fd, const char* buffer, std::size_t count) override { return real().write(fd, buffer, count); }
+    bool truncate(int fd, std::int64_t length) override { return real().truncate(fd, length); }
+    void close(int fd) override { real().close(fd); }
+    char* allocate(std::size_t count) override { return real().allocate(count); }
+    void release(char* buffer) override { real().release(buffer); }
+    void sleepMs(int) override { ::usleep(useconds_t(1000 + std::rand() % 3000)); }
+    std::int64_t nowSeconds() override { return real().nowSeconds(); }
+
+private:
+    static RecordStore::RecordIo& real() { return RecordStore::posixRecordIo(); }
+};
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void failWith(const QString& text)
+{
+    say("error " + text.toUtf8());
+    std::exit(1);
+}
+
+QByteArray readStdinLine()
+{
+    char line[256];
+    if (!std::fgets(line, sizeof line, stdin))
+        return QByteArray();
+    return QByteArray(line).trimmed();
+}
+
+bool stdinClosed(int waitMs)
+{
+    struct pollfd in = { 0, POLLIN, 0 };
+    if (::poll(&in, 1, waitMs) <= 0)
+        return false;
+    char byte;
+    return ::read(0, &byte, 1) <= 0;
+}
+
+QByteArray keyName(int k)
+{
+    return QByteArray("key-") + QByteArray::number(k).rightJustified(2, '0');
+}
+
+bool writeKey(const QString& path, const QByteArray& key, const QByteArray& payload, QString& error)
+{
+    char item[kItemSize] = {};
+    std::memcpy(item + 1, key.constData(), size_t(key.size()));
+    std::memcpy(item + 1 + kKeyLength, payload.constData(), size_t(payload.size()));
+    return RecordStore::writeItem(error, path, kKeyLength, kItemSize, item, RecordStore::kDefaultTimeoutSeconds);
+}
+
+bool deleteKey(const QString& path, const QByteArray& key, QString& error)
+{
+    bool deleted = false;
+    return RecordStore::deleteItem(
+        error, path, key, kKeyLength, kItemSize, deleted, RecordStore::kDefaultTimeoutSeconds);
+}
+
+int holdLock(const QString& path, bool exclusive)
+{
+    RecordStore::RecordIo& io = RecordStore::posixRecordIo();
+    const int fd = io.open(QFile::encodeName(path), exclusive);
+    if (fd < 0
+        || io.lock(fd, exclusive ? RecordStore::LockMode::Exclusive : RecordStore::LockMode::Shared)
+            != RecordStore::LockResult::Locked)
+        failWith(QStringLiteral("cannot lock"));
+    say("locked");
+    while (!readStdinLine().isEmpty()) { }
+    io.close(fd);
+    return 0;
+}
+
+int appendKeys(const QString& path, int argc, char** argv, int first)
+{
+    for (int i = first; i < argc; ++i) {
+        QString error;
+        if (!writeKey(path, argv[i], "from-worker", error))
+            failWith(error);
+    }
+    say("done");
+    return 0;
+}
+
+int runWriter(const QString& path, int id, int writers, int keys, int ops)
+{
+    std::mt19937 random(std::uint32_t(id) * 7919u + 1u);
+    for (int op = 0; op < ops; ++op) {
+        const QByteArray key = keyName(int(random() % std::uint32_t(keys)));
+        QString error;
+        const bool ok = random() % 10 < 6
+            ? writeKey(path, key, "w" + QByteArray::number(id) + "-s" + QByteArray::number(op), error)
+            : deleteKey(path, key, error);
+        // Losing the race for the index eleven times in a row is allowed;
+        // anything else is a fault.
+        if (!ok && !error.startsWith(QLatin1String("[writeItem:5 ")))
+            failWith(error);
+    }
+    for (int k = id; k < keys; k += writers) {
+        QString error;
+        if (!writeKey(path, keyName(k), "own", error))
+            failWith(error);
+    }
+    say("phase1");
+    if (readStdinLine() != "go")
+        failWith(QStringLiteral("no go"));
+    for (int round = 0; round < 3; ++round) {
+        for (int k = id; k < keys; k += writers) {
+            const QByteArray key = keyName(k);
+            QString error;
+            if (random() % 2) {
+                const QByteArray payload = "final-w" + QByteArray::number(id) + "-r" + QByteArray::number(round);
+                if (!writeKey(path, key, payload, error))
+                    failWith(error);
+                say("confirmed " + key + " live " + payload);
+            } else {
+                if (!deleteKey(path, key, error))
+                    failWith(error);
+                say("confirmed " + key + " deleted");
+            }
+        }
+    }
+    say("done");
+    return 0;
+}
+
+int runScanner(const QString& path)
+{
+    int scans = 0;
+    while (!stdinClosed(5)) {
+        QHash<QByteArray, int> seen;
+        QByteArray violation;
+        const auto check = [&](const char* item, void*) {
+            if (item[0] != 0 && item[0] != 1)
+                violation = "status " + QByteArray::number(item[0]);
+            if (++seen[RecordStore::keyOf(item + 1, kKeyLength)] > 1)
+                violation = "two slots for " + RecordStore::keyOf(item + 1, kKeyLength);
+            return true;
+        };
+        QString error;
+        if (!RecordStore::readAllItems(
+                error, path, kItemSize, check, nullptr, RecordStore::kDefaultTimeoutSeconds, true))
+            failWith(error);
+        if (!violation.isEmpty())
+            failWith(QString::fromUtf8(violation));
+        ++scans;
+    }
+    say("scans " + QByteArray::number(scans));
+    return 0;
+}
+
+int addContactsUntilKilled(const QString& folder)
+{
+    qm::setMessageBoxHandler([](const QString& text, unsigned) -> int { failWith(text); });
+    AllContacts contacts;
+    AllGroups groups;
+    auto* team = new ContactGroup(QStringLiteral("Team"));
+    saveGroup(folder, groups, team, true);
+    for (int i = 0;; ++i) {
+        auto* contact = new ContactRecord;
+        contact->Name = QStringLiteral("Person %1").arg(i, 5, 10, QLatin1Char('0'));
+        contact->Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
+        contact->Extra1 = QStringLiteral("round 1");
+        saveContact(folder, contacts, contact, true);
+        team->addContact(contact, true, folder);
+        say("confirmed " + contact->Name.toUtf8());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    static FastPollIo fastPoll;
+    if (argc < 3)
+        return 2;
+    const QByteArray mode = argv[1];
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    if (mode == "hold" && argc == 4)
+        return holdLock(path, QByteArray(argv[3]) == "exclusive");
+    if (mode == "append")
+        return appendKeys(path, argc, argv, 3);
+    RecordStore::setRecordIo(&fastPoll);
+    if (mode == "writer" && argc == 7)
+        return runWriter(path, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+    if (mode == "scanner")
+        return runScanner(path);
+    if (mode == "contacts")
+        return addContactsUntilKilled(path);
+    return 2;
+}
