@@ -1,0 +1,766 @@
+#include "gateway/GatewayClient.h"
+
+#include "app/CodePage.h"
+#include "soapH.h"
+
+// The one place that defines the namespace table.
+#include "onlineCommunication.nsmap"
+
+#include <cstring>
+
+namespace {
+
+// Text parts go out as code-page bytes; the runtime writes each byte above
+// 127 as the character of that value, which the gateway reads as Latin-1.
+class WireText
+{
+public:
+    explicit WireText(const QString& text) : m_bytes(qm::codepage::encode(text)) { }
+    operator char*() { return m_bytes.data(); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// A whole file, Base64-encoded inline by the runtime.
+class WireBinary
+{
+public:
+    explicit WireBinary(const QByteArray& data) : m_bytes(data)
+    {
+        value.__ptr = reinterpret_cast<unsigned char*>(m_bytes.data());
+        value.__size = int(m_bytes.size());
+    }
+    xsd__base64Binary value {};
+
+private:
+    QByteArray m_bytes;
+};
+
+void take(const char* part, QString& field)
+{
+    if (part)
+        field = qm::codepage::decode(part, qsizetype(std::strlen(part)));
+}
+
+bool isNameEnd(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+}
+
+template<typename T> void take(const T* part, T& field)
+{
+    if (part)
+        field = *part;
+}
+
+void wipe(QByteArray& secret)
+{
+    secret.fill('\0');
+    secret.clear();
+}
+
+} // namespace
+
+GatewayClient::GatewayClient(const GatewaySession& session) : m_endpoint(session.endpoint.toUtf8())
+{
+    // Without an endpoint the stubs would fall back to the operator's host.
+    if (m_endpoint.isEmpty())
+        return;
+    m_soap = soap_new();
+    if (!m_soap)
+        return;
+    if (!m_soap->namespaces)
+        soap_set_namespaces(m_soap, namespaces);
+
+    const GatewayLimits& limits = session.limits;
+    m_soap->connect_timeout = limits.connectTimeoutSeconds;
+    m_soap->recv_timeout = limits.receiveTimeoutSeconds;
+    m_soap->send_timeout = limits.sendTimeoutSeconds;
+    m_soap->recv_maxlength = limits.maxResponseBytes;
+    m_soap->maxlevel = unsigned(limits.maxResponseDepth);
+    // maxlevel does not reach elements the parser skips, so the depth is
+    // also followed on the raw bytes.
+    m_scan.limit = limits.maxResponseDepth;
+    m_soap->user = this;
+    m_baseReceive = m_soap->frecv;
+    m_soap->frecv = &GatewayClient::receiveHook;
+
+    if (!session.proxyUserName.isEmpty() && !session.proxyPassword.isEmpty()) {
+        m_proxyUser = qm::codepage::encode(session.proxyUserName);
+        m_proxyPassword = qm::codepage::encode(session.proxyPassword);
+        m_soap->proxy_userid = m_proxyUser.constData();
+        m_soap->proxy_passwd = m_proxyPassword.constData();
+    }
+    if (!session.proxyHost.isEmpty()) {
+        m_proxyHost = session.proxyHost.toUtf8();
+        m_soap->proxy_host = m_proxyHost.constData();
+        m_soap->proxy_port = session.proxyPort;
+    }
+}
+
+GatewayClient::~GatewayClient()
+{
+    if (m_soap) {
+        soap_destroy(m_soap);
+        soap_end(m_soap);
+        soap_free(m_soap);
+    }
+    wipe(m_proxyPassword);
+}
+
+bool GatewayClient::begin()
+{
+    m_scan.reset();
+    return m_soap != nullptr;
+}
+
+int GatewayClient::checked(int status, const char* answerElement) const
+{
+    if (status != SOAP_OK)
+        return status;
+    if (m_scan.exceeded)
+        return SOAP_LEVEL;
+    // The stubs take any element as the answer; the gateway must name it.
+    const QByteArray& name = m_scan.answerElement;
+    const qsizetype colon = name.indexOf(':');
+    if (name.mid(colon + 1) != answerElement)
+        return SOAP_TAG_MISMATCH;
+    return SOAP_OK;
+}
+
+int GatewayClient::finish(int status)
+{
+    // Frees every text of the answer; the records hold copies.
+    soap_destroy(m_soap);
+    soap_end(m_soap);
+    return status;
+}
+
+std::size_t GatewayClient::receiveHook(struct soap* soap, char* buffer, std::size_t length)
+{
+    auto* self = static_cast<GatewayClient*>(soap->user);
+    const std::size_t received = self->m_baseReceive(soap, buffer, length);
+    if (received > 0 && !self->m_scan.feed(buffer, received))
+        return 0; // ends the answer here, so it does not decode
+    return received;
+}
+
+void GatewayClient::DepthScan::reset()
+{
+    depth = 0;
+    state = Text;
+    last[0] = last[1] = last[2] = 0;
+    inBody = false;
+    exceeded = false;
+    capture = nullptr;
+    bodyElement.clear();
+    answerElement.clear();
+}
+
+bool GatewayClient::DepthScan::feed(const char* data, std::size_t length)
+{
+    for (std::size_t i = 0; i < length && !exceeded; ++i) {
+        const char c = data[i];
+        const char before = last[2];
+        const bool twoBefore = last[1] == before; // "--" or "]]" ends a comment or CDATA
+        const bool headerEnds = last[0] == '\r' && last[1] == '\n' && last[2] == '\r' && c == '\n';
+        last[0] = last[1];
+        last[1] = last[2];
+        last[2] = c;
+        if (!inBody) {
+            inBody = headerEnds; // the XML starts after the blank line of the HTTP header
+            continue;
+        }
+        switch (state) {
+        case Text:
+            if (c == '<')
+                state = AfterLt;
+            break;
+        case AfterLt:
+            if (c == '/') {
+                state = CloseTag;
+                --depth;
+            } else if (c == '?') {
+                state = Markup;
+            } else if (c == '!') {
+                state = AfterBang;
+            } else {
+                state = OpenTag;
+                if (++depth > limit)
+                    exceeded = true;
+                // Envelope, then Body, then the answer element inside it.
+                capture = nullptr;
+                if (depth == 2) {
+                    bodyElement.clear();
+                    capture = &bodyElement;
+                } else if (depth == 3 && answerElement.isEmpty() && bodyElement.endsWith("Body")) {
+                    capture = &answerElement;
+                }
+                if (capture)
+                    capture->append(c);
+            }
+            break;
+        case OpenTag:
+            if (capture) {
+                if (isNameEnd(c))
+                    capture = nullptr;
+                else
+                    capture->append(c);
+            }
+            if (c == '"')
+                state = DoubleQuoted;
+            else if (c == '\'')
+                state = SingleQuoted;
+            else if (c == '>') {
+                if (before == '/')
+                    --depth;
+                state = Text;
+            }
+            break;
+        case DoubleQuoted:
+            if (c == '"')
+                state = OpenTag;
+            break;
+        case SingleQuoted:
+            if (c == '\'')
+                state = OpenTag;
+            break;
+        case AfterBang:
+            state = c == '-' ? Comment : c == '[' ? CData : Markup;
+            break;
+        case Comment:
+            if (c == '>' && before == '-' && twoBefore)
+                state = Text;
+            break;
+        case CData:
+            if (c == '>' && before == ']' && twoBefore)
+                state = Text;
+            break;
+        case Markup:
+        case CloseTag:
+            if (c == '>')
+                state = Text;
+            break;
+        }
+    }
+    return !exceeded;
+}
+
+int GatewayClient::sessionStart(const QString& sUser, const QString& sPassword, SessionResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText user(sUser);
+    WireText password(sPassword);
+    ns3__sessionStartResponse r {};
+    const int status
+        = checked(soap_call_ns3__sessionStart(m_soap, endpoint(), nullptr, user, password, r), "sessionStartResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.sSession);
+        take(r._param_2, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::sessionEnd(const QString& sSession, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    ns3__sessionEndResponse r {};
+    const int status
+        = checked(soap_call_ns3__sessionEnd(m_soap, endpoint(), nullptr, session, r), "sessionEndResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::sendSms(const QString& sSession, const QString& sMessage, bool bFlash,
+    const QString& sListPhoneNumbers, ReceiptsResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText message(sMessage);
+    WireText listPhoneNumbers(sListPhoneNumbers);
+    ns3__sendSmsResponse r {};
+    const int status
+        = checked(soap_call_ns3__sendSms(m_soap, endpoint(), nullptr, session, message, bFlash, listPhoneNumbers, r),
+            "sendSmsResponse");
+    if (status == SOAP_OK) {
+        take(r.sListReciepts, response.sListReciepts);
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::getVersion(VersionResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    ns3__getVersionResponse r {};
+    const int status = checked(soap_call_ns3__getVersion(m_soap, endpoint(), nullptr, r), "getVersionResponse");
+    if (status == SOAP_OK) {
+        take(r.nVersion, response.nVersion);
+    }
+    return finish(status);
+}
+
+int GatewayClient::sendMms(const QString& sSession, const QString& sDescription, const QString& sFileName,
+    const QByteArray& oData, const QString& sListPhoneNumbers, ReceiptsResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText description(sDescription);
+    WireText fileName(sFileName);
+    WireBinary data(oData);
+    WireText listPhoneNumbers(sListPhoneNumbers);
+    ns3__sendMmsResponse r {};
+    const int status = checked(soap_call_ns3__sendMms(m_soap, endpoint(), nullptr, session, description, fileName,
+                                   data.value, listPhoneNumbers, r),
+        "sendMmsResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.sListReciepts);
+        take(r._param_2, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::sendFax(const QString& sSession, const QString& sFileName, const QByteArray& oData,
+    const QString& sListPhoneNumbers, ReceiptsResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText fileName(sFileName);
+    WireBinary data(oData);
+    WireText listPhoneNumbers(sListPhoneNumbers);
+    ns3__sendFaxResponse r {};
+    const int status = checked(
+        soap_call_ns3__sendFax(m_soap, endpoint(), nullptr, session, fileName, data.value, listPhoneNumbers, r),
+        "sendFaxResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.sListReciepts);
+        take(r._param_2, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::sendVoice_Text(const QString& sSession, const QString& sMessage, bool bPress1Key,
+    bool bWaitForSilence, bool bAllowRepeat, const QString& sListPhoneNumbers, ReceiptsResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText message(sMessage);
+    WireText listPhoneNumbers(sListPhoneNumbers);
+    ns3__sendVoice_USCORETextResponse r {};
+    const int status = checked(soap_call_ns3__sendVoice_USCOREText(m_soap, endpoint(), nullptr, session, message,
+                                   bPress1Key, bWaitForSilence, bAllowRepeat, listPhoneNumbers, r),
+        "sendVoice_TextResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+        take(r.sListReciepts, response.sListReciepts);
+    }
+    return finish(status);
+}
+
+int GatewayClient::sendVoice_File(const QString& sSession, const QString& sFileName, const QByteArray& oData,
+    bool bPress1Key, bool bWaitForSilence, bool bAllowRepeat, const QString& sListPhoneNumbers,
+    ReceiptsResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText fileName(sFileName);
+    WireBinary data(oData);
+    WireText listPhoneNumbers(sListPhoneNumbers);
+    ns3__sendVoice_USCOREFileResponse r {};
+    const int status = checked(soap_call_ns3__sendVoice_USCOREFile(m_soap, endpoint(), nullptr, session, fileName,
+                                   data.value, bPress1Key, bWaitForSilence, bAllowRepeat, listPhoneNumbers, r),
+        "sendVoice_FileResponse");
+    if (status == SOAP_OK) {
+        take(r.sListReciepts, response.sListReciepts);
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::getAccountBalance(const QString& sSession, BalanceResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    ns3__getAccountBalanceResponse r {};
+    const int status = checked(
+        soap_call_ns3__getAccountBalance(m_soap, endpoint(), nullptr, session, r), "getAccountBalanceResponse");
+    if (status == SOAP_OK) {
+        take(r.dValue, response.dValue);
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::getStatus(const QString& sSession, const QString& sReciept, StatusResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText reciept(sReciept);
+    ns3__getStatusResponse r {};
+    const int status
+        = checked(soap_call_ns3__getStatus(m_soap, endpoint(), nullptr, session, reciept, r), "getStatusResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+        take(r.sStatus, response.sStatus);
+    }
+    return finish(status);
+}
+
+int GatewayClient::sendWap(const QString& sSession, const QString& sMessage, const QString& sFileName,
+    const QByteArray& oData, const QString& sListPhoneNumbers, ReceiptsResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText message(sMessage);
+    WireText fileName(sFileName);
+    WireBinary data(oData);
+    WireText listPhoneNumbers(sListPhoneNumbers);
+    ns3__sendWapResponse r {};
+    const int status = checked(soap_call_ns3__sendWap(m_soap, endpoint(), nullptr, session, message, fileName,
+                                   data.value, listPhoneNumbers, r),
+        "sendWapResponse");
+    if (status == SOAP_OK) {
+        take(r.sListReciepts, response.sListReciepts);
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::scheduleMessageEnable(
+    const QString& sDateTimeGmt, const QString& sSession, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText dateTimeGmt(sDateTimeGmt);
+    WireText session(sSession);
+    ns3__scheduleMessageEnableResponse r {};
+    const int status
+        = checked(soap_call_ns3__scheduleMessageEnable(m_soap, endpoint(), nullptr, dateTimeGmt, session, r),
+            "scheduleMessageEnableResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::scheduleMessageDisable(const QString& sSession, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    ns3__scheduleMessageDisableResponse r {};
+    const int status = checked(soap_call_ns3__scheduleMessageDisable(m_soap, endpoint(), nullptr, session, r),
+        "scheduleMessageDisableResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::getNews(NewsResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    ns3__getNewsResponse r {};
+    const int status = checked(soap_call_ns3__getNews(m_soap, endpoint(), nullptr, r), "getNewsResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.sNews);
+        take(r._param_2, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::getAccountHistory(const QString& sSession, AccountHistoryResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    ns3__getAccountHistoryResponse r {};
+    const int status = checked(
+        soap_call_ns3__getAccountHistory(m_soap, endpoint(), nullptr, session, r), "getAccountHistoryResponse");
+    if (status == SOAP_OK) {
+        take(r.sXmlAccountHistory, response.sXmlAccountHistory);
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::setAccountPassword(
+    const QString& sSession, const QString& sOldPassword, const QString& sNewPassword, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText oldPassword(sOldPassword);
+    WireText newPassword(sNewPassword);
+    ns3__setAccountPasswordResponse r {};
+    const int status
+        = checked(soap_call_ns3__setAccountPassword(m_soap, endpoint(), nullptr, session, oldPassword, newPassword, r),
+            "setAccountPasswordResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerAddUser(
+    const QString& sSession, const QString& sUser, const QString& sEmail, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText user(sUser);
+    WireText email(sEmail);
+    ns3__partnerAddUserResponse r {};
+    const int status = checked(
+        soap_call_ns3__partnerAddUser(m_soap, endpoint(), nullptr, session, user, email, r), "partnerAddUserResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerAddEvent(const QString& sSession, const QString& sUser, const QString& sEventType,
+    const QString& sPackageType, double dAmount, const QString& sDescription, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText user(sUser);
+    WireText eventType(sEventType);
+    WireText packageType(sPackageType);
+    WireText description(sDescription);
+    ns3__partnerAddEventResponse r {};
+    const int status = checked(soap_call_ns3__partnerAddEvent(m_soap, endpoint(), nullptr, session, user, eventType,
+                                   packageType, dAmount, description, r),
+        "partnerAddEventResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerGetCostByCountry(const QString& sSession, const QString& sCountry, bool bMobileNumber,
+    const QString& sPackageType, const QString& sCurrency, const QString& sServiceType, CostResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText country(sCountry);
+    WireText packageType(sPackageType);
+    WireText currency(sCurrency);
+    WireText serviceType(sServiceType);
+    ns3__partnerGetCostByCountryResponse r {};
+    const int status = checked(soap_call_ns3__partnerGetCostByCountry(m_soap, endpoint(), nullptr, session, country,
+                                   bMobileNumber, packageType, currency, serviceType, r),
+        "partnerGetCostByCountryResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.nErrorCode);
+        take(r._param_2, response.dCostWholesaleFlat);
+        take(r._param_3, response.dCostWholesalePerHalfMin);
+        take(r._param_4, response.dCostResellerFlat);
+        take(r._param_5, response.dCostResellerPerHalfMin);
+        take(r._param_6, response.sNetworks);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerGetCostByPhoneNumber(const QString& sSession, const QString& sPhoneNumber,
+    const QString& sPackageType, const QString& sCurrency, const QString& sServiceType, CostResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText phoneNumber(sPhoneNumber);
+    WireText packageType(sPackageType);
+    WireText currency(sCurrency);
+    WireText serviceType(sServiceType);
+    ns3__partnerGetCostByPhoneNumberResponse r {};
+    const int status = checked(soap_call_ns3__partnerGetCostByPhoneNumber(m_soap, endpoint(), nullptr, session,
+                                   phoneNumber, packageType, currency, serviceType, r),
+        "partnerGetCostByPhoneNumberResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.nErrorCode);
+        take(r._param_2, response.dCostWholesaleFlat);
+        take(r._param_3, response.dCostWholesalePerHalfMin);
+        take(r._param_4, response.dCostResellerFlat);
+        take(r._param_5, response.dCostResellerPerHalfMin);
+        take(r._param_6, response.sCountry);
+        take(r._param_7, response.sNetworks);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerEditUser(
+    const QString& sSession, const QString& sUser, const QString& sEmail, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText user(sUser);
+    WireText email(sEmail);
+    ns3__partnerEditUserResponse r {};
+    const int status = checked(soap_call_ns3__partnerEditUser(m_soap, endpoint(), nullptr, session, user, email, r),
+        "partnerEditUserResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerEditEmailMessaging(const QString& sSession, const QString& sUser, bool bEmailEnable,
+    const QString& sEmailCode, bool bEmailFilter, const QString& sEmailFilter1, const QString& sEmailFilter2,
+    const QString& sEmailFilter3, bool bEmailSmsSplit, bool bEmailEndDoubleLine, bool bEmailEndStop,
+    ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText user(sUser);
+    WireText emailCode(sEmailCode);
+    WireText emailFilter1(sEmailFilter1);
+    WireText emailFilter2(sEmailFilter2);
+    WireText emailFilter3(sEmailFilter3);
+    ns3__partnerEditEmailMessagingResponse r {};
+    const int status = checked(soap_call_ns3__partnerEditEmailMessaging(m_soap, endpoint(), nullptr, session, user,
+                                   bEmailEnable, emailCode, bEmailFilter, emailFilter1, emailFilter2, emailFilter3,
+                                   bEmailSmsSplit, bEmailEndDoubleLine, bEmailEndStop, r),
+        "partnerEditEmailMessagingResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerGetEmailMessaging(
+    const QString& sSession, const QString& sUser, EmailMessagingResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText user(sUser);
+    ns3__partnerGetEmailMessagingResponse r {};
+    const int status = checked(soap_call_ns3__partnerGetEmailMessaging(m_soap, endpoint(), nullptr, session, user, r),
+        "partnerGetEmailMessagingResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.bEmailEnable);
+        take(r._param_2, response.sEmailCode);
+        take(r._param_3, response.bEmailFilter);
+        take(r._param_4, response.sEmailFilter1);
+        take(r._param_5, response.sEmailFilter2);
+        take(r._param_6, response.sEmailFilter3);
+        take(r._param_7, response.bEmailSmsSplit);
+        take(r._param_8, response.bEmailEndDoubleLine);
+        take(r._param_9, response.bEmailEndStop);
+        take(r._param_10, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::getEmailMessaging(const QString& sSession, EmailMessagingResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    ns3__getEmailMessagingResponse r {};
+    const int status = checked(
+        soap_call_ns3__getEmailMessaging(m_soap, endpoint(), nullptr, session, r), "getEmailMessagingResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.bEmailEnable);
+        take(r._param_2, response.sEmailCode);
+        take(r._param_3, response.bEmailFilter);
+        take(r._param_4, response.sEmailFilter1);
+        take(r._param_5, response.sEmailFilter2);
+        take(r._param_6, response.sEmailFilter3);
+        take(r._param_7, response.bEmailSmsSplit);
+        take(r._param_8, response.bEmailEndDoubleLine);
+        take(r._param_9, response.bEmailEndStop);
+        take(r._param_10, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::editEmailMessaging(const QString& sSession, bool bEmailEnable, const QString& sEmailCode,
+    bool bEmailFilter, const QString& sEmailFilter1, const QString& sEmailFilter2, const QString& sEmailFilter3,
+    bool bEmailSmsSplit, bool bEmailEndStop, bool bEmailDoubleLine, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText emailCode(sEmailCode);
+    WireText emailFilter1(sEmailFilter1);
+    WireText emailFilter2(sEmailFilter2);
+    WireText emailFilter3(sEmailFilter3);
+    ns3__editEmailMessagingResponse r {};
+    const int status = checked(
+        soap_call_ns3__editEmailMessaging(m_soap, endpoint(), nullptr, session, bEmailEnable, emailCode, bEmailFilter,
+            emailFilter1, emailFilter2, emailFilter3, bEmailSmsSplit, bEmailEndStop, bEmailDoubleLine, r),
+        "editEmailMessagingResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerStartSessionForSubUser(
+    const QString& sUser, const QString& sPassword, const QString& sSubUser, SessionResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText user(sUser);
+    WireText password(sPassword);
+    WireText subUser(sSubUser);
+    ns3__partnerStartSessionForSubUserResponse r {};
+    const int status
+        = checked(soap_call_ns3__partnerStartSessionForSubUser(m_soap, endpoint(), nullptr, user, password, subUser, r),
+            "partnerStartSessionForSubUserResponse");
+    if (status == SOAP_OK) {
+        take(r._param_1, response.sSession);
+        take(r._param_2, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::partnerEndSessionForSubUser(const QString& sSession, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    ns3__partnerEndSessionForSubUserResponse r {};
+    const int status = checked(soap_call_ns3__partnerEndSessionForSubUser(m_soap, endpoint(), nullptr, session, r),
+        "partnerEndSessionForSubUserResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
+
+int GatewayClient::setSmsSenderId(const QString& sSession, const QString& sSenderId, ErrorCodeResponse& response)
+{
+    if (!begin())
+        return kNoContext;
+    WireText session(sSession);
+    WireText senderId(sSenderId);
+    ns3__setSmsSenderIdResponse r {};
+    const int status = checked(
+        soap_call_ns3__setSmsSenderId(m_soap, endpoint(), nullptr, session, senderId, r), "setSmsSenderIdResponse");
+    if (status == SOAP_OK) {
+        take(r.nErrorCode, response.nErrorCode);
+    }
+    return finish(status);
+}
