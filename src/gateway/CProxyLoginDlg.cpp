@@ -69,7 +69,7 @@ CProxyLoginDlg::CProxyLoginDlg(QWidget* parent, Detector detector) : QDialog(par
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(420);
 
-    setDialogIcons(this);
+    qm::setDialogIcons(this);
 
     // Detection failures leave the host empty and the port at 8080.
     if (!detector)
