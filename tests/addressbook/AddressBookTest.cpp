@@ -1,0 +1,299 @@
+#include "addressbook/AddressBook.h"
+
+#include "FaultIo.h"
+#include "MessageRecorder.h"
+#include "StoreFiles.h"
+#include "TempDir.h"
+#include "addressbook/AddressBookText.h"
+#include "addressbook/RecordStore.h"
+#include "app/Progress.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Keeps every text the progress window is given.
+class RecordingProgress : public qm::ProgressWindow
+{
+public:
+    explicit RecordingProgress(QStringList* texts) : m_texts(texts) { }
+    void setText(const QString& text) override
+    {
+        m_text = text;
+        m_texts->append(text);
+    }
+    QString text() const override { return m_text; }
+    void showOnTop() override { }
+
+private:
+    QStringList* m_texts;
+    QString m_text;
+};
+
+QByteArray contactItem(const QString& name, const QString& phone)
+{
+    ContactRecord record;
+    record.Name = name;
+    record.Phone = phone;
+    QByteArray item(ContactRecord::kItemSize, '\0');
+    record.toItem(item.data());
+    return item;
+}
+
+// Every open of one file fails.
+class BrokenFileIo : public FaultIo
+{
+public:
+    int open(const QByteArray& path, bool writable) override
+    {
+        return path.endsWith("/Broken.grp") ? -1 : FaultIo::open(path, writable);
+    }
+};
+
+class AddressBookTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RecordStore::dropAllItemIndexes();
+        qm::setProgressWindowFactory(
+            [this](const QString&, QWidget*) { return std::make_unique<RecordingProgress>(&progress); });
+        qm::showProgress(QStringLiteral("start"));
+        progress.clear();
+    }
+    void TearDown() override
+    {
+        qm::hideProgress();
+        qm::setProgressWindowFactory(nullptr);
+        releaseAddressBook(contacts, groups);
+        RecordStore::dropAllItemIndexes();
+    }
+    QString file(const QString& name) const { return folder + QLatin1Char('/') + name; }
+    void writeContacts(const QStringList& names)
+    {
+        QByteArray bytes;
+        for (const QString& name : names)
+            bytes += contactItem(name, QStringLiteral("+1"));
+        QDir().mkpath(folder);
+        setFileBytes(file(QStringLiteral("All Contacts.all_grp")), bytes);
+    }
+    bool load()
+    {
+        RecordStore::dropAllItemIndexes();
+        releaseAddressBook(contacts, groups);
+        return loadAddressBook(folder, contacts, groups);
+    }
+
+    TempProfile dir;
+    QString folder = dir.filePath(QStringLiteral("data/contacts"));
+    MessageRecorder messages;
+    QStringList progress;
+    AllContacts contacts;
+    AllGroups groups;
+};
+
+TEST_F(AddressBookTest, EmptyFolderGivesOnlyThePersonalGroupWithoutMessages)
+{
+    EXPECT_TRUE(loadAddressBook(QStringLiteral(" ") + folder + QStringLiteral(" "), contacts, groups));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("My Personal Contacts.grp"))));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("All Contacts.all_grp"))));
+    EXPECT_EQ(QFileInfo(file(QStringLiteral("All Contacts.all_grp"))).size(), 0);
+    EXPECT_TRUE(contacts.isEmpty());
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_TRUE(groups.contains(QStringLiteral("My Personal Contacts")));
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(progress,
+        (QStringList { QStringLiteral("Loading all Contacts..."),
+            QStringLiteral("Loading Group \"My Personal Contacts\"..."), qm::kDefaultProgressText }));
+}
+
+TEST_F(AddressBookTest, FortyFiveContactsReportProgressAtTwentyAndForty)
+{
+    QStringList names;
+    for (int i = 0; i < 45; ++i)
+        names << QStringLiteral("Contact %1").arg(i);
+    writeContacts(names);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(contacts.size(), 45);
+    EXPECT_EQ(progress,
+        (QStringList { QStringLiteral("Loading all Contacts..."), QStringLiteral("Loading all Contacts (20 Loaded)..."),
+            QStringLiteral("Loading all Contacts (40 Loaded)..."),
+            QStringLiteral("Loading Group \"My Personal Contacts\"..."), qm::kDefaultProgressText }));
+}
+
+TEST_F(AddressBookTest, GroupsLoadUnderDecodedNamesAndLoseMissingMembers)
+{
+    writeContacts({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    const QString teamFile = file(QStringLiteral("Team--1.grp"));
+    setFileBytes(
+        teamFile, slotBytes("Ann", "") + slotBytes("Ghost", "") + slotBytes("Bob", "") + slotBytes("Old", "", 0));
+    setFileBytes(file(QStringLiteral("notes.txt")), "not a group");
+    QDir().mkpath(file(QStringLiteral("folder.grp")));
+
+    ASSERT_TRUE(load());
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_EQ(groups.size(), 2);
+    const ContactGroup* team = groups.find(QStringLiteral("Team-1"));
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->members.size(), 2);
+    EXPECT_EQ(team->members.value(QStringLiteral("Ann")), contacts.find(QStringLiteral("Ann")));
+    EXPECT_FALSE(team->members.contains(QStringLiteral("Ghost")));
+    // The missing member is marked deleted on disk, nothing else changes.
+    EXPECT_EQ(fileBytes(teamFile),
+        slotBytes("Ann", "") + slotBytes("Ghost", "", 0) + slotBytes("Bob", "") + slotBytes("Old", "", 0));
+    EXPECT_TRUE(progress.contains(QStringLiteral("Loading Group \"Team-1\"...")));
+}
+
+TEST_F(AddressBookTest, UnreadableAllContactsFileAsksToQuitAndGroupsStillLoad)
+{
+    QDir().mkpath(file(QStringLiteral("All Contacts.all_grp")));
+    setFileBytes(file(QStringLiteral("G.grp")), slotBytes("Ann", ""));
+    EXPECT_FALSE(load());
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.messages()[0].text,
+        AddressBookText::kConnectFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+    EXPECT_TRUE(groups.contains(QStringLiteral("G")));
+    // Without contacts, Ann counts as missing and leaves the group's file.
+    EXPECT_EQ(fileBytes(file(QStringLiteral("G.grp"))), slotBytes("Ann", "", 0));
+}
+
+TEST_F(AddressBookTest, UnreadableGroupFileAsksToQuitAndKeepsTheGroup)
+{
+    writeContacts({ QStringLiteral("Ann") });
+    setFileBytes(file(QStringLiteral("My Personal Contacts.grp")), QByteArray());
+    setFileBytes(file(QStringLiteral("Broken.grp")), slotBytes("Ann", ""));
+    BrokenFileIo io;
+    ScopedRecordIo scoped(io);
+    EXPECT_FALSE(load());
+    EXPECT_TRUE(groups.contains(QStringLiteral("Broken")));
+    EXPECT_EQ(contacts.size(), 1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.messages()[0].text,
+        AddressBookText::kConnectFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+}
+
+TEST_F(AddressBookTest, PersonalGroupThatCannotBeCreatedIsReportedInAPlainBox)
+{
+    QDir().mkpath(file(QStringLiteral("My Personal Contacts.grp/inside")));
+    load();
+    ASSERT_GE(messages.count(), 1);
+    const QString path = folder + QLatin1Char('/');
+    EXPECT_EQ(messages.messages()[0].text,
+        QStringLiteral("Can't create the personal contacts database:") + path
+            + QStringLiteral("My Personal Contacts.grp Error=[createDb:1 - Can't create the database!]"));
+    EXPECT_EQ(messages.messages()[0].style, unsigned(qm::MB_OK));
+}
+
+TEST_F(AddressBookTest, SaveContactWritesThroughAndUpdatesARecordOfTheSameName)
+{
+    auto* ann = new ContactRecord;
+    ann->Name = QStringLiteral("Ann");
+    ann->Phone = QStringLiteral("+1");
+    EXPECT_TRUE(saveContact(folder, contacts, ann, true));
+    EXPECT_EQ(contacts.find(QStringLiteral("Ann")), ann);
+
+    ContactRecord update;
+    update.Name = QStringLiteral("Ann");
+    update.Phone = QStringLiteral("+2");
+    update.Extra3 = QStringLiteral("north");
+    EXPECT_TRUE(saveContact(folder, contacts, &update, true));
+    EXPECT_EQ(contacts.size(), 1);
+    EXPECT_EQ(contacts.find(QStringLiteral("Ann")), ann) << "the held record stays, the passed one is the caller's";
+    EXPECT_EQ(ann->Phone, QStringLiteral("+2"));
+    EXPECT_EQ(ann->Extra3, QStringLiteral("north"));
+    EXPECT_FALSE(saveContact(folder, contacts, nullptr, true));
+
+    const QByteArray bytes = fileBytes(file(QStringLiteral("All Contacts.all_grp")));
+    ASSERT_EQ(bytes.size(), 512);
+    EXPECT_EQ(bytes, contactItem(QStringLiteral("Ann"), QStringLiteral("+2")).replace(263, 5, "north"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(contacts.find(QStringLiteral("Ann"))->Extra3, QStringLiteral("north"));
+}
+
+TEST_F(AddressBookTest, FailedContactWriteIsShownAndTheRecordStays)
+{
+    QDir().mkpath(file(QStringLiteral("All Contacts.all_grp")));
+    auto* ann = new ContactRecord;
+    ann->Name = QStringLiteral("Ann");
+    EXPECT_TRUE(saveContact(folder, contacts, ann, true));
+    EXPECT_TRUE(contacts.contains(QStringLiteral("Ann")));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts()[0],
+        AddressBookText::kSaveContactFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+}
+
+TEST_F(AddressBookTest, DeleteContactLeavesEveryGroupAndTheAllContactsFile)
+{
+    writeContacts({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    setFileBytes(file(QStringLiteral("A1.grp")), slotBytes("Ann", "") + slotBytes("Bob", ""));
+    setFileBytes(file(QStringLiteral("B1.grp")), slotBytes("Bob", ""));
+    ASSERT_TRUE(load());
+    deleteContact(folder, contacts, groups, contacts.find(QStringLiteral("Ann")), true);
+    EXPECT_FALSE(contacts.contains(QStringLiteral("Ann")));
+    EXPECT_FALSE(groups.find(QStringLiteral("A1"))->members.contains(QStringLiteral("Ann")));
+    EXPECT_EQ(fileBytes(file(QStringLiteral("A1.grp"))), slotBytes("Ann", "", 0) + slotBytes("Bob", ""));
+    EXPECT_EQ(fileBytes(file(QStringLiteral("B1.grp"))), slotBytes("Bob", ""));
+    EXPECT_EQ(fileBytes(file(QStringLiteral("All Contacts.all_grp")))[0], '\0');
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(contacts.size(), 1);
+    EXPECT_EQ(groups.find(QStringLiteral("A1"))->members.size(), 1);
+}
+
+TEST_F(AddressBookTest, SaveGroupCreatesItsFileOnceAndReplacesMembersInMemory)
+{
+    writeContacts({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    ASSERT_TRUE(load());
+    auto* team = new ContactGroup(QStringLiteral("Team/2"));
+    team->addContact(contacts.find(QStringLiteral("Ann")), false, folder);
+    EXPECT_TRUE(saveGroup(folder, groups, team, true));
+    team->addAllContacts(true, folder);
+    const QString teamFile = file(QStringLiteral("Team-42.grp"));
+    const QByteArray before = fileBytes(teamFile);
+    EXPECT_EQ(before, slotBytes("Ann", ""));
+
+    ContactGroup replacement(QStringLiteral("Team/2"));
+    replacement.addContact(contacts.find(QStringLiteral("Bob")), false, folder);
+    EXPECT_TRUE(saveGroup(folder, groups, &replacement, true));
+    EXPECT_EQ(groups.find(QStringLiteral("Team/2")), team);
+    EXPECT_EQ(team->members.keys(), QStringList { QStringLiteral("Bob") });
+    EXPECT_EQ(fileBytes(teamFile), before) << "saving a group leaves its file's items alone";
+    EXPECT_FALSE(saveGroup(folder, groups, nullptr, true));
+}
+
+TEST_F(AddressBookTest, DeleteGroupRemovesItsFileAndKeepsItsContacts)
+{
+    writeContacts({ QStringLiteral("Ann") });
+    setFileBytes(file(QStringLiteral("Team.grp")), slotBytes("Ann", ""));
+    ASSERT_TRUE(load());
+    const QString teamFile = file(QStringLiteral("Team.grp"));
+    ContactGroup look(QStringLiteral("Team"));
+    deleteGroup(folder, groups, &look, true);
+    EXPECT_FALSE(groups.contains(QStringLiteral("Team")));
+    EXPECT_FALSE(QFileInfo::exists(teamFile));
+    EXPECT_FALSE(RecordStore::hasItemIndex(teamFile));
+    EXPECT_TRUE(contacts.contains(QStringLiteral("Ann")));
+    EXPECT_EQ(messages.count(), 0);
+    deleteGroup(folder, groups, &look, true); // no longer there: nothing happens
+    EXPECT_EQ(messages.count(), 0);
+
+    // A new group of the same name starts from an empty file.
+    auto* again = new ContactGroup(QStringLiteral("Team"));
+    saveGroup(folder, groups, again, true);
+    again->addContact(contacts.find(QStringLiteral("Ann")), true, folder);
+    EXPECT_EQ(fileBytes(teamFile), slotBytes("Ann", ""));
+}
+
+TEST_F(AddressBookTest, ProtectedGroupNames)
+{
+    for (const char* name : { "My Personal Contacts", "A", "X", "Z" })
+        EXPECT_TRUE(isProtectedGroupName(QLatin1String(name))) << name;
+    for (const char* name : { "a", "AB", "Team", "", "1" })
+        EXPECT_FALSE(isProtectedGroupName(QLatin1String(name))) << name;
+}
+
+} // namespace

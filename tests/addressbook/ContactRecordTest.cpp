@@ -1,0 +1,349 @@
+#include "addressbook/ContactRecord.h"
+
+#include "MessageRecorder.h"
+#include "StoreFiles.h"
+#include "TempDir.h"
+#include "addressbook/AddressBook.h"
+#include "addressbook/AddressBookText.h"
+#include "addressbook/ContactChecks.h"
+#include "addressbook/ContactGroup.h"
+#include "addressbook/FileNames.h"
+#include "addressbook/RecordStore.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray itemOf(const ContactRecord& record)
+{
+    QByteArray item(ContactRecord::kItemSize, '\x55');
+    record.toItem(item.data());
+    return item;
+}
+
+ContactRecord fromBytes(const QByteArray& item)
+{
+    ContactRecord record;
+    record.fromItem(item.constData());
+    return record;
+}
+
+TEST(ContactRecordTest, NewRecordRoundTripsEmptyWithBothFlagsY)
+{
+    const ContactRecord back = fromBytes(itemOf(ContactRecord()));
+    for (const QString& text : { back.Name, back.Phone, back.Fax, back.Email, back.Extra1, back.Extra2, back.Extra3,
+             back.Extra4, back.Extra5, back.Extra6 })
+        EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(back.SMS, QStringLiteral("Y"));
+    EXPECT_EQ(back.Media, QStringLiteral("Y"));
+}
+
+TEST(ContactRecordTest, ItemLayoutPutsEmailBeforePhoneAndFlagsAfterFax)
+{
+    ContactRecord record;
+    record.Name = QStringLiteral("Ann");
+    record.Email = QStringLiteral("ann@example.com");
+    record.Phone = QStringLiteral("+61400000001");
+    record.Fax = QStringLiteral("+61290000002");
+    record.SMS = QStringLiteral("N");
+    record.Media = QStringLiteral("y");
+    for (int n = 1; n <= 6; ++n)
+        record.setExtra(n, QStringLiteral("extra%1").arg(n));
+    const QByteArray item = itemOf(record);
+
+    QByteArray expected(512, '\0');
+    expected[0] = 1;
+    const auto put = [&](int offset, const QByteArray& text) { expected.replace(offset, text.size(), text); };
+    put(1, "Ann");
+    put(81, "ann@example.com");
+    put(141, "+61400000001");
+    put(161, "+61290000002");
+    put(181, "N");
+    put(182, "y");
+    for (int n = 1; n <= 6; ++n)
+        put(183 + (n - 1) * 40, "extra" + QByteArray::number(n));
+    EXPECT_EQ(item, expected);
+
+    const ContactRecord back = fromBytes(item);
+    EXPECT_EQ(back.Name, record.Name);
+    EXPECT_EQ(back.Email, record.Email);
+    EXPECT_EQ(back.Phone, record.Phone);
+    EXPECT_EQ(back.Fax, record.Fax);
+    EXPECT_EQ(back.SMS, record.SMS);
+    EXPECT_EQ(back.Media, record.Media);
+    EXPECT_EQ(back.Extra6, QStringLiteral("extra6"));
+}
+
+TEST(ContactRecordTest, FieldsAreCutAtTheirWidthInCodePageBytes)
+{
+    struct Case
+    {
+        QString ContactRecord::*field;
+        int offset;
+        int width;
+    };
+    const Case cases[] = {
+        { &ContactRecord::Name, 1, 80 },
+        { &ContactRecord::Email, 81, 60 },
+        { &ContactRecord::Phone, 141, 20 },
+        { &ContactRecord::Fax, 161, 20 },
+        { &ContactRecord::Extra1, 183, 40 },
+        { &ContactRecord::Extra6, 383, 40 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        for (int length : { c.width, c.width + 7 }) {
+            ContactRecord record;
+            // "€" is one byte (0xA4) in ISO 8859-15.
+            record.*c.field = QString(length - 1, QLatin1Char('x')) + QStringLiteral("€");
+            const QByteArray item = itemOf(record);
+            const QByteArray field = item.mid(c.offset, c.width);
+            EXPECT_EQ(field.indexOf('\0'), -1) << "a full field has no terminating zero";
+            const QString back = fromBytes(item).*c.field;
+            EXPECT_EQ(back, (record.*c.field).left(c.width));
+        }
+    }
+}
+
+TEST(ContactRecordTest, ZeroFlagByteReadsAsEmptyAndIsNotY)
+{
+    QByteArray item = itemOf(ContactRecord());
+    item[181] = 0;
+    const ContactRecord back = fromBytes(item);
+    EXPECT_TRUE(back.SMS.isEmpty());
+    EXPECT_FALSE(back.supportsType(QStringLiteral("SMS")));
+    EXPECT_TRUE(back.supportsType(QStringLiteral("Media")));
+}
+
+TEST(ContactRecordTest, SupportsTypeComparesTypesExactlyAndFlagsIgnoringCase)
+{
+    ContactRecord record;
+    record.SMS = QStringLiteral("y");
+    record.Media = QStringLiteral("N");
+    record.Phone = QStringLiteral("+1");
+    struct Case
+    {
+        const char* type;
+        bool expected;
+    };
+    const Case cases[] = { { "All", true }, { "SMS", true }, { "sms", false }, { "Media", false }, { "Fax", false },
+        { "Phone", true }, { "", false }, { "Email", false } };
+    for (const Case& c : cases)
+        EXPECT_EQ(record.supportsType(QLatin1String(c.type)), c.expected) << c.type;
+    record.Fax = QStringLiteral("+2");
+    EXPECT_TRUE(record.supportsType(QStringLiteral("Fax")));
+}
+
+TEST(ContactRecordTest, GetExtraOutsideOneToSixIsEmpty)
+{
+    ContactRecord record;
+    for (int n = 1; n <= 6; ++n)
+        record.setExtra(n, QString::number(n));
+    EXPECT_TRUE(record.getExtra(0).isEmpty());
+    EXPECT_TRUE(record.getExtra(7).isEmpty());
+    EXPECT_EQ(record.getExtra(1), QStringLiteral("1"));
+    EXPECT_EQ(record.getExtra(6), QStringLiteral("6"));
+}
+
+TEST(FileNamesTest, EncodeAndDecode)
+{
+    struct Case
+    {
+        const char* name;
+        const char* extension;
+        const char* file;
+    };
+    const Case cases[] = {
+        { "a/b:c.d", ".grp", "a-4b-3c-9d.grp" },
+        { "Team-1", ".grp", "Team--1.grp" },
+        { "All Contacts", ".all_grp", "All Contacts.all_grp" },
+        { "-%\\:/*?\"'.<>", ".grp", "---1-2-3-4-5-6-7-8-9-A-B.grp" },
+        { "pipe|stays", ".grp", "pipe|stays.grp" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(encodeFileName(QString::fromUtf8(c.name), QLatin1String(c.extension)), QString::fromUtf8(c.file));
+        EXPECT_EQ(decodeFileName(QString::fromUtf8(c.file), QLatin1String(c.extension)), QString::fromUtf8(c.name));
+    }
+}
+
+TEST(FileNamesTest, DecodeLeavesWhatIsNoEscape)
+{
+    struct Case
+    {
+        const char* file;
+        const char* name;
+    };
+    const Case cases[] = {
+        { "Friends.txt", "Friends.txt" }, // the ending does not match
+        { "Friends.GRP", "Friends.GRP" }, // nor in another case
+        { "a-xb.grp", "a-xb" },
+        { "a-C.grp", "a-C" },
+        { "trailing-.grp", "trailing-" },
+        { "a---9.grp", "a-." },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decodeFileName(QLatin1String(c.file), QStringLiteral(".grp")), QLatin1String(c.name)) << c.file;
+}
+
+TEST(FileNamesTest, NormalizeFolderTrimsAndEndsWithSlash)
+{
+    EXPECT_EQ(normalizeFolder(QStringLiteral(" /data/contacts ")), QStringLiteral("/data/contacts/"));
+    EXPECT_EQ(normalizeFolder(QStringLiteral("/data/contacts/")), QStringLiteral("/data/contacts/"));
+    EXPECT_EQ(normalizeFolder(QStringLiteral("  ")), QString());
+    EXPECT_EQ(normalizeFolder(QString()), QString());
+}
+
+TEST(FileNamesTest, RemoveFileReportsFailure)
+{
+    TempProfile dir;
+    const QString path = dir.filePath(QStringLiteral("x.grp"));
+    EXPECT_FALSE(removeFile(path));
+    setFileBytes(path, "x");
+    EXPECT_TRUE(removeFile(path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(ContactChecksTest, PhoneAndFaxPattern)
+{
+    const struct
+    {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        { "+61412345678", true },
+        { "+61 412 345 678", false },
+        { "61412345678", false },
+        { "+", false },
+        { "+1", true },
+        { "+61412345678x", false },
+        { "x+61412345678", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidPhoneNumber(QLatin1String(c.text)), c.ok) << c.text;
+    EXPECT_TRUE(isValidPhoneNumber(QStringLiteral("+") + QString(30, QLatin1Char('1'))));
+    EXPECT_FALSE(isValidPhoneNumber(QStringLiteral("+") + QString(31, QLatin1Char('1'))));
+    // Digits of other scripts are no digits here.
+    EXPECT_FALSE(isValidPhoneNumber(QStringLiteral("+\u0661\u0662")));
+}
+
+TEST(ContactChecksTest, EmailPattern)
+{
+    const struct
+    {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        { "ann@example.com", true },
+        { "ann@mail.example.info", true },
+        { "ann@localhost", false },
+        { "ann@example.c", false },
+        { "ann@example.travel", false },
+        { "@example.com", false },
+        { "a@b@example.com", false },
+        { "ann@ex-ample.co", true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidEmail(QLatin1String(c.text)), c.ok) << c.text;
+}
+
+TEST(ContactChecksTest, ChecksComeInTheDialogsOrder)
+{
+    AllContacts contacts;
+    auto* existing = new ContactRecord;
+    existing->Name = QStringLiteral("Bob");
+    saveContact(QString(), contacts, existing, false);
+
+    struct Case
+    {
+        const char* name;
+        const char* phone;
+        const char* fax;
+        const char* email;
+        bool addMode;
+        QString message;
+    };
+    const Case cases[] = {
+        { "", "bad", "", "bad", true, AddressBookText::kNoContactName },
+        { "Ann", "bad", "bad", "bad", true, AddressBookText::kInvalidEmail },
+        { "Ann", "bad", "bad", "", true, AddressBookText::kInvalidPhone },
+        { "Ann", "+1", "bad", "", true, AddressBookText::kInvalidFax },
+        { "Ann", "", "", "a@b.cd", true, AddressBookText::kPhoneOrFaxRequired },
+        { "Bob", "+1", "", "", true, AddressBookText::kContactExists },
+        { "Bob", "+1", "", "", false, QString() },
+        { "Ann", "", "+2", "", true, QString() },
+    };
+    for (const Case& c : cases) {
+        ContactRecord record;
+        record.Name = QLatin1String(c.name);
+        record.Phone = QLatin1String(c.phone);
+        record.Fax = QLatin1String(c.fax);
+        record.Email = QLatin1String(c.email);
+        EXPECT_EQ(checkContact(record, c.addMode, contacts), c.message) << c.name << " " << c.phone;
+    }
+}
+
+class ContactGroupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RecordStore::dropAllItemIndexes(); }
+    TempProfile dir;
+    QString folder = dir.filePath(QStringLiteral("contacts/deeper"));
+    MessageRecorder messages;
+};
+
+TEST_F(ContactGroupTest, SavedMembersAreNameOnlyItemsInTheGroupsFile)
+{
+    ContactRecord ann;
+    ann.Name = QStringLiteral("Ann");
+    ann.Phone = QStringLiteral("+1");
+    ContactRecord bob;
+    bob.Name = QStringLiteral("Bob");
+    ContactGroup group(QStringLiteral("Team-1"));
+    group.addContact(&ann, true, folder);
+    group.addContact(&bob, true, folder);
+    group.addContact(&ann, true, folder);
+    const QString path = folder + QStringLiteral("/Team--1.grp");
+    EXPECT_EQ(group.filePath(folder), path);
+    EXPECT_EQ(fileBytes(path), slotBytes("Ann", "") + slotBytes("Bob", ""));
+    EXPECT_EQ(group.members.size(), 2);
+
+    group.removeContact(&ann, true, folder);
+    EXPECT_EQ(fileBytes(path), slotBytes("Ann", "", 0) + slotBytes("Bob", ""));
+    EXPECT_FALSE(group.members.contains(QStringLiteral("Ann")));
+
+    // Not a member: the delete finds nothing and succeeds.
+    const QByteArray before = fileBytes(path);
+    ContactRecord stranger;
+    stranger.Name = QStringLiteral("Stranger");
+    group.removeContact(&stranger, true, folder);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(messages.count(), 0);
+
+    group.addContact(&ann, false, folder);
+    group.removeAllContacts(true, folder);
+    EXPECT_TRUE(group.members.isEmpty());
+    EXPECT_EQ(fileBytes(path), slotBytes("Ann", "", 0) + slotBytes("Bob", "", 0));
+    group.members.insert(ann.Name, &ann);
+    group.addAllContacts(true, folder);
+    EXPECT_EQ(fileBytes(path), slotBytes("Ann", "") + slotBytes("Bob", "", 0));
+}
+
+TEST_F(ContactGroupTest, FailedSaveShowsMessageAndKeepsMemberInMemory)
+{
+    // A folder where the group's file should be makes every open fail.
+    ContactGroup group(QStringLiteral("G"));
+    QDir().mkpath(folder + QStringLiteral("/G.grp"));
+    ContactRecord ann;
+    ann.Name = QStringLiteral("Ann");
+    group.addContact(&ann, true, folder);
+    group.removeContact(&ann, true, folder);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.messages()[0].text,
+        AddressBookText::kSaveToGroupFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+    EXPECT_EQ(messages.messages()[1].text,
+        AddressBookText::kDeleteContactFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+}
+
+} // namespace
