@@ -1,0 +1,143 @@
+#include "MessageRecorder.h"
+#include "StoreFiles.h"
+#include "TempDir.h"
+#include "WorkerProcess.h"
+#include "addressbook/AddressBook.h"
+#include "addressbook/RecordStore.h"
+
+#include <QHash>
+#include <QSet>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kItem = 256;
+constexpr int kKey = 80;
+
+struct SlotState
+{
+    int slotCount = 0;
+    bool live = false;
+    QByteArray payload;
+};
+
+QHash<QByteArray, SlotState> slotsOnDisk(const QString& path)
+{
+    QHash<QByteArray, SlotState> states;
+    QString error;
+    const auto collect = [&](const char* item, void*) {
+        SlotState& state = states[RecordStore::keyOf(item + 1, kKey)];
+        ++state.slotCount;
+        state.live = item[0] != 0;
+        state.payload = QByteArray(item + 1 + kKey, qsizetype(::strnlen(item + 1 + kKey, kItem - kKey - 1)));
+        return true;
+    };
+    EXPECT_TRUE(RecordStore::readAllItems(error, path, kItem, collect, nullptr, 60, true)) << error.toStdString();
+    return states;
+}
+
+// Eight writers add, update and delete overlapping keys of one file while
+// three scanners read it; then each writer settles the keys it owns.
+TEST(ConcurrencyTest, WritersAndScannersKeepOneSlotPerKeyAndTheLastConfirmedState)
+{
+    TempProfile dir;
+    const QString path = dir.filePath(QStringLiteral("shared.grp"));
+    constexpr int kWriters = 8;
+    constexpr int kKeys = 40;
+    const QString keys = QString::number(kKeys);
+
+    std::vector<std::unique_ptr<WorkerProcess>> scanners;
+    for (int i = 0; i < 3; ++i) {
+        scanners.push_back(std::make_unique<WorkerProcess>(QStringList { QStringLiteral("scanner"), path }));
+        ASSERT_TRUE(scanners.back()->started());
+    }
+    std::vector<std::unique_ptr<WorkerProcess>> writers;
+    for (int id = 0; id < kWriters; ++id) {
+        writers.push_back(std::make_unique<WorkerProcess>(QStringList { QStringLiteral("writer"), path,
+            QString::number(id), QString::number(kWriters), keys, QStringLiteral("150") }));
+        ASSERT_TRUE(writers.back()->started());
+    }
+    // Every writer has finished its share of the free-for-all.
+    for (auto& writer : writers)
+        ASSERT_EQ(writer->readLine(), "phase1");
+    for (auto& writer : writers)
+        writer->writeLine("go");
+
+    QHash<QByteArray, SlotState> expected;
+    for (auto& writer : writers) {
+        for (QByteArray line = writer->readLine(); line != "done"; line = writer->readLine()) {
+            ASSERT_TRUE(line.startsWith("confirmed ")) << line.constData();
+            const QList<QByteArray> words = line.split(' ');
+            SlotState& state = expected[words[1]];
+            state.slotCount = 1;
+            state.live = words[2] == "live";
+            state.payload = state.live ? words[3] : QByteArray();
+        }
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+    for (auto& scanner : scanners) {
+        scanner->closeStdin();
+        EXPECT_TRUE(scanner->readLine().startsWith("scans ")) << "a scanner saw a damaged file";
+        EXPECT_EQ(scanner->exitCode(), 0);
+    }
+
+    ASSERT_EQ(expected.size(), kKeys);
+    EXPECT_EQ(fileBytes(path).size() % kItem, 0);
+    const QHash<QByteArray, SlotState> onDisk = slotsOnDisk(path);
+    ASSERT_EQ(onDisk.size(), kKeys);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        SCOPED_TRACE(it.key().constData());
+        const SlotState& disk = onDisk.value(it.key());
+        EXPECT_EQ(disk.slotCount, 1);
+        EXPECT_EQ(disk.live, it->live);
+        if (it->live) {
+            EXPECT_EQ(disk.payload, it->payload);
+        }
+    }
+}
+
+// A writer killed in the middle of its work loses nothing it confirmed.
+TEST(ConcurrencyTest, KilledWriterLosesNothingItConfirmed)
+{
+    TempProfile dir;
+    const QString folder = dir.filePath(QStringLiteral("contacts"));
+    QStringList confirmed;
+    {
+        WorkerProcess writer({ QStringLiteral("contacts"), folder });
+        ASSERT_TRUE(writer.started());
+        while (confirmed.size() < 25) {
+            const QByteArray line = writer.readLine();
+            ASSERT_TRUE(line.startsWith("confirmed ")) << line.constData();
+            confirmed << QString::fromUtf8(line.mid(10));
+        }
+        writer.kill();
+        writer.wait();
+    }
+    MessageRecorder messages;
+    RecordStore::dropAllItemIndexes();
+    AllContacts contacts;
+    AllGroups groups;
+    ASSERT_TRUE(loadAddressBook(folder, contacts, groups));
+    const ContactGroup* team = groups.find(QStringLiteral("Team"));
+    ASSERT_TRUE(team);
+    for (const QString& name : std::as_const(confirmed)) {
+        ASSERT_TRUE(contacts.contains(name)) << name.toStdString();
+        EXPECT_EQ(contacts.find(name)->Extra1, QStringLiteral("round 1"));
+        EXPECT_TRUE(team->members.contains(name)) << name.toStdString();
+    }
+    // Whatever the kill cut short, the next writes stay slot-aligned.
+    auto* next = new ContactRecord;
+    next->Name = QStringLiteral("After the crash");
+    saveContact(folder, contacts, next, true);
+    groups.find(QStringLiteral("Team"))->addContact(next, true, folder);
+    EXPECT_EQ(fileBytes(allContactsFilePath(folder)).size() % ContactRecord::kItemSize, 0);
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("/Team.grp")).size() % ContactGroup::kItemSize, 0);
+    EXPECT_EQ(messages.count(), 0);
+    releaseAddressBook(contacts, groups);
+    RecordStore::dropAllItemIndexes();
+}
+
+} // namespace
