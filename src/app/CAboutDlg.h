@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class CAnimatedPicture;
+class CFlatButton;
+class QLabel;
+
+// Names the client and its version, with a link to the operator's site.
+class CAboutDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : About");
+    static inline const QString kProductText = QStringLiteral("Quillmoor(TM) Messaging Client Version X.XX");
+
+    explicit CAboutDlg(QWidget* parent = nullptr);
+
+private:
+    void createControls();
+    void connectControls();
+    void initDialog();
+
+    QLabel* m_product = nullptr;
+    CAnimatedPicture* m_animation = nullptr;
+    CFlatButton* m_link = nullptr;
+    CFlatButton* m_okButton = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class CAnimatedPicture;
+class CFlatButton;
+class QLabel;
+
+// Tells the user the client is out of date and offers the download page:
+// mandatory with an empty version, optional naming the newer one.
+class CUpgradeDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Product UPGRADE");
+    static inline const QString kMandatoryHeadline
+        = QStringLiteral("Product software version mismatch. You MUST upgrade your software!");
+    static inline const QString kNewVersionHeadline = QStringLiteral("A new version %1 is now available!");
+    static inline const QString kExplanation = QStringLiteral(
+        "The version of the client software you are using is out of date.\r\nPress the Download button to download "
+        "the latest version  of the program. Get the latest fixes and new features...");
+    static inline const QString kDownloadPath = QStringLiteral("/messagingclient.php");
+
+    explicit CUpgradeDlg(const QString& version, QWidget* parent = nullptr);
+
+    QString headline() const { return m_headline; }
+    static QUrl downloadUrl();
+
+private:
+    void createControls();
+    void connectControls();
+    void initDialog();
+    void onDownload();
+
+    QString m_headline;
+    QLabel* m_headlineLabel = nullptr;
+    CAnimatedPicture* m_animation = nullptr;
+    CFlatButton* m_downloadButton = nullptr;
+    CFlatButton* m_cancelButton = nullptr;
+};
