@@ -1,0 +1,335 @@
+// quillmoor-cli: lists, adds and deletes contacts and groups of the address
+// book, for scripting and backups. Exit status 0 on success, 1 on a failure,
+// 2 on bad usage.
+#include "addressbook/AddressBook.h"
+#include "addressbook/AddressBookText.h"
+#include "addressbook/ContactChecks.h"
+#include "addressbook/RecordStore.h"
+#include "app/CBrevantApp.h"
+#include "app/CodePage.h"
+#include "app/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+enum ExitCode { kSuccess = 0, kFailure = 1, kUsage = 2 };
+
+const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] COMMAND\n"
+                               "  contacts list [--group NAME]\n"
+                               "  contacts add NAME [--phone P] [--fax F] [--email E] [--sms Y|N] [--media Y|N]\n"
+                               "               [--extra N=VALUE]... [--group G]...\n"
+                               "  contacts delete NAME\n"
+                               "  groups list\n"
+                               "  groups delete NAME\n";
+
+void printOut(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+void printError(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+int usage(const QString& problem = QString())
+{
+    if (!problem.isEmpty())
+        printError(QStringLiteral("quillmoor-cli: ") + problem);
+    std::fputs(kUsageText, stderr);
+    return kUsage;
+}
+
+bool lessIgnoringCase(const QString& a, const QString& b)
+{
+    const int order = a.compare(b, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+}
+
+class Cli
+{
+public:
+    Cli(QString folder, QStringList words) : m_folder(std::move(folder)), m_words(std::move(words)) { }
+    ~Cli()
+    {
+        releaseAddressBook(m_contacts, m_groups);
+        RecordStore::dropAllItemIndexes();
+    }
+
+    int run()
+    {
+        const QString subject = take();
+        const QString verb = take();
+        if (subject == QLatin1String("contacts") && verb == QLatin1String("list"))
+            return listContacts();
+        if (subject == QLatin1String("contacts") && verb == QLatin1String("add"))
+            return addContact();
+        if (subject == QLatin1String("contacts") && verb == QLatin1String("delete"))
+            return deleteContactNamed();
+        if (subject == QLatin1String("groups") && verb == QLatin1String("list"))
+            return listGroups();
+        if (subject == QLatin1String("groups") && verb == QLatin1String("delete"))
+            return deleteGroupNamed();
+        return usage(subject.isEmpty() ? QStringLiteral("a command is missing")
+                                       : QStringLiteral("unknown command: %1 %2").arg(subject, verb).trimmed());
+    }
+
+    // Every message the address book shows; a stop icon marks a failure.
+    int onMessage(const QString& text, unsigned style)
+    {
+        printError(text);
+        if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP || style == qm::MB_OK)
+            m_failed = true;
+        return qm::IDOK;
+    }
+
+private:
+    QString take() { return m_words.isEmpty() ? QString() : m_words.takeFirst(); }
+
+    bool load()
+    {
+        if (!loadAddressBook(m_folder, m_contacts, m_groups))
+            m_failed = true;
+        return !m_failed;
+    }
+    int result() const { return m_failed ? kFailure : kSuccess; }
+
+    int listContacts()
+    {
+        QString groupName;
+        bool byGroup = false;
+        while (!m_words.isEmpty()) {
+            const QString option = take();
+            if (option != QLatin1String("--group") || m_words.isEmpty())
+                return usage(QStringLiteral("unexpected argument: %1").arg(option));
+            groupName = take();
+            byGroup = true;
+        }
+        if (!load())
+            return kFailure;
+        QList<ContactRecord*> rows;
+        if (byGroup) {
+            const ContactGroup* group = m_groups.find(groupName);
+            if (!group) {
+                printError(QStringLiteral("No group named \"%1\".").arg(groupName));
+                return kFailure;
+            }
+            rows = group->members.values();
+        } else {
+            rows = m_contacts.items().values();
+        }
+        std::sort(rows.begin(), rows.end(),
+            [](const ContactRecord* a, const ContactRecord* b) { return lessIgnoringCase(a->Name, b->Name); });
+        printOut(QStringLiteral(
+            "Name\tPhone\tSMS\tMedia\tFax\tEmail\tExtra 1\tExtra 2\tExtra 3\tExtra 4\tExtra 5\tExtra 6"));
+        for (const ContactRecord* c : std::as_const(rows)) {
+            QStringList fields { c->Name, c->Phone, c->SMS, c->Media, c->Fax, c->Email };
+            for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
+                fields << c->getExtra(n);
+            printOut(fields.join(QLatin1Char('\t')));
+        }
+        return result();
+    }
+
+    int listGroups()
+    {
+        if (!m_words.isEmpty())
+            return usage(QStringLiteral("unexpected argument: %1").arg(m_words.first()));
+        if (!load())
+            return kFailure;
+        QStringList names = m_groups.items().keys();
+        std::sort(names.begin(), names.end(), lessIgnoringCase);
+        for (const QString& name : std::as_const(names))
+            printOut(name + QLatin1Char('\t') + QString::number(m_groups.find(name)->members.size()));
+        return result();
+    }
+
+    static bool parseFlag(const QString& text, QString& flag)
+    {
+        if (text.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
+            flag = QStringLiteral("Y");
+        else if (text.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
+            flag = QStringLiteral("N");
+        else
+            return false;
+        return true;
+    }
+
+    // Refuses what the store cannot hold instead of cutting or mangling it.
+    static QString checkStorable(const ContactRecord& c)
+    {
+        struct Field
+        {
+            const char* label;
+            const QString& text;
+            int width;
+        };
+        const Field fields[] = {
+            { "Name", c.Name, ContactRecord::kNameWidth },
+            { "Phone", c.Phone, ContactRecord::kPhoneWidth },
+            { "Fax", c.Fax, ContactRecord::kFaxWidth },
+            { "Email", c.Email, ContactRecord::kEmailWidth },
+            { "Extra 1", c.Extra1, ContactRecord::kExtraWidth },
+            { "Extra 2", c.Extra2, ContactRecord::kExtraWidth },
+            { "Extra 3", c.Extra3, ContactRecord::kExtraWidth },
+            { "Extra 4", c.Extra4, ContactRecord::kExtraWidth },
+            { "Extra 5", c.Extra5, ContactRecord::kExtraWidth },
+            { "Extra 6", c.Extra6, ContactRecord::kExtraWidth },
+        };
+        for (const Field& field : fields) {
+            if (!qm::codepage::canEncode(field.text))
+                return QStringLiteral("%1 contains the character \"%2\", which cannot be stored.")
+                    .arg(QLatin1String(field.label), qm::codepage::firstUnencodable(field.text));
+            if (field.text.size() > field.width)
+                return QStringLiteral("%1 is longer than %2 characters.")
+                    .arg(QLatin1String(field.label))
+                    .arg(field.width);
+        }
+        return QString();
+    }
+
+    int addContact()
+    {
+        if (m_words.isEmpty() || m_words.first().startsWith(QLatin1String("--")))
+            return usage(QStringLiteral("contacts add needs a NAME"));
+        ContactRecord fields;
+        fields.Name = take().trimmed();
+        QStringList groupNames;
+        while (!m_words.isEmpty()) {
+            const QString option = take();
+            if (m_words.isEmpty())
+                return usage(QStringLiteral("%1 needs a value").arg(option));
+            const QString value = take();
+            if (option == QLatin1String("--phone")) {
+                fields.Phone = value.trimmed();
+            } else if (option == QLatin1String("--fax")) {
+                fields.Fax = value.trimmed();
+            } else if (option == QLatin1String("--email")) {
+                fields.Email = value.trimmed();
+            } else if (option == QLatin1String("--sms")) {
+                if (!parseFlag(value, fields.SMS))
+                    return usage(QStringLiteral("--sms takes Y or N"));
+            } else if (option == QLatin1String("--media")) {
+                if (!parseFlag(value, fields.Media))
+                    return usage(QStringLiteral("--media takes Y or N"));
+            } else if (option == QLatin1String("--extra")) {
+                const qsizetype equals = value.indexOf(QLatin1Char('='));
+                bool isNumber = false;
+                const int n = value.left(equals).toInt(&isNumber);
+                if (equals < 0 || !isNumber || n < 1 || n > ContactRecord::kExtraCount)
+                    return usage(QStringLiteral("--extra takes N=VALUE with N from 1 to 6"));
+                fields.setExtra(n, value.mid(equals + 1).trimmed());
+            } else if (option == QLatin1String("--group")) {
+                groupNames << value;
+            } else {
+                return usage(QStringLiteral("unknown option: %1").arg(option));
+            }
+        }
+        const QString unstorable = checkStorable(fields);
+        if (!unstorable.isEmpty()) {
+            printError(unstorable);
+            return kFailure;
+        }
+        for (const QString& groupName : std::as_const(groupNames)) {
+            if (groupName.isEmpty() || !qm::codepage::canEncode(groupName)) {
+                printError(QStringLiteral("The group name \"%1\" cannot be used.").arg(groupName));
+                return kFailure;
+            }
+        }
+        if (!load())
+            return kFailure;
+        const QString problem = checkContact(fields, true, m_contacts);
+        if (!problem.isEmpty()) {
+            printError(problem);
+            return kFailure;
+        }
+        auto* contact = new ContactRecord(fields);
+        saveContact(m_folder, m_contacts, contact, true);
+        for (const QString& groupName : std::as_const(groupNames)) {
+            ContactGroup* group = m_groups.find(groupName);
+            if (!group) {
+                group = new ContactGroup(groupName);
+                saveGroup(m_folder, m_groups, group, true);
+            }
+            group->addContact(contact, true, m_folder);
+        }
+        return result();
+    }
+
+    int deleteContactNamed()
+    {
+        if (m_words.size() != 1)
+            return usage(QStringLiteral("contacts delete takes one NAME"));
+        const QString name = take();
+        if (!load())
+            return kFailure;
+        ContactRecord* contact = m_contacts.find(name);
+        if (!contact) {
+            printError(QStringLiteral("No contact named \"%1\".").arg(name));
+            return kFailure;
+        }
+        deleteContact(m_folder, m_contacts, m_groups, contact, true);
+        return result();
+    }
+
+    int deleteGroupNamed()
+    {
+        if (m_words.size() != 1)
+            return usage(QStringLiteral("groups delete takes one NAME"));
+        const QString name = take();
+        if (!load())
+            return kFailure;
+        ContactGroup* group = m_groups.find(name);
+        if (!group || isProtectedGroupName(name)) {
+            printError(AddressBookText::kSelectGroupToDelete);
+            return kFailure;
+        }
+        deleteGroup(m_folder, m_groups, group, true);
+        return result();
+    }
+
+    QString m_folder;
+    QStringList m_words;
+    AllContacts m_contacts;
+    AllGroups m_groups;
+    bool m_failed = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    CBrevantApp app(QStringLiteral("quillmoor"));
+
+    QStringList words = application.arguments().mid(1);
+    QString folder;
+    bool folderGiven = false;
+    while (!words.isEmpty() && words.first().startsWith(QLatin1String("--"))) {
+        const QString option = words.takeFirst();
+        if (option == QLatin1String("--help")) {
+            std::fputs(kUsageText, stdout);
+            return kSuccess;
+        }
+        if (option != QLatin1String("--contacts-folder") || words.isEmpty())
+            return usage(QStringLiteral("unknown option: %1").arg(option));
+        folder = words.takeFirst();
+        folderGiven = true;
+    }
+    if (!folderGiven)
+        folder = app.getContactsFolder();
+    if (folder.trimmed().isEmpty())
+        return usage(QStringLiteral("the contacts folder is empty"));
+
+    Cli cli(folder, words);
+    qm::setMessageBoxHandler([&cli](const QString& text, unsigned style) { return cli.onMessage(text, style); });
+    const int status = cli.run();
+    qm::setMessageBoxHandler(nullptr);
+    return status;
+}
