@@ -23,7 +23,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 void CAboutDlg::createControls()
 {
     const qm::DialogUnits du(font());
-    setFixedSize(du.size(236, 104));
+    setFixedSize(du.size(236, 108));
     qm::shell::addLeftStrip(this);
     m_animation = qm::shell::addAnimation(this, du.point(22, 7));
 
@@ -45,17 +45,18 @@ void CAboutDlg::createControls()
                                              "Copyright (C) Quillmoor. All rights reserved."),
         this);
     notice->setObjectName(QStringLiteral("noticeText"));
-    notice->setGeometry(du.rect(22, 52, 206, 20));
+    notice->setWordWrap(true);
+    notice->setGeometry(du.rect(22, 52, 206, 26));
 
     m_link = new CFlatButton(qm::linkCaption(qm::siteUrl(QStringLiteral("http"))), this);
     m_link->setObjectName(QStringLiteral("siteLink"));
     m_link->setKind(CFlatButton::kLinkKind);
-    m_link->move(du.point(20, 82));
+    m_link->move(du.point(20, 86));
     m_link->resize(m_link->sizeHint());
 
     m_okButton = new CFlatButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setGeometry(du.rect(179, 82, 50, 14));
+    m_okButton->setGeometry(du.rect(179, 86, 50, 14));
     m_okButton->setDefault(true);
     m_okButton->setFocus();
 }

@@ -32,7 +32,7 @@ void CNewsDlg::createControls()
     m_newsBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_newsBox->setLineWrapMode(QTextEdit::WidgetWidth);
     m_newsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_newsBox->setGeometry(du.rect(22, 40, 240, 96));
+    m_newsBox->setGeometry(du.rect(22, 30, 240, 106));
 
     m_okButton = new CFlatButton(QStringLiteral("&OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
