@@ -36,6 +36,8 @@ void CFlatButton::setKind(int kind)
 {
     m_kind = qBound(0, kind, kLinkKind);
     setCheckable(isToggle());
+    // Enter on a focused check mark belongs to the dialog's default button.
+    setAutoDefault(!isToggle());
     if (isLink())
         setCursor(Qt::PointingHandCursor);
     else

@@ -3,6 +3,7 @@
 #include "controls/UrlOpener.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
@@ -94,6 +95,21 @@ TEST_F(RadioGroupTest, SameGroupNameOnAnotherPageIsAnotherGroup)
     other.setChecked(true);
     click("type0");
     EXPECT_TRUE(other.isChecked());
+}
+
+TEST_F(RadioGroupTest, EnterOnAFocusedToggleGoesToTheDefaultButton)
+{
+    QDialog dialog;
+    auto* toggle = new CFlatButton(QStringLiteral("Flash"), &dialog);
+    toggle->setKind(CFlatButton::kCheckBoxKind);
+    auto* ok = new CFlatButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QAbstractButton::clicked, &dialog, &QDialog::accept);
+    dialog.show();
+    toggle->setFocus();
+    QTest::keyClick(toggle, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(toggle->isChecked());
 }
 
 struct ToggleCase
