@@ -72,6 +72,9 @@ GatewayClient::GatewayClient(const GatewaySession& session) : m_endpoint(session
         return;
     if (!m_soap->namespaces)
         soap_set_namespaces(m_soap, namespaces);
+    // Every part inline: SOAP encoding would otherwise share equal texts
+    // (all empty ones, for a start) through href and a typed id element.
+    soap_set_omode(m_soap, SOAP_XML_TREE);
 
     const GatewayLimits& limits = session.limits;
     m_soap->connect_timeout = limits.connectTimeoutSeconds;

@@ -401,6 +401,7 @@ TEST_P(OperationWire, SendsTheTablePartsAndDecodesTheAnswer)
         texts.append(QString::fromLatin1(text));
     EXPECT_EQ(request.partTexts, texts);
     EXPECT_FALSE(request.partHasType.contains(true));
+    EXPECT_FALSE(request.body.contains("href=")) << request.body.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOperations, OperationWire, ::testing::ValuesIn(kOperations),
@@ -681,5 +682,26 @@ const ProxyCase kProxies[] = {
 
 INSTANTIATE_TEST_SUITE_P(Proxy, ProxyUse, ::testing::ValuesIn(kProxies),
     [](const ::testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.label); });
+
+} // namespace
+
+namespace {
+
+TEST(GatewayClientWire, EmptyTextsGoOutAsEmptyElements)
+{
+    HttpFixture fixture;
+    fixture.addResponse(HttpFixture::soapResponse("editEmailMessaging", "<nErrorCode>2</nErrorCode>"));
+    GatewayClient client(sessionFor(fixture));
+    ErrorCodeResponse r;
+    ASSERT_EQ(
+        client.editEmailMessaging(QStringLiteral("S"), true, QString(), false, {}, {}, {}, false, true, false, r), 0)
+        << fixture.requests().value(0).constData();
+    EXPECT_EQ(r.nErrorCode, 2);
+    const CapturedRequest request = CapturedRequest::parse(fixture.requests().value(0));
+    // Inline, not shared through multi-references.
+    EXPECT_FALSE(request.body.contains("href=")) << request.body.constData();
+    EXPECT_FALSE(request.partHasType.contains(true));
+    EXPECT_EQ(request.partTexts, QStringList({ "S", "true", "", "false", "", "", "", "false", "true", "false" }));
+}
 
 } // namespace
