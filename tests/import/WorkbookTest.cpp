@@ -181,6 +181,17 @@ TEST_F(WorkbookFailureTest, DamagedFilesGiveTheLibrarysText)
     EXPECT_TRUE(failureText(m_dir.filePath("missing.xls")).contains(QStringLiteral("No such file")));
 }
 
+TEST_F(WorkbookFailureTest, OversizedWorkbooksAreRefusedBeforeTheyAreRead)
+{
+    // A central directory that declares a zip64-sized part, as a zip bomb would.
+    QByteArray bomb = readBytes(fixturePath("contacts.xlsx"));
+    const qsizetype entry = bomb.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(entry, 0);
+    bomb.replace(entry + 24, 4, QByteArray(4, '\xff'));
+    EXPECT_EQ(failureText(write("bomb.xlsx", bomb)), QStringLiteral("The file is too large to import."));
+    EXPECT_EQ(failureText(fixturePath("huge-range.xlsx")), QStringLiteral("The sheet is too large to import."));
+}
+
 TEST_F(WorkbookFailureTest, KindComesFromTheContentNotTheName)
 {
     const QString path = write("really-xlsx.xls", readBytes(fixturePath("contacts.xlsx")));
