@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <unistd.h>
@@ -46,11 +45,16 @@ void BM_ReadCsv(benchmark::State& state)
 {
     const QString path = csvPath();
     const double fileBytes = double(QFile(path).size());
-    double held = 0, residentGrowth = 0;
-    for (auto _ : state) {
+    // The first reader of the process shows what reading costs in resident
+    // memory; later ones reuse the pages the allocator kept.
+    static const double residentGrowth = [&] {
         const long before = residentBytes();
         CSheetReader reader(path, QStringLiteral(","), false);
-        residentGrowth = std::max(residentGrowth, double(residentBytes() - before));
+        return double(residentBytes() - before);
+    }();
+    double held = 0;
+    for (auto _ : state) {
+        CSheetReader reader(path, QStringLiteral(","), false);
         held = double(reader.textSize()) * sizeof(QChar) + double(reader.totalRows()) * 2 * sizeof(qsizetype);
         benchmark::DoNotOptimize(reader.totalRows());
     }
