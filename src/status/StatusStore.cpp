@@ -79,11 +79,26 @@ QString format(const QDateTime& localTime)
 
 QDateTime parse(const QString& date)
 {
-    // One-or-two-digit fields, read as decimal.
-    QDateTime parsed = QDateTime::fromString(date.trimmed(), QStringLiteral("d/M/yyyy H:m:s"));
-    if (!parsed.isValid())
+    // day/month/year hour:minute:second, each field decimal digits (a leading
+    // zero included) followed by its separator.
+    static constexpr char16_t kSeparators[] = { u'/', u'/', u' ', u':', u':', 0 };
+    const QString text = date.trimmed();
+    int fields[6] = {};
+    qsizetype at = 0;
+    for (int field = 0; field < 6; ++field) {
+        const qsizetype begin = at;
+        while (at < text.size() && at - begin < 4 && text[at] >= u'0' && text[at] <= u'9')
+            fields[field] = fields[field] * 10 + (text[at++].unicode() - u'0');
+        if (at == begin)
+            return {};
+        if (kSeparators[field] != 0 && (at >= text.size() || text[at++] != kSeparators[field]))
+            return {};
+    }
+    const QDate day(fields[2], fields[1], fields[0]);
+    const QTime time(fields[3], fields[4], fields[5]);
+    if (at != text.size() || !day.isValid() || !time.isValid())
         return {};
-    return QDateTime(parsed.date(), parsed.time(), Qt::UTC);
+    return QDateTime(day, time, Qt::UTC);
 }
 
 } // namespace StatusDate

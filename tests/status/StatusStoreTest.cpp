@@ -282,6 +282,11 @@ TEST(StatusDateTest, ReadsDecimalFieldsWithLeadingZeros)
         { "32/01/2011 00:00:00", QDateTime() },
         { "", QDateTime() },
         { "05/08/2011", QDateTime() },
+        { "05/08/2011 14:03:07 extra", QDateTime() },
+        { "05-08-2011 14:03:07", QDateTime() },
+        { "29/02/2011 00:00:00", QDateTime() },
+        { "05/08/2011 24:00:00", QDateTime() },
+        { " 05/08/2011 14:03:07 ", QDateTime(QDate(2011, 8, 5), QTime(14, 3, 7), Qt::UTC) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
