@@ -1,10 +1,12 @@
 #pragma once
 
+#include "addressbook/AddressBook.h"
 #include "gateway/GatewaySession.h"
 
 #include <QString>
 
 class QSettings;
+class QWidget;
 class StartupServices;
 
 // The application object: runs start-up and shutdown, owns the process-wide
@@ -57,6 +59,13 @@ public:
     QString keptSenderPhoneNumber() const { return m_senderPhoneNumber; }
     QString statusFilePath();
 
+    // The main window while it runs; the tabs reach it through here.
+    QWidget* mainWindow() const { return m_mainWindow; }
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+
+    AllContacts& contacts() { return m_contacts; }
+    AllGroups& groups() { return m_groups; }
+
     GatewaySession& session() { return m_session; }
     const GatewaySession& session() const { return m_session; }
 
@@ -73,7 +82,10 @@ private:
 
     QString m_profileName;
     StartupServices* m_services = nullptr;
+    QWidget* m_mainWindow = nullptr;
     GatewaySession m_session;
+    AllContacts m_contacts;
+    AllGroups m_groups;
     QString m_statusFilePath;
     bool m_statusChanged = false;
     bool m_zeroBalance = false;

@@ -1,9 +1,18 @@
 #include "app/DesktopStartup.h"
 
+#include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
+#include "app/CBrevantDlg.h"
+#include "app/CLoginDlg.h"
+#include "app/CUpgradeDlg.h"
+#include "gateway/CProxyLoginDlg.h"
+#include "gateway/GatewayClient.h"
+#include "gateway/Locator.h"
 
-// Steps whose subsystem has not been built yet stand in with the answer that
-// ends start-up cleanly: no gateway can be located.
+#include <QGuiApplication>
+
+// Steps whose subsystem has not been built yet (the status history) stand
+// in with what an empty history does.
 
 DesktopStartup::DesktopStartup(CBrevantApp& app)
     : m_app(app)
@@ -12,35 +21,54 @@ DesktopStartup::DesktopStartup(CBrevantApp& app)
 
 bool DesktopStartup::loadAddressBook()
 {
-    return true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool loaded = ::loadAddressBook(m_app.getContactsFolder(), m_app.contacts(), m_app.groups());
+    QGuiApplication::restoreOverrideCursor();
+    return loaded;
 }
 
 void DesktopStartup::loadStatus() { }
 
 bool DesktopStartup::locateGateway()
 {
-    return false;
+    LocatorOptions options;
+    options.proxyLogin = [](ProxyLogin& login) { return CProxyLoginDlg::run(login); };
+    return ::locateGateway(m_app.session(), options);
 }
 
 int DesktopStartup::getVersion(int* version)
 {
-    Q_UNUSED(version);
-    return -1;
+    GatewayClient client(m_app.session());
+    VersionResponse response;
+    const int status = client.getVersion(response);
+    *version = response.nVersion;
+    return status;
 }
 
 void DesktopStartup::showUpgrade(const QString& version)
 {
-    Q_UNUSED(version);
+    CUpgradeDlg upgrade(version);
+    upgrade.exec();
 }
 
 bool DesktopStartup::runLogin()
 {
-    return false;
+    CLoginDlg login;
+    return login.exec() == QDialog::Accepted;
 }
 
-void DesktopStartup::runMainWindow() { }
+void DesktopStartup::runMainWindow()
+{
+    CBrevantDlg mainWindow;
+    m_app.setMainWindow(&mainWindow);
+    mainWindow.exec();
+    m_app.setMainWindow(nullptr);
+}
 
-void DesktopStartup::releaseAddressBook() { }
+void DesktopStartup::releaseAddressBook()
+{
+    ::releaseAddressBook(m_app.contacts(), m_app.groups());
+}
 
 void DesktopStartup::saveStatus() { }
 
@@ -48,7 +76,12 @@ void DesktopStartup::releaseStatus() { }
 
 void DesktopStartup::endSession(const QString& sessionId)
 {
-    Q_UNUSED(sessionId);
+    GatewayClient client(m_app.session());
+    ErrorCodeResponse response;
+    client.sessionEnd(sessionId, response);
 }
 
-void DesktopStartup::dropAllItemIndexes() { }
+void DesktopStartup::dropAllItemIndexes()
+{
+    RecordStore::dropAllItemIndexes();
+}

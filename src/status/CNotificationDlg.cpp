@@ -3,6 +3,7 @@
 #include "app/DialogUtil.h"
 #include "app/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
+#include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
 
 #include <QApplication>
@@ -111,7 +112,8 @@ void CNotificationDlg::setUpButtons()
         if (row.style != type)
             continue;
         for (const ButtonSpec& spec : row.buttons) {
-            auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
+            auto* button = new CFlatButton(QString::fromLatin1(spec.text), this);
+            button->setStandardLook();
             button->setObjectName(QStringLiteral("button%1").arg(spec.result));
             button->setGeometry(du.rect(spec.left, kButtonTop, kButtonWidth, kButtonHeight));
             const int result = spec.result;

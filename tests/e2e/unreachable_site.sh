@@ -12,7 +12,12 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export QUILLMOOR_SITE=127.0.0.1:1
 unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 "$client" & pid=\$!
-win=\$(timeout 30 xdotool search --sync --name 'Quillmoor\(TM\) : Notification' | head -n 1)
+win=""
+for _ in \$(seq 1 300); do
+    win=\$(xdotool search --name 'Quillmoor\(TM\) : Notification' 2>/dev/null | head -n 1)
+    [ -n "\$win" ] && break
+    sleep 0.1
+done
 if [ -z "\$win" ]; then echo "no notification box appeared"; kill \$pid; exit 1; fi
 xdotool windowfocus --sync "\$win" 2>/dev/null || true
 xdotool key --window "\$win" Return

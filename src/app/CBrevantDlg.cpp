@@ -1,0 +1,276 @@
+#include "app/CBrevantDlg.h"
+
+#include "addressbook/CAddressBookDlg.h"
+#include "app/CAboutDlg.h"
+#include "app/CBrevantApp.h"
+#include "app/CNewsDlg.h"
+#include "app/DialogUtil.h"
+#include "app/MessageBox.h"
+#include "app/Progress.h"
+#include "controls/CFlatButton.h"
+#include "controls/DialogUnits.h"
+#include "controls/Site.h"
+#include "gateway/GatewayClient.h"
+#include "messaging/CBrevantFaxDlg.h"
+#include "messaging/CBrevantMMSDlg.h"
+#include "messaging/CBrevantSMSDlg.h"
+#include "messaging/CBrevantWAPDlg.h"
+#include "status/CAccountHistoryDlg.h"
+#include "status/CReceiveDlg.h"
+#include "status/CSettingsDlg.h"
+#include "status/CStatusDlg.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+// Design size and places, in dialog units.
+constexpr int kWidth = 566;
+constexpr int kHeight = 338;
+} // namespace
+
+CBrevantDlg::CBrevantDlg(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    buildControls();
+    setWindowTitle(kTitle + QStringLiteral(" v") + CBrevantApp::kClientVersion);
+    qm::setDialogIcons(this);
+    addPages();
+    connectControls();
+
+    if (CBrevantApp* app = theApp())
+        m_userName = app->session().userName;
+    m_userEdit->setText(m_userName.toUpper());
+
+    if (!readBalance())
+        return;
+    m_balanceEdit->setText(m_balance);
+    m_tabs->setFocus();
+    QTimer::singleShot(0, this, &CBrevantDlg::showNews);
+    anchorControls();
+}
+
+void CBrevantDlg::buildControls()
+{
+    const qm::DialogUnits du(font());
+    resize(du.size(kWidth, kHeight));
+    setMinimumSize(du.size(kWidth, kHeight));
+
+    auto* strip = new QLabel(this);
+    strip->setObjectName(QStringLiteral("leftStrip"));
+    strip->setGeometry(du.rect(0, 0, 12, kHeight));
+    strip->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
+
+    auto* userLabel = new QLabel(QStringLiteral("User Name:"), this);
+    userLabel->setGeometry(du.rect(20, 9, 44, 10));
+    m_userEdit = new QLineEdit(this);
+    m_userEdit->setObjectName(QStringLiteral("userName"));
+    m_userEdit->setAccessibleName(QStringLiteral("User Name"));
+    m_userEdit->setReadOnly(true);
+    m_userEdit->setGeometry(du.rect(64, 7, 110, 13));
+    userLabel->setBuddy(m_userEdit);
+
+    auto* balanceLabel = new QLabel(QStringLiteral("Account Balance: "), this);
+    balanceLabel->setGeometry(du.rect(184, 9, 62, 10));
+    m_balanceEdit = new QLineEdit(this);
+    m_balanceEdit->setObjectName(QStringLiteral("balance"));
+    m_balanceEdit->setAccessibleName(QStringLiteral("Account Balance"));
+    m_balanceEdit->setReadOnly(true);
+    m_balanceEdit->setGeometry(du.rect(246, 7, 56, 13));
+    balanceLabel->setBuddy(m_balanceEdit);
+
+    auto* note = new QLabel(QStringLiteral("(in your account's base currency)"), this);
+    note->setGeometry(du.rect(306, 9, 130, 10));
+
+    m_logo = new QLabel(this);
+    m_logo->setObjectName(QStringLiteral("logo"));
+    m_logo->setPixmap(qm::applicationIcon().pixmap(32, 32));
+    m_logo->setGeometry(QRect(du.point(kWidth - 30, 2), QSize(32, 32)));
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Pages"));
+    m_tabs->setGeometry(du.rect(18, 26, kWidth - 24, 288));
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: #d6efff; padding: 4px 5px; }"
+                                         "QTabBar::tab:selected { background: #ffffff; }"));
+
+    m_bottom = new QLabel(this);
+    m_bottom->setObjectName(QStringLiteral("bottomPicture"));
+    m_bottom->setGeometry(du.rect(12, 318, kWidth - 80, 14));
+    m_bottom->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
+
+    m_exitButton = new CFlatButton(QStringLiteral("&Exit"), this);
+    m_exitButton->setObjectName(QStringLiteral("exitButton"));
+    m_exitButton->setStandardLook();
+    m_exitButton->setAutoDefault(false);
+    m_exitButton->setGeometry(du.rect(kWidth - 60, 318, 50, 14));
+
+    QWidget::setTabOrder(m_userEdit, m_balanceEdit);
+    QWidget::setTabOrder(m_balanceEdit, m_tabs);
+    QWidget::setTabOrder(m_tabs, m_exitButton);
+}
+
+void CBrevantDlg::connectControls()
+{
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CBrevantDlg::selectPage);
+    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Window managers here have no system menu to extend: the About item is
+    // on the window's context menu and on F1.
+    auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(about, &QShortcut::activated, this, &CBrevantDlg::showAbout);
+}
+
+void CBrevantDlg::addPages()
+{
+    addPage(new CBrevantSMSDlg, QStringLiteral("SMS"));
+    addPage(new CBrevantWAPDlg, QStringLiteral("WAP"));
+    addPage(new CBrevantMMSDlg, QStringLiteral("MMS"));
+    addPage(new CBrevantFaxDlg, QStringLiteral("Fax"));
+    addPage(new CReceiveDlg, QStringLiteral("Receive Messages"));
+    addPage(new CAddressBookDlg, QStringLiteral("Contacts"));
+    addPage(new CAccountHistoryDlg, QStringLiteral("Account History"));
+    m_statusPage = new CStatusDlg;
+    addPage(m_statusPage, QStringLiteral("Status"));
+    addPage(new CSettingsDlg, QStringLiteral("Settings"));
+}
+
+void CBrevantDlg::addPage(QWidget* page, const QString& caption)
+{
+    if (!page)
+        return;
+    m_pages.append(page);
+    m_tabs->blockSignals(true);
+    m_tabs->addTab(page, caption);
+    m_tabs->blockSignals(false);
+    if (m_pages.size() == 1) {
+        m_current = 0;
+        m_tabs->setCurrentIndex(0);
+    }
+}
+
+void CBrevantDlg::selectPage(int index)
+{
+    if (index < 0 || index >= m_pages.size() || index == m_current)
+        return;
+    m_current = index;
+    m_tabs->setCurrentIndex(index);
+}
+
+void CBrevantDlg::showContactsTab()
+{
+    selectPage(ContactsPage);
+}
+
+void CBrevantDlg::showStatusTab(const QString& messageType)
+{
+    m_statusPage->selectType(messageType);
+    selectPage(StatusPage);
+}
+
+QString CBrevantDlg::zeroBalanceText()
+{
+    return QStringLiteral("Your account balance is zero.\r\nPlease go to ") + qm::siteUrl(QStringLiteral("http")).toString()
+        + QStringLiteral(", sign-in and add credit to your account.\r\n\r\nIf you wish to trial our services then this "
+                         "may only be done via the website portal. In the web portal click the 'Free Trial' button. "
+                         "The Quillmoor Client software requires credit to send messages.");
+}
+
+QString CBrevantDlg::lowBalanceText()
+{
+    return QStringLiteral("Your account balance is less than $2.00.\r\nPlease go to ") + qm::siteHost()
+        + QStringLiteral(" and top up your account balance.");
+}
+
+bool CBrevantDlg::readBalance()
+{
+    CBrevantApp* app = theApp();
+    if (!app)
+        return false;
+    BalanceResponse response;
+    int status = 0;
+    {
+        GatewayClient client(app->session());
+        status = client.getAccountBalance(app->session().sessionId, response);
+    }
+    if (status != 0) {
+        qm::hideProgress();
+        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+        return false;
+    }
+    if (response.dValue <= 0.0) {
+        qm::hideProgress();
+        app->setZeroBalance(true);
+        qm::messageBox(zeroBalanceText(), qm::MB_ICONINFORMATION);
+    } else if (response.dValue < kLowBalance) {
+        qm::hideProgress();
+        qm::messageBox(lowBalanceText(), qm::MB_ICONINFORMATION);
+    }
+    m_balance = QString::asprintf("%.2f", response.dValue);
+    return true;
+}
+
+void CBrevantDlg::anchorControls()
+{
+    m_layout.attach(this);
+    m_layout.addAnchor(m_exitButton, AnchorLayout::kLeft, AnchorLayout::kRight);
+    m_layout.addAnchor(m_exitButton, AnchorLayout::kRight, AnchorLayout::kRight);
+    m_layout.addAnchor(m_exitButton, AnchorLayout::kTop, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_exitButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_logo, AnchorLayout::kLeft, AnchorLayout::kRight);
+    m_layout.addAnchor(m_logo, AnchorLayout::kRight, AnchorLayout::kRight);
+    m_layout.addAnchor(m_tabs, AnchorLayout::kRight, AnchorLayout::kRight);
+    m_layout.addAnchor(m_tabs, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_bottom, AnchorLayout::kTop, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_bottom, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.recordDistances(width(), height());
+    m_anchored = true;
+}
+
+void CBrevantDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_anchored)
+        m_layout.resize(width(), height());
+}
+
+void CBrevantDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* about = menu.addAction(kAboutItem);
+    about->setShortcut(QKeySequence(Qt::Key_F1));
+    if (menu.exec(event->globalPos()) == about)
+        showAbout();
+}
+
+void CBrevantDlg::showNews()
+{
+    NewsResponse response;
+    response.nErrorCode = -1;
+    int status = -1;
+    {
+        GatewayClient client(theApp()->session());
+        status = client.getNews(response);
+    }
+    if (status == 0 && response.nErrorCode == 0) {
+        qm::hideProgress();
+        CNewsDlg news(this);
+        news.setNewsText(response.sNews);
+        news.exec();
+    }
+    qm::hideProgress();
+}
+
+void CBrevantDlg::showAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "controls/AnchorLayout.h"
+
+#include <QDialog>
+#include <QList>
+
+class CFlatButton;
+class CStatusDlg;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+// The main window: user name, balance, and the nine tab pages. Start-up runs
+// it modally; closing it ends the program.
+class CBrevantDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Messaging Client");
+    static inline const QString kAboutItem = QStringLiteral("&About Quillmoor Client...");
+    static constexpr double kLowBalance = 2.0;
+
+    enum Page { SmsPage, WapPage, MmsPage, FaxPage, ReceivePage, ContactsPage, HistoryPage, StatusPage, SettingsPage };
+
+    explicit CBrevantDlg(QWidget* parent = nullptr);
+
+    void showContactsTab();
+    void showStatusTab(const QString& messageType);
+    void selectPage(int index);
+
+    int currentPage() const { return m_current; }
+    QWidget* page(int index) const { return m_pages.value(index); }
+    int pageCount() const { return int(m_pages.size()); }
+    QString balanceText() const { return m_balance; }
+
+    static QString zeroBalanceText();
+    static QString lowBalanceText();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void addPages();
+    void addPage(QWidget* page, const QString& caption);
+    // The part of opening that needs the gateway; false when the balance
+    // could not be had.
+    bool readBalance();
+    void anchorControls();
+    void showNews();
+    void showAbout();
+
+    QString m_userName;
+    QString m_balance;
+    QList<QWidget*> m_pages;
+    int m_current = -1;
+    AnchorLayout m_layout;
+    bool m_anchored = false;
+
+    QTabWidget* m_tabs = nullptr;
+    QLineEdit* m_userEdit = nullptr;
+    QLineEdit* m_balanceEdit = nullptr;
+    QLabel* m_logo = nullptr;
+    QLabel* m_bottom = nullptr;
+    CFlatButton* m_exitButton = nullptr;
+    CStatusDlg* m_statusPage = nullptr;
+};

@@ -1,0 +1,159 @@
+#include "app/CLoginDlg.h"
+
+#include "app/CBrevantApp.h"
+#include "app/DialogUtil.h"
+#include "app/MessageBox.h"
+#include "controls/CFlatButton.h"
+#include "controls/Site.h"
+#include "controls/UrlOpener.h"
+#include "gateway/GatewayClient.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+CFlatButton* makeLink(const QString& path, const QString& objectName, QWidget* parent)
+{
+    const QUrl url = qm::siteUrl(QStringLiteral("https"), path);
+    auto* link = new CFlatButton(qm::linkCaption(url), parent);
+    link->setKind(CFlatButton::kLinkKind);
+    link->setObjectName(objectName);
+    link->setAccessibleName(url.toString());
+    return link;
+}
+
+QLabel* makeNote(const QString& text, QWidget* parent)
+{
+    auto* note = new QLabel(text, parent);
+    note->setWordWrap(true);
+    return note;
+}
+
+} // namespace
+
+CLoginDlg::CLoginDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+              | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("loginDialog"));
+    m_userName = theApp() ? theApp()->readProfileString(QStringLiteral("Login"), QStringLiteral("User")) : QString();
+    buildControls();
+    connectControls();
+    m_userEdit->setText(m_userName);
+    qm::setDialogIcons(this);
+    setWindowTitle(kTitle + QStringLiteral(" v") + CBrevantApp::kClientVersion);
+    raise();
+    activateWindow();
+}
+
+void CLoginDlg::buildControls()
+{
+    auto* strip = new QLabel(this);
+    strip->setObjectName(QStringLiteral("leftStrip"));
+    strip->setFixedWidth(18);
+    strip->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(qm::applicationIcon().pixmap(48, 48));
+    logo->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    auto* userLabel = new QLabel(QStringLiteral("User Name:"), this);
+    m_userEdit = new QLineEdit(this);
+    m_userEdit->setObjectName(QStringLiteral("userName"));
+    m_userEdit->setAccessibleName(QStringLiteral("User Name"));
+    userLabel->setBuddy(m_userEdit);
+
+    auto* passwordLabel = new QLabel(QStringLiteral("Password:"), this);
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setObjectName(QStringLiteral("password"));
+    m_passwordEdit->setAccessibleName(QStringLiteral("Password"));
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordLabel->setBuddy(m_passwordEdit);
+
+    m_signUpLink = makeLink(QStringLiteral("/signup.php"), QStringLiteral("signUpLink"), this);
+    m_passwordLink = makeLink(QStringLiteral("/forgotpassword.php"), QStringLiteral("forgotPasswordLink"), this);
+
+    m_loginButton = new CFlatButton(QStringLiteral("Login"), this);
+    m_loginButton->setObjectName(QStringLiteral("loginButton"));
+    m_loginButton->setStandardLook();
+    m_loginButton->setDefault(true);
+    m_loginButton->setAutoDefault(true);
+    m_cancelButton = new CFlatButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setStandardLook();
+    m_cancelButton->setAutoDefault(false);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(userLabel, 0, 0);
+    fields->addWidget(m_userEdit, 0, 1);
+    fields->addWidget(passwordLabel, 1, 0);
+    fields->addWidget(m_passwordEdit, 1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_loginButton);
+    buttons->addWidget(m_cancelButton);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(logo);
+    column->addLayout(fields);
+    column->addWidget(makeNote(QStringLiteral("If you don't have an account with Quillmoor then click the link to "
+                                              "sign-up. The sign-up process only takes a minute:"),
+        this));
+    column->addWidget(m_signUpLink, 0, Qt::AlignLeft);
+    column->addLayout(buttons);
+    column->addWidget(makeNote(QStringLiteral("Lost your password? Click the link to get your password details:"), this));
+    column->addWidget(m_passwordLink, 0, Qt::AlignLeft);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 11, 11);
+    outer->addWidget(strip);
+    outer->addLayout(column);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(380);
+}
+
+void CLoginDlg::connectControls()
+{
+    connect(m_loginButton, &QPushButton::clicked, this, &CLoginDlg::onLogin);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CLoginDlg::onLogin()
+{
+    m_userName = m_userEdit->text();
+    m_password = m_passwordEdit->text();
+
+    CBrevantApp* app = theApp();
+    if (!app)
+        return;
+    SessionResponse response;
+    response.nErrorCode = 0;
+    int status = 0;
+    {
+        GatewayClient client(app->session());
+        status = client.sessionStart(m_userName, m_password, response);
+    }
+    m_password.clear();
+    if (status != 0) {
+        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+        return;
+    }
+    if (response.nErrorCode != 0) {
+        qm::messageBox(response.nErrorCode == 4 ? kWrongPassword : kLoginError.arg(response.nErrorCode),
+            qm::MB_ICONSTOP);
+        return;
+    }
+    if (!response.sSession.isEmpty()) {
+        app->session().sessionId = response.sSession;
+        app->session().userName = m_userName;
+        app->writeProfileString(QStringLiteral("Login"), QStringLiteral("User"), m_userName);
+    }
+    accept();
+}
