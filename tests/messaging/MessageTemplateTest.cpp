@@ -111,7 +111,7 @@ TEST_F(MessageTemplateTest, SavingAgainKeepsOnlyTheSecondContent)
 
 TEST_F(MessageTemplateTest, ListsTemplateFilesByTheirNames)
 {
-    for (const char* name : { "Weekly report", "b.c", "a:z", "Alpha" })
+    for (const char* name : { "Weekly report", "b.c", "a:z", "Alpha", "../up" })
         ASSERT_TRUE((MessageTemplate { QString::fromUtf8(name), QString(), QStringLiteral("m") }.save(folder())));
     writeBytes(folder() + QStringLiteral("/notes.txt"), "x");
     writeBytes(folder() + QStringLiteral("/upper.TPL"), "x");
@@ -120,9 +120,11 @@ TEST_F(MessageTemplateTest, ListsTemplateFilesByTheirNames)
     writeBytes(folder() + QStringLiteral("/sub/inner.tpl"), "x");
 
     EXPECT_EQ(MessageTemplate::list(folder()),
-        (QStringList {
-            QStringLiteral("a:z"), QStringLiteral("Alpha"), QStringLiteral("b.c"), QStringLiteral("Weekly report") }));
+        (QStringList { QStringLiteral("../up"), QStringLiteral("a:z"), QStringLiteral("Alpha"), QStringLiteral("b.c"),
+            QStringLiteral("Weekly report") }));
     EXPECT_TRUE(MessageTemplate::list(m_dir.filePath(QStringLiteral("missing"))).isEmpty());
+    // A name never leads out of the folder.
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("up.tpl"))));
 }
 
 TEST_F(MessageTemplateTest, SaveCreatesMissingFolders)
