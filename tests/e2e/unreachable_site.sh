@@ -12,6 +12,7 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export QUILLMOOR_SITE=127.0.0.1:1
 unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 "$client" & pid=\$!
+echo \$pid >"$work/client.pid"
 win=""
 for _ in \$(seq 1 300); do
     win=\$(xdotool search --name 'Quillmoor\(TM\) : Notification' 2>/dev/null | head -n 1)
@@ -29,8 +30,10 @@ INNER
 chmod +x "$work/session.sh"
 xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh"
 status=$?
-if pgrep -f -- "^$client\$" >/dev/null; then
+pid=$(cat "$work/client.pid" 2>/dev/null)
+if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     echo "a client process was left behind"
+    kill -9 "$pid"
     exit 1
 fi
 exit $status

@@ -100,10 +100,13 @@ TEST_F(CliTest, AddMakesTheDetailsDialogsChecks)
             QStringLiteral("cannot be stored") },
         { { QString(81, QLatin1Char('n')), QStringLiteral("--phone"), QStringLiteral("+1") }, 1,
             QStringLiteral("longer than 80") },
-        { { QStringLiteral("Zed"), QStringLiteral("--sms"), QStringLiteral("maybe") }, 2, QStringLiteral("usage:") },
-        { { QStringLiteral("Zed"), QStringLiteral("--extra"), QStringLiteral("7=x") }, 2, QStringLiteral("usage:") },
-        { { QStringLiteral("Zed"), QStringLiteral("--phone") }, 2, QStringLiteral("usage:") },
-        { { QStringLiteral("Zed"), QStringLiteral("--colour"), QStringLiteral("red") }, 2, QStringLiteral("usage:") },
+        { { QStringLiteral("Zed"), QStringLiteral("--sms"), QStringLiteral("maybe") }, 2,
+            QStringLiteral("--sms takes Y or N") },
+        { { QStringLiteral("Zed"), QStringLiteral("--extra"), QStringLiteral("7=x") }, 2,
+            QStringLiteral("--extra takes N=VALUE") },
+        { { QStringLiteral("Zed"), QStringLiteral("--phone") }, 2, QStringLiteral("--phone needs a value") },
+        { { QStringLiteral("Zed"), QStringLiteral("--colour"), QStringLiteral("red") }, 2,
+            QStringLiteral("unknown option: --colour") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -174,8 +177,40 @@ TEST_F(CliTest, BadUsageExitsWithTwo)
     for (const QStringList& arguments : cases) {
         const CliRun run = cli(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("usage:")));
+        // The problem and a one-line hint; the help itself is not dumped.
+        const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << run.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("quillmoor-cli: "))) << run.err.toStdString();
+        EXPECT_EQ(lines[1], QStringLiteral("Try 'quillmoor-cli --help' for more information."));
+        EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString mustContain;
+    };
+    const Case cases[] = {
+        { { QStringLiteral("--help") }, QStringLiteral("--contacts-folder DIR") },
+        { { QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("--help") },
+            QStringLiteral("--extra N=VALUE") },
+        { { QStringLiteral("contacts"), QStringLiteral("list"), QStringLiteral("--help") },
+            QStringLiteral("--group NAME") },
+        { { QStringLiteral("groups"), QStringLiteral("delete"), QStringLiteral("--help") },
+            QStringLiteral("\"My Personal Contacts\"") },
+        { { QStringLiteral("groups"), QStringLiteral("--help") }, QStringLiteral("groups list") },
+    };
+    for (const Case& c : cases) {
+        const CliRun run = cli(c.arguments, false);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.out.contains(c.mustContain)) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+    const CliRun unknown = cli({ QStringLiteral("contacts"), QStringLiteral("frob"), QStringLiteral("--help") });
+    EXPECT_EQ(unknown.exitCode, 2);
 }
 
 } // namespace

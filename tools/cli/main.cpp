@@ -18,13 +18,75 @@ namespace {
 
 enum ExitCode { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
-const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] COMMAND\n"
-                               "  contacts list [--group NAME]\n"
-                               "  contacts add NAME [--phone P] [--fax F] [--email E] [--sms Y|N] [--media Y|N]\n"
-                               "               [--extra N=VALUE]... [--group G]...\n"
-                               "  contacts delete NAME\n"
-                               "  groups list\n"
-                               "  groups delete NAME\n";
+const char* const kUsageText
+    = "usage: quillmoor-cli [--contacts-folder DIR] COMMAND [ARGUMENTS]\n"
+      "\n"
+      "Reads and changes the Quillmoor address book, the same files the desktop\n"
+      "program uses. Output is UTF-8 and tab-separated.\n"
+      "\n"
+      "Options (before the command):\n"
+      "  --contacts-folder DIR  the address book in DIR instead of the profile's\n"
+      "                         contacts folder\n"
+      "  --help                 this text; COMMAND --help describes one command\n"
+      "\n"
+      "Commands:\n"
+      "  contacts list [--group NAME]\n"
+      "  contacts add NAME [--phone P] [--fax F] [--email E] [--sms Y|N] [--media Y|N]\n"
+      "               [--extra N=VALUE]... [--group G]...\n"
+      "  contacts delete NAME\n"
+      "  groups list\n"
+      "  groups delete NAME\n"
+      "\n"
+      "Exit status: 0 on success, 1 when the operation failed, 2 on bad usage.\n";
+
+struct CommandHelp
+{
+    const char* subject;
+    const char* verb;
+    const char* text;
+};
+
+const CommandHelp kCommandHelp[] = {
+    { "contacts", "list",
+        "usage: quillmoor-cli contacts list [--group NAME]\n"
+        "  A header line, then one line per contact sorted by name ignoring case:\n"
+        "  Name, Phone, SMS, Media, Fax, Email, Extra 1 to Extra 6.\n"
+        "  --group NAME  only the members of the group NAME\n" },
+    { "contacts", "add",
+        "usage: quillmoor-cli contacts add NAME [OPTIONS]\n"
+        "  Adds a contact after the checks of the Contact Details dialog.\n"
+        "  --phone P        phone number: \"+\" and 1 to 30 digits\n"
+        "  --fax F          fax number: \"+\" and 1 to 30 digits\n"
+        "                   (a phone or a fax number is required)\n"
+        "  --email E        e-mail address\n"
+        "  --sms Y|N        the contact takes SMS (default Y)\n"
+        "  --media Y|N      the contact takes MMS and WAP (default Y)\n"
+        "  --extra N=VALUE  extra attribute N (1 to 6); may be repeated\n"
+        "  --group G        also add the contact to group G, made when missing;\n"
+        "                   may be repeated\n" },
+    { "contacts", "delete",
+        "usage: quillmoor-cli contacts delete NAME\n"
+        "  Deletes the contact NAME and removes it from every group.\n" },
+    { "groups", "list",
+        "usage: quillmoor-cli groups list\n"
+        "  One line per group, sorted by name ignoring case: its name, a tab and\n"
+        "  its number of members.\n" },
+    { "groups", "delete",
+        "usage: quillmoor-cli groups delete NAME\n"
+        "  Deletes the group NAME; its contacts stay in the address book.\n"
+        "  \"My Personal Contacts\" and the letter groups A to Z cannot be deleted.\n" },
+};
+
+// The help of subject verb, or of every command of subject when verb is empty.
+QString commandHelp(const QString& subject, const QString& verb)
+{
+    QString text;
+    for (const CommandHelp& help : kCommandHelp) {
+        if (subject == QLatin1String(help.subject) && (verb.isEmpty() || verb == QLatin1String(help.verb)))
+            text += QString::fromLatin1(help.text);
+    }
+    return text;
+}
 
 void printOut(const QString& line)
 {
@@ -38,11 +100,11 @@ void printError(const QString& line)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
-int usage(const QString& problem = QString())
+// Bad usage: the problem and a one-line hint, not the whole help.
+int usage(const QString& problem)
 {
-    if (!problem.isEmpty())
-        printError(QStringLiteral("quillmoor-cli: ") + problem);
-    std::fputs(kUsageText, stderr);
+    printError(QStringLiteral("quillmoor-cli: ") + problem);
+    printError(QStringLiteral("Try 'quillmoor-cli --help' for more information."));
     return kUsage;
 }
 
@@ -64,6 +126,8 @@ public:
 
     int run()
     {
+        if (const int help = helpRequested(); help >= 0)
+            return help;
         const QString subject = take();
         const QString verb = take();
         if (subject == QLatin1String("contacts") && verb == QLatin1String("list"))
@@ -91,6 +155,23 @@ public:
 
 private:
     QString take() { return m_words.isEmpty() ? QString() : m_words.takeFirst(); }
+
+    // "contacts --help", "contacts add --help": the help of those commands,
+    // or -1 when no help was asked for.
+    int helpRequested() const
+    {
+        const qsizetype at = m_words.indexOf(QStringLiteral("--help"));
+        if (at < 0 || at > 2)
+            return -1;
+        const QString subject = m_words.value(0);
+        const QString verb = at == 2 ? m_words.value(1) : QString();
+        const QString text = commandHelp(subject, verb);
+        if (text.isEmpty())
+            return usage(QStringLiteral("unknown command: %1 %2").arg(subject, verb).trimmed());
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        return kSuccess;
+    }
 
     bool load()
     {

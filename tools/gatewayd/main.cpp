@@ -17,6 +17,8 @@ void onSignal(int)
     g_stop = 1;
 }
 
+const char* const kHint = "Try 'quillmoor-gatewayd --help' for more information.\n";
+
 void usage(std::FILE* out)
 {
     std::fputs("usage: quillmoor-gatewayd [options]\n"
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
                 return false;
             if (!value) {
                 std::fprintf(stderr, "quillmoor-gatewayd: %s needs a value\n", name);
+                std::fputs(kHint, stderr);
                 std::exit(2);
             }
             ++i;
@@ -108,7 +111,7 @@ int main(int argc, char** argv)
             options.malformed.insert(value, true);
         } else {
             std::fprintf(stderr, "quillmoor-gatewayd: unknown or malformed option %s\n", arg);
-            usage(stderr);
+            std::fputs(kHint, stderr);
             return 2;
         }
     }
