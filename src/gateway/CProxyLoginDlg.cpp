@@ -3,13 +3,13 @@
 #include "app/DialogUtil.h"
 #include "app/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
+#include "controls/CFlatButton.h"
 #include "gateway/ProxyDetector.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,11 +47,13 @@ CProxyLoginDlg::CProxyLoginDlg(QWidget* parent, Detector detector) : QDialog(par
     m_picture = new CAnimatedPicture(this);
     m_picture->setObjectName(QStringLiteral("picture"));
 
-    m_okButton = new QPushButton(QStringLiteral("OK"));
+    m_okButton = new CFlatButton(QStringLiteral("OK"));
     m_okButton->setObjectName(QStringLiteral("ok"));
+    m_okButton->setStandardLook();
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    m_cancelButton = new CFlatButton(QStringLiteral("Cancel"));
     m_cancelButton->setObjectName(QStringLiteral("cancel"));
+    m_cancelButton->setStandardLook();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -103,8 +105,8 @@ void CProxyLoginDlg::connectHandlers()
 {
     connect(m_userEdit, &QLineEdit::textChanged, this, &CProxyLoginDlg::onCredentialsChanged);
     connect(m_passwordEdit, &QLineEdit::textChanged, this, &CProxyLoginDlg::onCredentialsChanged);
-    connect(m_okButton, &QPushButton::clicked, this, &CProxyLoginDlg::onOk);
-    connect(m_cancelButton, &QPushButton::clicked, this, &CProxyLoginDlg::reject);
+    connect(m_okButton, &CFlatButton::clicked, this, &CProxyLoginDlg::onOk);
+    connect(m_cancelButton, &CFlatButton::clicked, this, &CProxyLoginDlg::reject);
 }
 
 void CProxyLoginDlg::onCredentialsChanged()

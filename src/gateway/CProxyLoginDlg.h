@@ -6,8 +6,8 @@
 #include <functional>
 
 class CAnimatedPicture;
+class CFlatButton;
 class QLineEdit;
-class QPushButton;
 
 // The proxy login, shown once per run after the web site answered 407.
 class CProxyLoginDlg : public QDialog
@@ -60,7 +60,7 @@ private:
     QLineEdit* m_passwordEdit = nullptr;
     QLineEdit* m_hostEdit = nullptr;
     QLineEdit* m_portEdit = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
+    CFlatButton* m_okButton = nullptr;
+    CFlatButton* m_cancelButton = nullptr;
     CAnimatedPicture* m_picture = nullptr;
 };
