@@ -96,7 +96,7 @@ int CBrevantApp::exitInstance()
     if (m_services) {
         StartupServices& steps = *m_services;
         steps.releaseAddressBook();
-        if (m_statusChanged)
+        if (statusChanged())
             steps.saveStatus();
         steps.releaseStatus();
         if (!m_session.sessionId.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "gateway/GatewaySession.h"
+#include "status/StatusStore.h"
 
 #include <QString>
 
@@ -69,8 +70,10 @@ public:
     GatewaySession& session() { return m_session; }
     const GatewaySession& session() const { return m_session; }
 
-    bool statusChanged() const { return m_statusChanged; }
-    void setStatusChanged(bool changed) { m_statusChanged = changed; }
+    // The history of sent messages; its changed flag is the one shutdown reads.
+    StatusStore& status() { return m_status; }
+    bool statusChanged() const { return m_status.changed(); }
+    void setStatusChanged(bool changed) { m_status.setChanged(changed); }
     bool zeroBalance() const { return m_zeroBalance; }
     void setZeroBalance(bool zero) { m_zeroBalance = zero; }
 
@@ -87,7 +90,7 @@ private:
     AllContacts m_contacts;
     AllGroups m_groups;
     QString m_statusFilePath;
-    bool m_statusChanged = false;
+    StatusStore m_status;
     bool m_zeroBalance = false;
     bool m_quitRequested = false;
     int m_exitCode = 0;

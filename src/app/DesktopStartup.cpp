@@ -11,9 +11,6 @@
 
 #include <QGuiApplication>
 
-// Steps whose subsystem has not been built yet (the status history) stand
-// in with what an empty history does.
-
 DesktopStartup::DesktopStartup(CBrevantApp& app)
     : m_app(app)
 {
@@ -27,7 +24,10 @@ bool DesktopStartup::loadAddressBook()
     return loaded;
 }
 
-void DesktopStartup::loadStatus() { }
+void DesktopStartup::loadStatus()
+{
+    m_app.status().loadStatus(m_app.statusFilePath());
+}
 
 bool DesktopStartup::locateGateway()
 {
@@ -70,9 +70,15 @@ void DesktopStartup::releaseAddressBook()
     ::releaseAddressBook(m_app.contacts(), m_app.groups());
 }
 
-void DesktopStartup::saveStatus() { }
+void DesktopStartup::saveStatus()
+{
+    m_app.status().saveStatus();
+}
 
-void DesktopStartup::releaseStatus() { }
+void DesktopStartup::releaseStatus()
+{
+    m_app.status().releaseStatus();
+}
 
 void DesktopStartup::endSession(const QString& sessionId)
 {

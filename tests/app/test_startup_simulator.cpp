@@ -8,6 +8,7 @@
 #include "app/Progress.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,10 @@ protected:
         qunsetenv("all_proxy");
         qunsetenv("ALL_PROXY");
         qputenv("no_proxy", "127.0.0.1");
+        // A history from an earlier run, so that start-up has nothing to warn about.
+        QFile status(profile.filePath("Status.xml"));
+        EXPECT_TRUE(status.open(QIODevice::WriteOnly));
+        status.write("<Status/>");
     }
     ~StartupAgainstSimulator() override { qunsetenv("QUILLMOOR_SITE"); }
 

@@ -13,6 +13,9 @@ cat >"$work/session.sh" <<INNER
 set -u
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
+# Keep the address book of this run out of the build tree.
+mkdir -p "$work/config/Quillmoor"
+printf '[Path]\nContacts=%s\n' "$work/contacts" >"$work/config/Quillmoor/quillmoor.conf"
 command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & }
 "$bin/quillmoor-gatewayd" --port 0 --password demo >"$work/gatewayd.log" 2>&1 & gw=\$!
 for _ in \$(seq 1 100); do grep -q 'listening on' "$work/gatewayd.log" && break; sleep 0.05; done
@@ -28,7 +31,18 @@ find_window() {
     done
 }
 
-login=\$(find_window 'Quillmoor\(TM\) : Login')
+# A first run warns that there is no history yet; OK goes on.
+login=""
+for _ in \$(seq 1 300); do
+    login=\$(xdotool search --name 'Quillmoor\(TM\) : Login' 2>/dev/null | head -n 1)
+    [ -n "\$login" ] && break
+    note=\$(xdotool search --name 'Quillmoor\(TM\) : Notification' 2>/dev/null | head -n 1)
+    if [ -n "\$note" ]; then
+        xdotool windowactivate --sync "\$note" 2>/dev/null || xdotool windowfocus --sync "\$note"
+        xdotool key Return
+    fi
+    sleep 0.1
+done
 [ -n "\$login" ] || { echo "no login window"; finish 1; }
 xdotool windowactivate --sync "\$login" 2>/dev/null || xdotool windowfocus --sync "\$login"
 xdotool type --delay 10 demo; xdotool key Tab; xdotool type --delay 10 demo; xdotool key Return
