@@ -1,56 +1,23 @@
 #include "controls/Site.h"
 
-#include <QtGlobal>
+#include "app/SiteOverride.h"
 
 namespace qm {
 
-namespace {
-
-struct SiteOverride
-{
-    QString host;
-    int port = -1;
-};
-
-SiteOverride readOverride()
-{
-    const QString value = qEnvironmentVariable("QUILLMOOR_SITE").trimmed();
-    if (value.isEmpty())
-        return {};
-    QString host = value;
-    int port = -1;
-    const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
-    if (colon >= 0) {
-        bool ok = false;
-        port = value.mid(colon + 1).toInt(&ok);
-        if (!ok || port < 1 || port > 65535)
-            return {};
-        host = value.left(colon);
-    }
-    // Anything that would change the meaning of the address is refused.
-    QUrl probe;
-    probe.setHost(host, QUrl::StrictMode);
-    if (host.isEmpty() || !probe.isValid() || probe.host().isEmpty())
-        return {};
-    return { host, port };
-}
-
-} // namespace
-
 QString siteHost()
 {
-    const SiteOverride site = readOverride();
+    const SiteOverride site = siteOverride();
     return site.host.isEmpty() ? kDefaultSiteHost : site.host;
 }
 
 int sitePort()
 {
-    return readOverride().port;
+    return siteOverride().port;
 }
 
 QUrl siteUrl(const QString& scheme, const QString& path)
 {
-    const SiteOverride site = readOverride();
+    const SiteOverride site = siteOverride();
     QUrl url;
     url.setScheme(scheme);
     url.setHost(site.host.isEmpty() ? kDefaultSiteHost : site.host);

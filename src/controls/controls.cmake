@@ -5,7 +5,7 @@ add_library(qm_controls_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Site.cpp ${CMAKE_CURRENT_LIST_DIR}/Site.h
 )
 target_include_directories(qm_controls_core PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(qm_controls_core PUBLIC Qt6::Core)
+target_link_libraries(qm_controls_core PUBLIC qm_base Qt6::Core)
 
 target_sources(qm_widgets PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AnchorLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/AnchorLayout.h

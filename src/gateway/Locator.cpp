@@ -2,6 +2,7 @@
 
 #include "app/CodePage.h"
 #include "app/Progress.h"
+#include "app/SiteOverride.h"
 #include "gateway/ProxyDetector.h"
 
 #include <QList>
@@ -147,22 +148,10 @@ long fetchLocator(
 
 LocatorSite locatorSite()
 {
-    LocatorSite site { kDefaultSiteHost, 80 };
-    const QString value = qEnvironmentVariable("QUILLMOOR_SITE").trimmed();
-    if (value.isEmpty())
-        return site;
-    const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0) {
-        site.host = value;
-        return site;
-    }
-    bool ok = false;
-    const int port = value.mid(colon + 1).toInt(&ok);
-    if (colon > 0 && ok && port > 0 && port < 65536) {
-        site.host = value.left(colon);
-        site.port = port;
-    }
-    return site;
+    const qm::SiteOverride site = qm::siteOverride();
+    if (site.host.isEmpty())
+        return { kDefaultSiteHost, 80 };
+    return { site.host, site.port > 0 ? site.port : 80 };
 }
 
 QString locatorUrl(const LocatorSite& site)
