@@ -2,6 +2,8 @@
 
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
+#include "addressbook/ContactRecord.h"
+#include "app/CodePage.h"
 
 #include <QRegularExpression>
 
@@ -43,5 +45,27 @@ QString checkContact(const ContactRecord& contact, bool addMode, const AllContac
         return AddressBookText::kPhoneOrFaxRequired;
     if (addMode && contacts.contains(contact.Name))
         return AddressBookText::kContactExists;
+    return QString();
+}
+
+QString checkStorable(const ContactRecord& contact)
+{
+    const std::pair<const char*, const QString*> fields[] = {
+        { "Name", &contact.Name },
+        { "Email", &contact.Email },
+        { "Phone", &contact.Phone },
+        { "Fax", &contact.Fax },
+        { "Extra 1", &contact.Extra1 },
+        { "Extra 2", &contact.Extra2 },
+        { "Extra 3", &contact.Extra3 },
+        { "Extra 4", &contact.Extra4 },
+        { "Extra 5", &contact.Extra5 },
+        { "Extra 6", &contact.Extra6 },
+    };
+    for (const auto& [label, text] : fields) {
+        if (!qm::codepage::canEncode(*text))
+            return AddressBookUiText::kUnstorableCharacter.arg(
+                QLatin1String(label), QString(qm::codepage::firstUnencodable(*text)));
+    }
     return QString();
 }

@@ -17,3 +17,7 @@ bool isValidPhoneNumber(const QString& text);
 // contact holds trimmed texts. The first message that applies, in the
 // dialog's order, or an empty text when the contact may be saved.
 QString checkContact(const ContactRecord& contact, bool addMode, const AllContacts& contacts);
+
+// The first field of contact with a character the code page cannot hold, as
+// a message; empty when every field can be stored.
+QString checkStorable(const ContactRecord& contact);

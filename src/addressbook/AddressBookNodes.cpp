@@ -1,0 +1,40 @@
+#include "addressbook/AddressBookNodes.h"
+
+#include "addressbook/AddressBook.h"
+
+namespace {
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+} // namespace
+
+QList<ContactRecord*> contactsUnderLetter(const AllContacts& contacts, QChar letter)
+{
+    QList<ContactRecord*> found;
+    for (ContactRecord* contact : contacts.items()) {
+        if (!contact->Name.isEmpty() && contact->Name.front().toUpper() == letter)
+            found.append(contact);
+    }
+    return found;
+}
+
+QList<ContactRecord*> contactsUnderOther(const AllContacts& contacts)
+{
+    QList<ContactRecord*> found;
+    for (ContactRecord* contact : contacts.items()) {
+        if (!contact->Name.isEmpty() && !isAsciiLetter(contact->Name.front()))
+            found.append(contact);
+    }
+    return found;
+}
+
+QList<ContactRecord*> allContactsList(const AllContacts& contacts)
+{
+    return contacts.items().values();
+}
+
+QList<ContactRecord*> groupMembersList(const ContactGroup* group)
+{
+    return group ? group->members.values() : QList<ContactRecord*>();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "addressbook/ContactRecord.h"
+
+#include <QList>
+
+class AllContacts;
+class ContactGroup;
+
+// What the fixed nodes of the address book tab list.
+
+// Contacts whose Name starts with letter (A to Z), either case.
+QList<ContactRecord*> contactsUnderLetter(const AllContacts& contacts, QChar letter);
+// Contacts whose Name starts with anything but A to Z in either case.
+QList<ContactRecord*> contactsUnderOther(const AllContacts& contacts);
+QList<ContactRecord*> allContactsList(const AllContacts& contacts);
+QList<ContactRecord*> groupMembersList(const ContactGroup* group);

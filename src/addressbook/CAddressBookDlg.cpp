@@ -1,0 +1,449 @@
+#include "addressbook/CAddressBookDlg.h"
+
+#include "addressbook/AddressBook.h"
+#include "addressbook/AddressBookNodes.h"
+#include "addressbook/AddressBookText.h"
+#include "addressbook/CContactDetailsDlg.h"
+#include "addressbook/CGroupDetailsDlg.h"
+#include "addressbook/CGroupTreeCtrl.h"
+#include "app/AppServices.h"
+#include "app/CAboutDlg.h"
+#include "app/CBrevantApp.h"
+#include "app/MessageBox.h"
+#include "app/Progress.h"
+#include "controls/CFlatButton.h"
+#include "controls/DialogUnits.h"
+#include "controls/Site.h"
+#include "controls/UrlOpener.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// The tab's design size and places, in dialog units.
+constexpr int kWidth = 530;
+constexpr int kHeight = 260;
+constexpr int kPumpCount = 20;
+const QString kLineBreaks = QStringLiteral("\n\n\n\n\n\n\n\n");
+
+// A long action: the progress window, the main window disabled and the wait
+// cursor, all restored on every way out.
+class BusyScope
+{
+public:
+    BusyScope(const QString& text, QWidget* page)
+    {
+        m_window = theApp() && theApp()->mainWindow() ? theApp()->mainWindow() : page->window();
+        qm::showProgress(text, m_window);
+        if (m_window)
+            m_window->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyScope()
+    {
+        if (m_window)
+            m_window->setEnabled(true);
+        qm::hideProgress();
+        QApplication::restoreOverrideCursor();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget* parent)
+{
+    auto* button = new CFlatButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setStandardLook();
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString contactsFolder()
+{
+    return theApp() ? theApp()->getContactsFolder() : QString();
+}
+
+} // namespace
+
+CAddressBookDlg::CAddressBookDlg(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CAddressBookDlg"));
+    createControls();
+    connectControls();
+    // The first fill stays hidden behind the root's description.
+    if (theApp())
+        m_list->contactModel()->setContacts(allContactsList(theApp()->contacts()), false);
+    buildTree();
+    m_tree->setFocus();
+    anchorControls();
+}
+
+void CAddressBookDlg::createControls()
+{
+    const qm::DialogUnits du(font());
+    resize(du.size(kWidth, kHeight));
+
+    m_tree = new CGroupTreeCtrl(this);
+    m_tree->setObjectName(QStringLiteral("groupTree"));
+    m_tree->setAccessibleName(QStringLiteral("Groups"));
+    m_tree->setGeometry(du.rect(7, 7, 140, 222));
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("contactSearch"));
+    m_search->setAccessibleName(QStringLiteral("Search contacts"));
+    m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setGeometry(du.rect(153, 7, 370, 13));
+
+    m_list = new CContactListCtrl(this);
+    m_list->setObjectName(QStringLiteral("contactList"));
+    m_list->setAccessibleName(QStringLiteral("Contacts"));
+    m_list->setGeometry(du.rect(153, 23, 370, 206));
+
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_description->setWordWrap(true);
+    m_description->setGeometry(du.rect(153, 7, 370, 222));
+    m_description->hide();
+
+    m_newContactButton = makeButton(QStringLiteral("&New Contact..."), QStringLiteral("newContactButton"), this);
+    m_newGroupButton = makeButton(QStringLiteral("New &Group..."), QStringLiteral("newGroupButton"), this);
+    m_importButton = makeButton(QStringLiteral("&Import..."), QStringLiteral("importButton"), this);
+    m_editButton = makeButton(QStringLiteral("&Edit..."), QStringLiteral("editButton"), this);
+    m_deleteButton = makeButton(QStringLiteral("&Delete"), QStringLiteral("deleteButton"), this);
+    int x = 7;
+    for (CFlatButton* button : { m_newContactButton, m_newGroupButton, m_importButton, m_editButton, m_deleteButton }) {
+        button->setGeometry(du.rect(x, 236, 60, 15));
+        x += 65;
+    }
+    m_detailsButton = makeButton(QStringLiteral("D&etails"), QStringLiteral("detailsButton"), this);
+    m_detailsButton->setGeometry(du.rect(x, 236, 50, 15));
+    m_detailsButton->hide();
+
+    m_logoButton = new QPushButton(this);
+    m_logoButton->setObjectName(QStringLiteral("logoButton"));
+    m_logoButton->setAccessibleName(QStringLiteral("About Quillmoor Client"));
+    m_logoButton->setIcon(QIcon(QStringLiteral(":/controls/logo.png")));
+    m_logoButton->setIconSize(du.size(60, 18));
+    m_logoButton->setFlat(true);
+    m_logoButton->setAutoDefault(false);
+    m_logoButton->setGeometry(du.rect(kWidth - 70, 233, 64, 22));
+
+    QWidget::setTabOrder(m_tree, m_search);
+    QWidget::setTabOrder(m_search, m_list);
+    QWidget::setTabOrder(m_list, m_newContactButton);
+    QWidget::setTabOrder(m_newContactButton, m_newGroupButton);
+    QWidget::setTabOrder(m_newGroupButton, m_importButton);
+    QWidget::setTabOrder(m_importButton, m_editButton);
+    QWidget::setTabOrder(m_editButton, m_deleteButton);
+    QWidget::setTabOrder(m_deleteButton, m_logoButton);
+}
+
+void CAddressBookDlg::connectControls()
+{
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+        [this](QTreeWidgetItem* current, QTreeWidgetItem*) { onNodeSelected(current); });
+    // A click in the tree takes the selection feedback away from the list.
+    connect(m_tree, &QTreeWidget::itemPressed, m_list, &QAbstractItemView::clearSelection);
+    connect(m_tree, &CGroupTreeCtrl::commandRequested, this, &CAddressBookDlg::runCommand);
+    connect(m_list, &CContactListCtrl::commandRequested, this, &CAddressBookDlg::runCommand);
+    connect(m_search, &QLineEdit::textChanged, this,
+        [this](const QString& text) { m_list->contactModel()->setFilterText(text.trimmed()); });
+    connect(m_newContactButton, &QPushButton::clicked, this, &CAddressBookDlg::newContact);
+    connect(m_newGroupButton, &QPushButton::clicked, this, &CAddressBookDlg::newGroup);
+    connect(m_importButton, &QPushButton::clicked, this, &CAddressBookDlg::importContacts);
+    connect(m_editButton, &QPushButton::clicked, this, &CAddressBookDlg::edit);
+    connect(m_deleteButton, &QPushButton::clicked, this, &CAddressBookDlg::deleteSelected);
+    connect(m_detailsButton, &QPushButton::clicked, this,
+        [] { qm::openUrl(qm::siteUrl(QStringLiteral("http"), QStringLiteral("/login.php"))); });
+    connect(m_logoButton, &QPushButton::clicked, this, &CAddressBookDlg::showAbout);
+}
+
+void CAddressBookDlg::buildTree()
+{
+    m_root = new QTreeWidgetItem(m_tree, { AddressBookUiText::kRootNode });
+    m_root->setIcon(0, CGroupTreeCtrl::image(CGroupTreeCtrl::AddressBookImage));
+    if (theApp()) {
+        for (const ContactGroup* group : theApp()->groups().items()) {
+            auto* node = new QTreeWidgetItem(m_root, { group->Name });
+            const bool personal = group->Name == kPersonalGroupName;
+            node->setIcon(
+                0, CGroupTreeCtrl::image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));
+            if (personal)
+                m_personalNode = node;
+        }
+    }
+    m_allContactsNode = new QTreeWidgetItem(m_root, { kAllContactsName });
+    m_allContactsNode->setIcon(0, CGroupTreeCtrl::image(CGroupTreeCtrl::AllContactsImage));
+    const QIcon firstImage = CGroupTreeCtrl::image(CGroupTreeCtrl::AddressBookImage);
+    for (int i = 0; i < 26; ++i) {
+        m_letterNodes[size_t(i)] = new QTreeWidgetItem(m_allContactsNode, { QString(QChar(u'A' + i)) });
+        m_letterNodes[size_t(i)]->setIcon(0, firstImage);
+    }
+    m_otherNode = new QTreeWidgetItem(m_allContactsNode, { AddressBookUiText::kOtherNode });
+    m_otherNode->setIcon(0, firstImage);
+    m_allContactsNode->setExpanded(true);
+    m_root->setExpanded(true);
+    m_tree->setCurrentItem(m_root);
+    onNodeSelected(m_root);
+}
+
+void CAddressBookDlg::anchorControls()
+{
+    m_layout.attach(this);
+    m_layout.addAnchor(m_tree, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    for (QWidget* control :
+        { static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_description), static_cast<QWidget*>(m_search) }) {
+        m_layout.addAnchor(control, AnchorLayout::kRight, AnchorLayout::kRight);
+        if (control != m_search)
+            m_layout.addAnchor(control, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    }
+    for (QWidget* button :
+        { m_newContactButton, m_newGroupButton, m_importButton, m_editButton, m_deleteButton, m_detailsButton }) {
+        m_layout.addAnchor(button, AnchorLayout::kTop, AnchorLayout::kBottom);
+        m_layout.addAnchor(button, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    }
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kLeft, AnchorLayout::kRight);
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kRight, AnchorLayout::kRight);
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.recordDistances(width(), height());
+    m_anchored = true;
+}
+
+void CAddressBookDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_anchored)
+        m_layout.resize(width(), height());
+}
+
+QTreeWidgetItem* CAddressBookDlg::letterNode(QChar letter) const
+{
+    const int i = letter.unicode() - u'A';
+    return i >= 0 && i < 26 ? m_letterNodes[size_t(i)] : nullptr;
+}
+
+QString CAddressBookDlg::descriptionText() const
+{
+    return m_description->isHidden() ? QString() : m_description->text();
+}
+
+ContactGroup* CAddressBookDlg::selectedGroup() const
+{
+    const QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node || !theApp())
+        return nullptr;
+    return theApp()->groups().find(node->text(0));
+}
+
+void CAddressBookDlg::onNodeSelected(QTreeWidgetItem* current)
+{
+    if (!current)
+        return;
+    if (current == m_root) {
+        showDescription(kLineBreaks + AddressBookUiText::kRootDescription);
+    } else if (current == m_allContactsNode) {
+        showDescription(kLineBreaks + AddressBookUiText::kAllContactsDescription);
+    } else if (current == m_otherNode) {
+        showContacts(theApp() ? contactsUnderOther(theApp()->contacts()) : QList<ContactRecord*>());
+    } else if (current->parent() == m_allContactsNode) {
+        showContacts(
+            theApp() ? contactsUnderLetter(theApp()->contacts(), current->text(0).front()) : QList<ContactRecord*>());
+    } else {
+        showGroup(current->text(0));
+    }
+}
+
+void CAddressBookDlg::showDescription(const QString& text)
+{
+    m_list->clearSelection();
+    m_list->hide();
+    m_search->hide();
+    m_description->setText(text);
+    m_description->show();
+}
+
+void CAddressBookDlg::showContacts(const QList<ContactRecord*>& contacts)
+{
+    m_description->hide();
+    m_list->contactModel()->setContacts(contacts, true);
+    m_search->show();
+    m_list->show();
+}
+
+void CAddressBookDlg::showGroup(const QString& name)
+{
+    showContacts(groupMembersList(theApp() ? theApp()->groups().find(name) : nullptr));
+}
+
+void CAddressBookDlg::runCommand(AddressBookCommand command)
+{
+    switch (command) {
+    case AddressBookCommand::NewContact:
+        newContact();
+        break;
+    case AddressBookCommand::NewGroup:
+        newGroup();
+        break;
+    case AddressBookCommand::Edit:
+        edit();
+        break;
+    case AddressBookCommand::Delete:
+        deleteSelected();
+        break;
+    }
+}
+
+void CAddressBookDlg::newContact()
+{
+    ContactGroup* group = selectedGroup();
+    if (!group) {
+        qm::messageBox(AddressBookUiText::kSelectGroupFolder, qm::MB_OK | qm::MB_ICONSTOP);
+        return;
+    }
+    m_list->addNewContact(group, nullptr);
+}
+
+void CAddressBookDlg::newGroup()
+{
+    CBrevantApp* app = theApp();
+    if (!app)
+        return;
+    auto group = std::make_unique<ContactGroup>();
+    CGroupDetailsDlg dialog(*group, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString folder = contactsFolder();
+    ContactGroup* raw = group.get();
+    saveGroup(folder, app->groups(), raw, true);
+    ContactGroup* held = app->groups().find(raw->Name);
+    if (held == raw)
+        group.release();
+    if (!held)
+        return;
+    BusyScope busy(AddressBookUiText::kCreatingGroup, this);
+    held->addAllContacts(true, folder);
+    auto* node = new QTreeWidgetItem({ held->Name });
+    node->setIcon(0, CGroupTreeCtrl::image(CGroupTreeCtrl::GroupImage));
+    m_root->insertChild(0, node);
+    m_root->setExpanded(true);
+}
+
+void CAddressBookDlg::edit()
+{
+    const QList<ContactRecord*> rows = m_list->isHidden() ? QList<ContactRecord*>() : m_list->selectedContacts();
+    if (!rows.isEmpty()) {
+        editContact(rows.first());
+        return;
+    }
+    if (ContactGroup* group = selectedGroup()) {
+        editGroup(group);
+        return;
+    }
+    qm::messageBox(AddressBookUiText::kGroupPropertiesOnly, qm::MB_OK | qm::MB_ICONINFORMATION);
+}
+
+void CAddressBookDlg::editContact(ContactRecord* contact)
+{
+    CContactDetailsDlg dialog(*contact, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (theApp())
+        saveContact(contactsFolder(), theApp()->contacts(), contact, true);
+    m_list->contactModel()->refreshContact(contact);
+    m_list->selectContact(contact);
+}
+
+void CAddressBookDlg::editGroup(ContactGroup* group)
+{
+    ContactGroup copy(group->Name);
+    copy.members = group->members;
+    CGroupDetailsDlg dialog(copy, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString folder = contactsFolder();
+    BusyScope busy(AddressBookUiText::kUpdatingGroup, this);
+    group->removeAllContacts(true, folder);
+    group->Name = copy.Name;
+    group->members = copy.members;
+    group->addAllContacts(true, folder);
+    saveGroup(folder, theApp()->groups(), group, true);
+    showContacts(groupMembersList(group));
+}
+
+bool CAddressBookDlg::isDeletingNode(const QTreeWidgetItem* node) const
+{
+    return node && node->parent() == m_allContactsNode;
+}
+
+void CAddressBookDlg::deleteSelected()
+{
+    const QList<ContactRecord*> rows = m_list->isHidden() ? QList<ContactRecord*>() : m_list->selectedContacts();
+    if (!rows.isEmpty())
+        deleteRows(rows);
+    else
+        deleteGroupNode();
+}
+
+void CAddressBookDlg::deleteRows(const QList<ContactRecord*>& rows)
+{
+    CBrevantApp* app = theApp();
+    if (!app)
+        return;
+    const bool deleting = isDeletingNode(m_tree->currentItem());
+    const QString question
+        = deleting ? AddressBookUiText::kConfirmDeleteContact : AddressBookUiText::kConfirmRemoveContact;
+    if (qm::messageBox(question, qm::MB_YESNO | qm::MB_ICONEXCLAMATION) != qm::IDYES)
+        return;
+    BusyScope busy(deleting ? AddressBookUiText::kDeletingContacts : AddressBookUiText::kRemovingContacts, this);
+    const QString folder = contactsFolder();
+    ContactGroup* group = deleting ? nullptr : selectedGroup();
+    for (ContactRecord* contact : rows) {
+        // The row goes before the record: the pump below repaints the list.
+        m_list->contactModel()->removeContact(contact);
+        if (deleting)
+            deleteContact(folder, app->contacts(), app->groups(), contact, true);
+        else if (group)
+            group->removeContact(contact, true, folder);
+        qm::pumpMessages(kPumpCount);
+    }
+}
+
+void CAddressBookDlg::deleteGroupNode()
+{
+    ContactGroup* group = selectedGroup();
+    if (!group || isProtectedGroupName(group->Name)) {
+        qm::messageBox(AddressBookText::kSelectGroupToDelete, qm::MB_OK | qm::MB_ICONSTOP);
+        return;
+    }
+    if (qm::messageBox(AddressBookUiText::kConfirmDeleteGroup, qm::MB_YESNO | qm::MB_ICONEXCLAMATION) != qm::IDYES)
+        return;
+    BusyScope busy(AddressBookUiText::kDeletingGroup, this);
+    QTreeWidgetItem* node = m_tree->currentItem();
+    deleteGroup(contactsFolder(), theApp()->groups(), group, true);
+    delete node;
+}
+
+void CAddressBookDlg::importContacts()
+{
+    emit importRequested();
+}
+
+void CAddressBookDlg::showAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.exec();
+}

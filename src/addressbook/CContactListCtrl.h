@@ -1,0 +1,40 @@
+#pragma once
+
+#include "addressbook/CContactView.h"
+
+class ContactGroup;
+class QMenu;
+struct ImportEntry;
+
+// The commands of the address book's two context menus.
+enum class AddressBookCommand { NewContact, NewGroup, Edit, Delete };
+
+// "New Contact...", "New Group...", a separator, "Edit..." and "Delete";
+// each action's data is its AddressBookCommand.
+QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled);
+
+// The Contacts tab's list: its context menu, Delete and Enter keys,
+// double-click, and the adding of new contacts.
+class CContactListCtrl : public CContactView
+{
+    Q_OBJECT
+
+public:
+    explicit CContactListCtrl(QWidget* parent = nullptr);
+
+    // Adds one new contact to the address book, to the list and to group
+    // (when given). Without entry it asks through the Contact Details
+    // dialog; false when the user cancels it.
+    bool addNewContact(ContactGroup* group, const ImportEntry* entry);
+
+    // The menu for the current selection: "Edit..." greyed with two or more
+    // rows selected.
+    QMenu* createContextMenu();
+
+signals:
+    void commandRequested(AddressBookCommand command);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "addressbook/ContactRecord.h"
+
+#include <QDialog>
+
+class CContactView;
+class CFlatButton;
+class ContactGroup;
+class QLineEdit;
+
+// Adds a group (its Name is empty) or changes a group's members. The group
+// changes only on OK; the selection dialogs work on a copy of the members.
+class CGroupDetailsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CGroupDetailsDlg(ContactGroup& group, QWidget* parent = nullptr);
+
+    bool isAddMode() const { return m_addMode; }
+    const ContactMap& workingMembers() const { return m_members; }
+
+public slots:
+    void accept() override;
+
+private:
+    void createControls();
+    void connectControls();
+    void fillMembers();
+    void onSelect();
+    void onRemove();
+    void onMoreAttributes();
+
+    ContactGroup& m_group;
+    bool m_addMode = true;
+    ContactMap m_members;
+
+    QLineEdit* m_nameEdit = nullptr;
+    CContactView* m_memberList = nullptr;
+    CFlatButton* m_selectButton = nullptr;
+    CFlatButton* m_removeButton = nullptr;
+    CFlatButton* m_moreButton = nullptr;
+    CFlatButton* m_newContactButton = nullptr;
+    CFlatButton* m_propertiesButton = nullptr;
+    CFlatButton* m_okButton = nullptr;
+    CFlatButton* m_cancelButton = nullptr;
+};

@@ -1,0 +1,206 @@
+#include "addressbook/CSelectContactsDlg.h"
+
+#include "addressbook/AddressBook.h"
+#include "addressbook/AddressBookText.h"
+#include "addressbook/CContactView.h"
+#include "addressbook/ContactPicking.h"
+#include "addressbook/ContactSelection.h"
+#include "app/CBrevantApp.h"
+#include "app/DialogUtil.h"
+#include "controls/CFlatButton.h"
+#include "controls/CSkinListCtrl.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const AllContacts& allContacts()
+{
+    static const AllContacts kNone;
+    return theApp() ? theApp()->contacts() : kNone;
+}
+
+QSet<QString> namesOf(const ContactMap& map)
+{
+    QSet<QString> names;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (it.value())
+            names.insert(it.key());
+    }
+    return names;
+}
+
+CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget* parent)
+{
+    auto* button = new CFlatButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setStandardLook();
+    return button;
+}
+
+} // namespace
+
+CSelectContactsDlg::CSelectContactsDlg(ContactSelection& selection, const QString& type, QWidget* parent)
+    : CSelectContactsDlg(selection.nameSet(), type, parent)
+{
+    m_selection = &selection;
+}
+
+CSelectContactsDlg::CSelectContactsDlg(ContactMap& selection, const QString& type, QWidget* parent)
+    : CSelectContactsDlg(namesOf(selection), type, parent)
+{
+    m_map = &selection;
+}
+
+CSelectContactsDlg::CSelectContactsDlg(const QSet<QString>& ticked, const QString& type, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_type(type)
+    , m_initial(ticked)
+{
+    setObjectName(QStringLiteral("selectContactsDialog"));
+    setWindowTitle(AddressBookUiText::kSelectCaption);
+    qm::setDialogIcons(this);
+    createControls();
+    fillGroups();
+    m_contactList->contactModel()->setShowFax(m_type.compare(QLatin1String("Fax"), Qt::CaseInsensitive) == 0);
+    fillPickList(*m_contactList->contactModel(), allContacts(), m_type, m_initial);
+    connectControls();
+}
+
+void CSelectContactsDlg::createControls()
+{
+    m_groupList = new CSkinListCtrl(this);
+    m_groupList->setObjectName(QStringLiteral("groupList"));
+    m_groupList->setAccessibleName(QStringLiteral("Groups"));
+    m_groupList->setup();
+    m_groupList->setColumnCount(2);
+    m_groupList->setHeaderLabels({ QStringLiteral("Select"), QStringLiteral("Name") });
+    m_groupList->setColumnWidth(0, 30);
+    m_groupList->setColumnWidth(1, 200);
+    auto* groupsLabel = new QLabel(QStringLiteral("&Groups:"), this);
+    groupsLabel->setBuddy(m_groupList);
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("contactSearch"));
+    m_search->setAccessibleName(QStringLiteral("Search contacts"));
+    m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
+    m_search->setClearButtonEnabled(true);
+    auto* searchLabel = new QLabel(QStringLiteral("Searc&h:"), this);
+    searchLabel->setBuddy(m_search);
+
+    m_contactList = new CContactView(ContactListModel::Layout::Pick, this);
+    m_contactList->setObjectName(QStringLiteral("contactList"));
+    m_contactList->setAccessibleName(QStringLiteral("Contacts"));
+    m_contactList->setColumnWidths({ 30, 200, 100 });
+    auto* contactsLabel = new QLabel(QStringLiteral("C&ontacts:"), this);
+    contactsLabel->setBuddy(m_contactList);
+
+    m_selectButton = makeButton(QStringLiteral("&Select"), QStringLiteral("selectButton"), this);
+    m_selectButton->setDefault(true);
+    m_clearButton = makeButton(QStringLiteral("&Clear All Selection"), QStringLiteral("clearAllButton"), this);
+    m_clearButton->setAutoDefault(false);
+    m_cancelButton = makeButton(QStringLiteral("&Cancel"), QStringLiteral("cancelButton"), this);
+    m_cancelButton->setAutoDefault(false);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(m_search);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(groupsLabel, 0, 0);
+    lists->addWidget(contactsLabel, 0, 1);
+    lists->addWidget(m_groupList, 1, 0, 2, 1);
+    lists->addLayout(searchRow, 1, 1);
+    lists->addWidget(m_contactList, 2, 1);
+    lists->setColumnStretch(0, 2);
+    lists->setColumnStretch(1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_clearButton);
+    buttons->addStretch();
+    buttons->addWidget(m_selectButton);
+    buttons->addWidget(m_cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addLayout(buttons);
+    resize(640, 420);
+}
+
+void CSelectContactsDlg::connectControls()
+{
+    connect(m_groupList, &QTreeWidget::itemChanged, this, &CSelectContactsDlg::onGroupChanged);
+    connect(m_search, &QLineEdit::textChanged, this, &CSelectContactsDlg::onSearch);
+    connect(m_selectButton, &QPushButton::clicked, this, &CSelectContactsDlg::accept);
+    connect(m_clearButton, &QPushButton::clicked, this, &CSelectContactsDlg::onClearAll);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CSelectContactsDlg::fillGroups()
+{
+    if (!theApp())
+        return;
+    QList<const ContactGroup*> groups;
+    for (const ContactGroup* group : theApp()->groups().items())
+        groups.append(group);
+    std::sort(groups.begin(), groups.end(),
+        [](const ContactGroup* a, const ContactGroup* b) { return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0; });
+    for (const ContactGroup* group : std::as_const(groups)) {
+        auto* row = new QTreeWidgetItem(m_groupList);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(0, Qt::Unchecked);
+        row->setText(1, group->Name);
+        m_groupOfRow.insert(row, group);
+        m_groupTicks.insert(row, false);
+    }
+}
+
+void CSelectContactsDlg::onGroupChanged(QTreeWidgetItem* item, int column)
+{
+    const bool ticked = item->checkState(0) == Qt::Checked;
+    if (column != 0 || !m_groupTicks.contains(item) || m_groupTicks.value(item) == ticked)
+        return;
+    m_groupTicks[item] = ticked;
+    QList<const ContactGroup*> tickedGroups;
+    for (int i = 0; i < m_groupList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_groupList->topLevelItem(i);
+        if (m_groupTicks.value(row))
+            tickedGroups.append(m_groupOfRow.value(row));
+    }
+    applyGroupTick(
+        *m_contactList->contactModel(), tickedGroups, allContacts(), m_type, m_groupOfRow.value(item), ticked);
+}
+
+void CSelectContactsDlg::onClearAll()
+{
+    m_contactList->contactModel()->setAllTicked(false);
+}
+
+void CSelectContactsDlg::onSearch(const QString& text)
+{
+    m_contactList->contactModel()->setFilterText(text.trimmed());
+}
+
+QList<ContactRecord*> CSelectContactsDlg::tickedContacts() const
+{
+    return m_contactList->contactModel()->tickedContacts();
+}
+
+void CSelectContactsDlg::accept()
+{
+    const QList<ContactRecord*> ticked = tickedContacts();
+    if (m_selection)
+        m_selection->assign(ticked);
+    if (m_map) {
+        m_map->clear();
+        for (ContactRecord* contact : ticked)
+            m_map->insert(contact->Name, contact);
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,317 @@
+#include "addressbook/ContactListModel.h"
+
+#include <algorithm>
+
+namespace {
+QString flagText(const QString& flag)
+{
+    return flag.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0 ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString withoutBlanks(const QString& text)
+{
+    QString result = text;
+    result.remove(QLatin1Char(' '));
+    return result;
+}
+} // namespace
+
+ContactListModel::ContactListModel(Layout layout, QObject* parent) : QAbstractTableModel(parent), m_layout(layout) { }
+
+void ContactListModel::setShowFax(bool showFax)
+{
+    beginResetModel();
+    m_showFax = showFax;
+    endResetModel();
+}
+
+void ContactListModel::setContacts(const QList<ContactRecord*>& contacts, bool sort)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(contacts.size());
+    m_nameToRow.clear();
+    m_nameToRow.reserve(contacts.size());
+    for (ContactRecord* contact : contacts) {
+        if (!contact || m_nameToRow.contains(contact->Name))
+            continue;
+        m_nameToRow.insert(contact->Name, int(m_rows.size()));
+        m_rows.append({ contact, false, false });
+    }
+    if (sort)
+        sortRows();
+    reindex();
+    endResetModel();
+}
+
+bool ContactListModel::appendContact(ContactRecord* contact, bool ticked, bool rawFlags)
+{
+    if (!contact || m_nameToRow.contains(contact->Name))
+        return false;
+    const int index = int(m_rows.size());
+    const bool shown = m_filter.isEmpty() || matchesFilter(*contact, m_filter);
+    if (shown)
+        beginInsertRows(QModelIndex(), int(m_shown.size()), int(m_shown.size()));
+    m_rows.append({ contact, ticked, rawFlags });
+    m_nameToRow.insert(contact->Name, index);
+    m_shownRow.append(shown ? int(m_shown.size()) : -1);
+    if (shown) {
+        m_shown.append(index);
+        endInsertRows();
+    }
+    return true;
+}
+
+void ContactListModel::sortByName()
+{
+    beginResetModel();
+    sortRows();
+    reindex();
+    endResetModel();
+}
+
+void ContactListModel::sortRows()
+{
+    // Folding each Name once keeps the comparisons plain.
+    QList<std::pair<QString, int>> keys;
+    keys.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
+        keys.append({ m_rows[i].contact->Name.toCaseFolded(), i });
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (const auto& key : std::as_const(keys))
+        sorted.append(m_rows[key.second]);
+    m_rows = std::move(sorted);
+}
+
+bool ContactListModel::removeContact(const ContactRecord* contact)
+{
+    if (!contact)
+        return false;
+    const auto found = m_nameToRow.constFind(contact->Name);
+    if (found == m_nameToRow.constEnd() || m_rows[found.value()].contact != contact)
+        return false;
+    const int index = found.value();
+    const int shown = m_shownRow[index];
+    if (shown >= 0)
+        beginRemoveRows(QModelIndex(), shown, shown);
+    m_rows.removeAt(index);
+    reindex();
+    if (shown >= 0)
+        endRemoveRows();
+    return true;
+}
+
+void ContactListModel::removeContacts(const QList<ContactRecord*>& contacts)
+{
+    for (const ContactRecord* contact : contacts)
+        removeContact(contact);
+}
+
+void ContactListModel::refreshContact(const ContactRecord* contact)
+{
+    const int row = rowOf(contact);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+QList<ContactRecord*> ContactListModel::contacts() const
+{
+    QList<ContactRecord*> result;
+    result.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        result.append(row.contact);
+    return result;
+}
+
+int ContactListModel::rowOf(const ContactRecord* contact) const
+{
+    if (!contact)
+        return -1;
+    const auto found = m_nameToRow.constFind(contact->Name);
+    if (found == m_nameToRow.constEnd() || m_rows[found.value()].contact != contact)
+        return -1;
+    return m_shownRow[found.value()];
+}
+
+ContactRecord* ContactListModel::contactAt(int row) const
+{
+    return row >= 0 && row < m_shown.size() ? m_rows[m_shown[row]].contact : nullptr;
+}
+
+bool ContactListModel::isTicked(const QString& name) const
+{
+    const auto found = m_nameToRow.constFind(name);
+    return found != m_nameToRow.constEnd() && m_rows[found.value()].ticked;
+}
+
+void ContactListModel::setTicked(const QString& name, bool ticked)
+{
+    const auto found = m_nameToRow.constFind(name);
+    if (found == m_nameToRow.constEnd() || m_rows[found.value()].ticked == ticked)
+        return;
+    m_rows[found.value()].ticked = ticked;
+    const int shown = m_shownRow[found.value()];
+    if (shown >= 0)
+        emit dataChanged(index(shown, 0), index(shown, 0), { Qt::CheckStateRole });
+}
+
+void ContactListModel::setAllTicked(bool ticked)
+{
+    for (Row& row : m_rows)
+        row.ticked = ticked;
+    if (!m_shown.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0), { Qt::CheckStateRole });
+}
+
+QList<ContactRecord*> ContactListModel::tickedContacts() const
+{
+    QList<ContactRecord*> result;
+    for (const Row& row : m_rows) {
+        if (row.ticked)
+            result.append(row.contact);
+    }
+    return result;
+}
+
+bool ContactListModel::matchesFilter(const ContactRecord& contact, const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    if (contact.Name.contains(text, Qt::CaseInsensitive))
+        return true;
+    const QString digits = withoutBlanks(text);
+    return !digits.isEmpty() && (contact.Phone.contains(digits) || contact.Fax.contains(digits));
+}
+
+void ContactListModel::setFilterText(const QString& text)
+{
+    if (text == m_filter)
+        return;
+    // A longer search text only narrows what is shown now.
+    const bool narrows
+        = !m_filter.isEmpty() && text.startsWith(m_filter) && withoutBlanks(text).startsWith(withoutBlanks(m_filter));
+    const QList<int> candidates = narrows ? m_shown : QList<int>();
+    beginResetModel();
+    m_filter = text;
+    refilter(narrows ? &candidates : nullptr);
+    endResetModel();
+}
+
+void ContactListModel::reindex()
+{
+    m_nameToRow.clear();
+    m_nameToRow.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_nameToRow.insert(m_rows[i].contact->Name, i);
+    refilter(nullptr);
+}
+
+void ContactListModel::refilter(const QList<int>* candidates)
+{
+    m_shown.clear();
+    m_shownRow.fill(-1, m_rows.size());
+    const auto consider = [this](int i) {
+        if (m_filter.isEmpty() || matchesFilter(*m_rows[i].contact, m_filter)) {
+            m_shownRow[i] = int(m_shown.size());
+            m_shown.append(i);
+        }
+    };
+    if (candidates) {
+        for (int i : *candidates)
+            consider(i);
+    } else {
+        m_shown.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            consider(i);
+    }
+}
+
+int ContactListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+int ContactListModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_layout == Layout::Details ? 5 : 3;
+}
+
+QString ContactListModel::cellText(const Row& row, int column) const
+{
+    const ContactRecord& c = *row.contact;
+    if (m_layout == Layout::Pick) {
+        switch (column) {
+        case PickNameColumn:
+            return c.Name;
+        case PickNumberColumn:
+            return m_showFax ? c.Fax : c.Phone;
+        default:
+            return QString();
+        }
+    }
+    switch (column) {
+    case NameColumn:
+        return c.Name;
+    case PhoneColumn:
+        return c.Phone;
+    case SmsColumn:
+        return row.rawFlags ? c.SMS : flagText(c.SMS);
+    case MediaColumn:
+        return row.rawFlags ? c.Media : flagText(c.Media);
+    case FaxColumn:
+        return c.Fax;
+    default:
+        return QString();
+    }
+}
+
+QVariant ContactListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_shown.size())
+        return QVariant();
+    const Row& row = m_rows[m_shown[index.row()]];
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        if (role == Qt::AccessibleTextRole && m_layout == Layout::Pick && index.column() == SelectColumn)
+            return row.contact->Name;
+        return cellText(row, index.column());
+    }
+    if (role == Qt::CheckStateRole && m_layout == Layout::Pick && index.column() == SelectColumn)
+        return row.ticked ? Qt::Checked : Qt::Unchecked;
+    return QVariant();
+}
+
+bool ContactListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::CheckStateRole || m_layout != Layout::Pick || index.column() != SelectColumn
+        || index.row() >= m_shown.size())
+        return false;
+    Row& row = m_rows[m_shown[index.row()]];
+    row.ticked = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, { Qt::CheckStateRole });
+    return true;
+}
+
+QVariant ContactListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    static const QStringList details { QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("SMS"),
+        QStringLiteral("Media"), QStringLiteral("Fax") };
+    static const QStringList pick { QStringLiteral("Select"), QStringLiteral("Name"), QStringLiteral("Phone") };
+    const QStringList& titles = m_layout == Layout::Details ? details : pick;
+    return section >= 0 && section < titles.size() ? titles[section] : QVariant();
+}
+
+Qt::ItemFlags ContactListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (m_layout == Layout::Pick && index.column() == SelectColumn)
+        result |= Qt::ItemIsUserCheckable;
+    return result;
+}

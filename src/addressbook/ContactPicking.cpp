@@ -1,0 +1,97 @@
+#include "addressbook/ContactPicking.h"
+
+#include "addressbook/AddressBook.h"
+#include "addressbook/ContactListModel.h"
+
+#include <algorithm>
+
+QList<ContactRecord*> eligibleContacts(const AllContacts& contacts, const QString& type)
+{
+    QList<ContactRecord*> result;
+    result.reserve(contacts.size());
+    for (ContactRecord* contact : contacts.items()) {
+        if (contact->supportsType(type))
+            result.append(contact);
+    }
+    return result;
+}
+
+void fillPickList(ContactListModel& list, const AllContacts& contacts, const QString& type, const QSet<QString>& ticked)
+{
+    list.setContacts(eligibleContacts(contacts, type), false);
+    for (const QString& name : ticked)
+        list.setTicked(name, true);
+    list.sortByName();
+}
+
+void applyGroupTick(ContactListModel& list, const QList<const ContactGroup*>& tickedGroups, const AllContacts& contacts,
+    const QString& type, const ContactGroup* changed, bool nowTicked)
+{
+    if (tickedGroups.isEmpty()) {
+        list.setContacts(eligibleContacts(contacts, type), true);
+        return;
+    }
+    QSet<QString> remembered;
+    for (const ContactRecord* contact : list.tickedContacts())
+        remembered.insert(contact->Name);
+    QList<ContactRecord*> members;
+    QSet<QString> listed;
+    for (const ContactGroup* group : tickedGroups) {
+        for (ContactRecord* member : group->members) {
+            if (member->supportsType(type) && !listed.contains(member->Name)) {
+                listed.insert(member->Name);
+                members.append(member);
+            }
+        }
+    }
+    list.setContacts(members, false);
+    for (const QString& name : std::as_const(remembered))
+        list.setTicked(name, true);
+    if (nowTicked && changed) {
+        for (const ContactRecord* member : changed->members)
+            list.setTicked(member->Name, true);
+    }
+    list.sortByName();
+}
+
+QStringList extraValues(const AllContacts& contacts, int n)
+{
+    QStringList values;
+    QSet<QString> folded;
+    for (const ContactRecord* contact : contacts.items()) {
+        const QString value = contact->getExtra(n);
+        if (value.isEmpty())
+            continue;
+        const QString key = value.toCaseFolded();
+        if (folded.contains(key))
+            continue;
+        folded.insert(key);
+        values.append(value);
+    }
+    std::sort(values.begin(), values.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return values;
+}
+
+bool anyExtraChosen(const ExtraChoice& chosen)
+{
+    return std::any_of(chosen.begin(), chosen.end(), [](const QStringList& values) { return !values.isEmpty(); });
+}
+
+QList<ContactRecord*> matchExtras(const AllContacts& contacts, const ExtraChoice& chosen)
+{
+    QList<ContactRecord*> result;
+    for (ContactRecord* contact : contacts.items()) {
+        bool matches = true;
+        for (int n = 1; n <= ContactRecord::kExtraCount && matches; ++n) {
+            const QStringList& values = chosen[size_t(n - 1)];
+            if (values.isEmpty())
+                continue;
+            const QString value = contact->getExtra(n);
+            matches = !value.isEmpty() && values.contains(value, Qt::CaseSensitive);
+        }
+        if (matches)
+            result.append(contact);
+    }
+    return result;
+}
