@@ -136,7 +136,7 @@ void CGroupDetailsDlg::onMoreAttributes()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A contact already listed keeps its one row.
-    for (ContactRecord* contact : dialog.result()) {
+    for (ContactRecord* contact : dialog.matchingContacts()) {
         m_memberList->contactModel()->appendContact(contact, false, true);
         m_members.insert(contact->Name, contact);
     }

@@ -19,7 +19,7 @@ public:
     explicit CSelectByExtraDlg(QWidget* parent = nullptr);
 
     // After OK: the matching contacts in the address book's order.
-    const QList<ContactRecord*>& result() const { return m_result; }
+    const QList<ContactRecord*>& matchingContacts() const { return m_result; }
 
 public slots:
     void accept() override;
