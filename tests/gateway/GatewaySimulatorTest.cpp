@@ -1,3 +1,5 @@
+#include "GatewaySimulator.h"
+
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
 
@@ -7,51 +9,23 @@
 
 namespace {
 
-// Runs quillmoor-gatewayd on a free loopback port for one test.
-class Simulator
+// quillmoor-gatewayd on a free loopback port, and the client's view of it.
+class Simulator : public GatewaySimulator
 {
 public:
-    explicit Simulator(const QStringList& extra = {})
-    {
-        m_process.setProgram(QStringLiteral(QM_GATEWAYD_PATH));
-        m_process.setArguments(QStringList { QStringLiteral("--port"), QStringLiteral("0"),
-                                   QStringLiteral("--password"), QStringLiteral("s3cret") }
-            + extra);
-        m_process.start();
-        while (m_port == 0 && m_process.waitForReadyRead(10000)) {
-            m_output += m_process.readAllStandardOutput();
-            const qsizetype at = m_output.indexOf("listening on 127.0.0.1:");
-            if (at >= 0 && m_output.indexOf('\n', at) > at)
-                m_port = m_output.mid(at + 23, m_output.indexOf('\n', at) - at - 23).toInt();
-        }
-    }
-    ~Simulator()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            m_process.waitForFinished(5000);
-        }
-    }
-    int port() const { return m_port; }
-    QProcess& process() { return m_process; }
-    QByteArray output() const { return m_output; }
+    explicit Simulator(const QStringList& extra = {}) : GatewaySimulator(QStringLiteral(QM_GATEWAYD_PATH), extra) { }
 
     GatewaySession locate()
     {
         GatewaySession session;
         LocatorOptions options;
         options.siteHost = QStringLiteral("127.0.0.1");
-        options.sitePort = m_port;
+        options.sitePort = port();
         options.systemProxy = [](const QString&) { return QString(); };
         EXPECT_TRUE(locateGateway(session, options));
         session.limits.receiveTimeoutSeconds = 10;
         return session;
     }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-    int m_port = 0;
 };
 
 TEST(GatewaySimulator, ServesTheLocatorAndADemoSession)

@@ -1,4 +1,4 @@
-#include "GatewayWait.h"
+#include "WaitUntil.h"
 #include "HttpFixture.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
@@ -101,7 +101,7 @@ public:
     bool logged(const QString& url, const QString& user) const
     {
         const QByteArray needle = " " + url.toLatin1() + " " + user.toLatin1() + " ";
-        return waitForGateway([&] { return accessLog().contains(needle); }, 5000);
+        return waitUntil([&] { return accessLog().contains(needle); }, 5000);
     }
 
 private:
