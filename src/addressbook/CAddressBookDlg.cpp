@@ -174,20 +174,19 @@ void CAddressBookDlg::connectControls()
 void CAddressBookDlg::buildTree()
 {
     m_root = new QTreeWidgetItem(m_tree, { AddressBookUiText::kRootNode });
-    m_root->setIcon(0, CGroupTreeCtrl::image(CGroupTreeCtrl::AddressBookImage));
+    m_root->setIcon(0, m_tree->image(CGroupTreeCtrl::AddressBookImage));
     if (theApp()) {
         for (const ContactGroup* group : theApp()->groups().items()) {
             auto* node = new QTreeWidgetItem(m_root, { group->Name });
             const bool personal = group->Name == kPersonalGroupName;
-            node->setIcon(
-                0, CGroupTreeCtrl::image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));
+            node->setIcon(0, m_tree->image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));
             if (personal)
                 m_personalNode = node;
         }
     }
     m_allContactsNode = new QTreeWidgetItem(m_root, { kAllContactsName });
-    m_allContactsNode->setIcon(0, CGroupTreeCtrl::image(CGroupTreeCtrl::AllContactsImage));
-    const QIcon firstImage = CGroupTreeCtrl::image(CGroupTreeCtrl::AddressBookImage);
+    m_allContactsNode->setIcon(0, m_tree->image(CGroupTreeCtrl::AllContactsImage));
+    const QIcon firstImage = m_tree->image(CGroupTreeCtrl::AddressBookImage);
     for (int i = 0; i < 26; ++i) {
         m_letterNodes[size_t(i)] = new QTreeWidgetItem(m_allContactsNode, { QString(QChar(u'A' + i)) });
         m_letterNodes[size_t(i)]->setIcon(0, firstImage);
@@ -337,7 +336,7 @@ void CAddressBookDlg::newGroup()
     BusyScope busy(AddressBookUiText::kCreatingGroup, this);
     held->addAllContacts(true, folder);
     auto* node = new QTreeWidgetItem({ held->Name });
-    node->setIcon(0, CGroupTreeCtrl::image(CGroupTreeCtrl::GroupImage));
+    node->setIcon(0, m_tree->image(CGroupTreeCtrl::GroupImage));
     m_root->insertChild(0, node);
     m_root->setExpanded(true);
 }

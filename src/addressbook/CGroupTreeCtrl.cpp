@@ -63,13 +63,10 @@ CGroupTreeCtrl::CGroupTreeCtrl(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(true);
     setIconSize(QSize(kImageWidth, kImageHeight));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    for (Image which : { AddressBookImage, GroupImage, PersonalImage, AllContactsImage })
+        m_images[which] = QIcon(drawImage(which));
     connect(this, &QTreeWidget::itemDoubleClicked, this,
         [this](QTreeWidgetItem*, int) { emit commandRequested(AddressBookCommand::Edit); });
-}
-
-QIcon CGroupTreeCtrl::image(Image which)
-{
-    return QIcon(drawImage(which));
 }
 
 QMenu* CGroupTreeCtrl::createContextMenu()

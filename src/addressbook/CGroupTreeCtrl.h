@@ -2,7 +2,9 @@
 
 #include "addressbook/CContactListCtrl.h"
 
+#include <QIcon>
 #include <QTreeWidget>
+#include <array>
 
 // The Contacts tab's tree of groups, with its images and a context menu
 // that acts on the current selection, not on the item under the mouse.
@@ -18,7 +20,7 @@ public:
 
     explicit CGroupTreeCtrl(QWidget* parent = nullptr);
 
-    static QIcon image(Image which);
+    QIcon image(Image which) const { return m_images[which]; }
     QMenu* createContextMenu();
 
 signals:
@@ -31,4 +33,6 @@ protected:
 
 private:
     void runMenu(const QPoint& globalPos);
+
+    std::array<QIcon, 4> m_images;
 };

@@ -28,32 +28,28 @@ void ContactListModel::setShowFax(bool showFax)
 void ContactListModel::setContacts(const QList<ContactRecord*>& contacts, bool sort)
 {
     beginResetModel();
+    // Callers pass each contact once: the collections are keyed by Name.
     m_rows.clear();
     m_rows.reserve(contacts.size());
-    m_nameToRow.clear();
-    m_nameToRow.reserve(contacts.size());
     for (ContactRecord* contact : contacts) {
-        if (!contact || m_nameToRow.contains(contact->Name))
-            continue;
-        m_nameToRow.insert(contact->Name, int(m_rows.size()));
-        m_rows.append({ contact, false, false });
+        if (contact)
+            m_rows.append({ contact, false, false });
     }
     if (sort)
         sortRows();
-    reindex();
+    refilter(nullptr);
     endResetModel();
 }
 
 bool ContactListModel::appendContact(ContactRecord* contact, bool ticked, bool rawFlags)
 {
-    if (!contact || m_nameToRow.contains(contact->Name))
+    if (!contact || indexOf(contact) >= 0)
         return false;
     const int index = int(m_rows.size());
     const bool shown = m_filter.isEmpty() || matchesFilter(*contact, m_filter);
     if (shown)
         beginInsertRows(QModelIndex(), int(m_shown.size()), int(m_shown.size()));
     m_rows.append({ contact, ticked, rawFlags });
-    m_nameToRow.insert(contact->Name, index);
     m_shownRow.append(shown ? int(m_shown.size()) : -1);
     if (shown) {
         m_shown.append(index);
@@ -66,38 +62,71 @@ void ContactListModel::sortByName()
 {
     beginResetModel();
     sortRows();
-    reindex();
+    refilter(nullptr);
     endResetModel();
 }
 
 void ContactListModel::sortRows()
 {
-    // Folding each Name once keeps the comparisons plain.
-    QList<std::pair<QString, int>> keys;
+    // The first sixteen case-folded characters as bytes, packed so that
+    // comparing the numbers compares the texts. A character beyond one byte
+    // ends the packing (a clamped value would misorder what follows it); the
+    // full comparison settles ties.
+    struct Key
+    {
+        quint64 high = 0;
+        quint64 low = 0;
+        int index = 0;
+    };
+    QList<Key> keys;
     keys.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i)
-        keys.append({ m_rows[i].contact->Name.toCaseFolded(), i });
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QString& name = m_rows[i].contact->Name;
+        Key key;
+        key.index = i;
+        bool open = true;
+        for (int c = 0; c < 16; ++c) {
+            quint64 unit = 0;
+            if (open && c < name.size()) {
+                const char16_t code = name[c].unicode();
+                unit = code < 0x80 ? (code >= u'A' && code <= u'Z' ? code + 32 : code)
+                                   : name[c].toCaseFolded().unicode();
+                if (unit > 0xfe) {
+                    unit = 0xff;
+                    open = false;
+                }
+            }
+            quint64& half = c < 8 ? key.high : key.low;
+            half = (half << 8) | unit;
+        }
+        keys.append(key);
+    }
+    // The index as the last criterion keeps equal names in their order.
+    std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const int order = m_rows[a.index].contact->Name.compare(m_rows[b.index].contact->Name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.index < b.index;
+    });
     QList<Row> sorted;
     sorted.reserve(m_rows.size());
-    for (const auto& key : std::as_const(keys))
-        sorted.append(m_rows[key.second]);
+    for (const Key& key : std::as_const(keys))
+        sorted.append(m_rows[key.index]);
     m_rows = std::move(sorted);
 }
 
 bool ContactListModel::removeContact(const ContactRecord* contact)
 {
-    if (!contact)
+    const int index = indexOf(contact);
+    if (index < 0)
         return false;
-    const auto found = m_nameToRow.constFind(contact->Name);
-    if (found == m_nameToRow.constEnd() || m_rows[found.value()].contact != contact)
-        return false;
-    const int index = found.value();
     const int shown = m_shownRow[index];
     if (shown >= 0)
         beginRemoveRows(QModelIndex(), shown, shown);
     m_rows.removeAt(index);
-    reindex();
+    refilter(nullptr);
     if (shown >= 0)
         endRemoveRows();
     return true;
@@ -125,14 +154,21 @@ QList<ContactRecord*> ContactListModel::contacts() const
     return result;
 }
 
-int ContactListModel::rowOf(const ContactRecord* contact) const
+int ContactListModel::indexOf(const ContactRecord* contact) const
 {
     if (!contact)
         return -1;
-    const auto found = m_nameToRow.constFind(contact->Name);
-    if (found == m_nameToRow.constEnd() || m_rows[found.value()].contact != contact)
-        return -1;
-    return m_shownRow[found.value()];
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].contact == contact)
+            return i;
+    }
+    return -1;
+}
+
+int ContactListModel::rowOf(const ContactRecord* contact) const
+{
+    const int index = indexOf(contact);
+    return index < 0 ? -1 : m_shownRow[index];
 }
 
 ContactRecord* ContactListModel::contactAt(int row) const
@@ -142,19 +178,23 @@ ContactRecord* ContactListModel::contactAt(int row) const
 
 bool ContactListModel::isTicked(const QString& name) const
 {
-    const auto found = m_nameToRow.constFind(name);
-    return found != m_nameToRow.constEnd() && m_rows[found.value()].ticked;
+    for (const Row& row : m_rows) {
+        if (row.contact->Name == name)
+            return row.ticked;
+    }
+    return false;
 }
 
-void ContactListModel::setTicked(const QString& name, bool ticked)
+void ContactListModel::setTicked(const QSet<QString>& names, bool ticked)
 {
-    const auto found = m_nameToRow.constFind(name);
-    if (found == m_nameToRow.constEnd() || m_rows[found.value()].ticked == ticked)
+    if (names.isEmpty())
         return;
-    m_rows[found.value()].ticked = ticked;
-    const int shown = m_shownRow[found.value()];
-    if (shown >= 0)
-        emit dataChanged(index(shown, 0), index(shown, 0), { Qt::CheckStateRole });
+    for (Row& row : m_rows) {
+        if (row.ticked != ticked && names.contains(row.contact->Name))
+            row.ticked = ticked;
+    }
+    if (!m_shown.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0), { Qt::CheckStateRole });
 }
 
 void ContactListModel::setAllTicked(bool ticked)
@@ -197,15 +237,6 @@ void ContactListModel::setFilterText(const QString& text)
     m_filter = text;
     refilter(narrows ? &candidates : nullptr);
     endResetModel();
-}
-
-void ContactListModel::reindex()
-{
-    m_nameToRow.clear();
-    m_nameToRow.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_nameToRow.insert(m_rows[i].contact->Name, i);
-    refilter(nullptr);
 }
 
 void ContactListModel::refilter(const QList<int>* candidates)

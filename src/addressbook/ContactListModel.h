@@ -3,8 +3,8 @@
 #include "addressbook/ContactRecord.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QList>
+#include <QSet>
 
 // The rows of a contact list: one row per contact (a contact is listed at
 // most once), each with a tick, sorted by Name with case ignored on request,
@@ -46,13 +46,14 @@ public:
     // Every row, shown or filtered out, in order.
     QList<ContactRecord*> contacts() const;
     int totalCount() const { return int(m_rows.size()); }
-    bool isListed(const QString& name) const { return m_nameToRow.contains(name); }
+    bool isListed(const ContactRecord* contact) const { return indexOf(contact) >= 0; }
     // The shown row of contact, or -1.
     int rowOf(const ContactRecord* contact) const;
     ContactRecord* contactAt(int row) const;
 
     bool isTicked(const QString& name) const;
-    void setTicked(const QString& name, bool ticked);
+    // Ticks or unticks the rows of the contacts of those names.
+    void setTicked(const QSet<QString>& names, bool ticked);
     void setAllTicked(bool ticked);
     // The ticked rows' contacts in row order, filtered out or not.
     QList<ContactRecord*> tickedContacts() const;
@@ -80,15 +81,13 @@ private:
 
     QString cellText(const Row& row, int column) const;
     void sortRows();
-    // Rebuilds the name map and the shown rows from m_rows.
-    void reindex();
+    // Index in m_rows, or -1.
+    int indexOf(const ContactRecord* contact) const;
     void refilter(const QList<int>* candidates);
 
     Layout m_layout;
     bool m_showFax = false;
     QList<Row> m_rows;
-    // Name to index in m_rows.
-    QHash<QString, int> m_nameToRow;
     // Indexes in m_rows of the shown rows.
     QList<int> m_shown;
     // Index in m_rows to shown row, -1 when filtered out.

@@ -18,10 +18,8 @@ QList<ContactRecord*> eligibleContacts(const AllContacts& contacts, const QStrin
 
 void fillPickList(ContactListModel& list, const AllContacts& contacts, const QString& type, const QSet<QString>& ticked)
 {
-    list.setContacts(eligibleContacts(contacts, type), false);
-    for (const QString& name : ticked)
-        list.setTicked(name, true);
-    list.sortByName();
+    list.setContacts(eligibleContacts(contacts, type), true);
+    list.setTicked(ticked, true);
 }
 
 void applyGroupTick(ContactListModel& list, const QList<const ContactGroup*>& tickedGroups, const AllContacts& contacts,
@@ -44,14 +42,10 @@ void applyGroupTick(ContactListModel& list, const QList<const ContactGroup*>& ti
             }
         }
     }
-    list.setContacts(members, false);
-    for (const QString& name : std::as_const(remembered))
-        list.setTicked(name, true);
-    if (nowTicked && changed) {
-        for (const ContactRecord* member : changed->members)
-            list.setTicked(member->Name, true);
-    }
-    list.sortByName();
+    list.setContacts(members, true);
+    list.setTicked(remembered, true);
+    if (nowTicked && changed)
+        list.setTicked(QSet<QString>(changed->members.keyBegin(), changed->members.keyEnd()), true);
 }
 
 QStringList extraValues(const AllContacts& contacts, int n)

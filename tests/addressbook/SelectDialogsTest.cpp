@@ -221,7 +221,10 @@ TEST_F(SelectByExtraTest, ValuesOfOneAttributeAreAlternativesAndAttributesAreAll
         names << contact->Name;
     names.sort();
     // Only the exact case of the chosen North value matches.
-    EXPECT_EQ(names, (QStringList { north == QStringLiteral("North") ? "p" : "t", "q" }));
+    QStringList expected { north == QStringLiteral("North") ? QStringLiteral("p") : QStringLiteral("t"),
+        QStringLiteral("q") };
+    expected.sort();
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace
