@@ -149,7 +149,7 @@ QString CBrevantApp::getModuleFolder()
 QString CBrevantApp::defaultDataFolder()
 {
     const QString module = getModuleFolder();
-    if (qm::isWritableFolder(module))
+    if (qm::isWritableFolder(module) && !qm::isSystemFolder(module))
         return module;
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
         + kProfileOrganization + QLatin1Char('/') + m_profileName;

@@ -48,7 +48,8 @@ public:
 
     QString getModuleFolder();
     // Where the data defaults live: the executable's folder when it is
-    // writable (a portable install), otherwise the per-user data folder.
+    // writable and not one packages install into (a portable install),
+    // otherwise the per-user data folder.
     QString defaultDataFolder();
     QString getContactsFolder();
     void setContactsFolder(const QString& path);

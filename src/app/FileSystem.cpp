@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <climits>
@@ -52,6 +53,18 @@ QString executableFolder(int* error)
 bool isWritableFolder(const QString& folder)
 {
     return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+bool isSystemFolder(const QString& folder)
+{
+    static const QStringList prefixes = { QStringLiteral("/usr/"), QStringLiteral("/bin/"), QStringLiteral("/sbin/"),
+        QStringLiteral("/opt/"), QStringLiteral("/snap/") };
+    const QString withSlash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString& prefix : prefixes) {
+        if (withSlash.startsWith(prefix))
+            return true;
+    }
+    return false;
 }
 
 } // namespace qm

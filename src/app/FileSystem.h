@@ -19,4 +19,8 @@ QString executableFolder(int* error = nullptr);
 // True when files can be created in folder (it exists and is writable).
 bool isWritableFolder(const QString& folder);
 
+// True for the folders that packages install programs into (/usr/..., /bin,
+// /opt/...): data never goes there, even for a user who could write there.
+bool isSystemFolder(const QString& folder);
+
 } // namespace qm

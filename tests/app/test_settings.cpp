@@ -51,6 +51,18 @@ TEST_F(SettingsTest, ReadOnlyExecutableFolderMovesDataToTheUserDataFolder)
     ::chmod(QFile::encodeName(moduleFolder()).constData(), 0755);
 }
 
+TEST_F(SettingsTest, InstalledProgramKeepsDataInTheUserDataFolderEvenForRoot)
+{
+    // /usr/bin is writable for root, but an installed program's data never goes there.
+    for (const char* folder : { "/usr/bin", "/usr/local/bin", "/opt/quillmoor/bin" }) {
+        CBrevantApp* a = &app;
+        a->setModuleFolderForTesting(QString::fromLatin1(folder));
+        EXPECT_EQ(a->defaultDataFolder(), profile.filePath("data") + "/Quillmoor/settings-test") << folder;
+    }
+    EXPECT_FALSE(qm::isSystemFolder(moduleFolder()));
+    EXPECT_FALSE(qm::isSystemFolder("/home/ann/usr/bin"));
+}
+
 TEST_F(SettingsTest, MissingExecutableFolderMovesDataToTheUserDataFolder)
 {
     app.setModuleFolderForTesting(profile.filePath("no-such-folder"));
