@@ -1,0 +1,77 @@
+#pragma once
+
+#include "addressbook/ContactSelection.h"
+
+#include <QString>
+#include <functional>
+
+class AllContacts;
+
+// The recipients of one sending tab: the selection set, the text shown in the
+// Contacts box (entries "name [number]" joined by ",") and the number list
+// sent to the gateway (the numbers alone, in the same order). The three move
+// together only through the operations below. Messages are shown through
+// qm::messageBox, so the tabs and the command line behave alike.
+class RecipientList
+{
+public:
+    // Which tab the list belongs to: entry format, number field, contact kind.
+    enum class Tab { Sms, Wap, Mms, Fax };
+
+    explicit RecipientList(Tab tab = Tab::Sms);
+
+    Tab tab() const { return m_tab; }
+    // "SMS", "Media" or "Fax": what the selection dialog offers.
+    QString contactKind() const;
+
+    // The Contacts box text; empty means no recipients.
+    const QString& text() const { return m_text; }
+    // The numbers joined by ","; what the gateway receives.
+    const QString& numbers() const { return m_numbers; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    ContactSelection& selection() { return m_selection; }
+    const ContactSelection& selection() const { return m_selection; }
+
+    // One entry of this tab's format.
+    QString entry(const QString& name, const QString& number) const;
+
+    // Rebuilds both texts from the selection set (after the selection dialog
+    // closed either way). Contacts without a number starting with "+" stay in
+    // the set, are left out and named in one stop message. Names whose
+    // contact left the address book drop out of the set.
+    void rebuild(const AllContacts& contacts);
+
+    enum class RemoveResult {
+        NothingSelected, // no selection: nothing shown
+        Declined, // the user answered No: nothing changed
+        NoneRemovable, // "Can't delete..." was shown
+        Removed,
+    };
+    // The Delete key over the box's selection [start, end) of text():
+    // removes every selected whole entry whose name is in contacts, after one
+    // Yes/No question.
+    RemoveResult removeSelected(int start, int end, const AllContacts& contacts);
+
+    // A template's contacts text becomes the list as it stands; the numbers
+    // are those in its brackets. The selection set is not touched.
+    void loadTemplate(const QString& contactsText);
+
+    // Empties both texts; the selection set keeps its names.
+    void clear();
+
+    // The check before a send: false, after the "contacts list is blank"
+    // stop message, when there are no recipients.
+    bool checkForSend() const;
+
+    // Name and number of one piece: the text before the last "[" and the text
+    // between it and the last "]", both trimmed; both empty when the
+    // brackets are missing or out of order.
+    static void parseEntry(const QString& piece, QString& name, QString& number);
+
+private:
+    Tab m_tab;
+    ContactSelection m_selection;
+    QString m_text;
+    QString m_numbers;
+};

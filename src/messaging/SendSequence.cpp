@@ -1,0 +1,192 @@
+#include "messaging/SendSequence.h"
+
+#include "app/CBrevantApp.h"
+#include "app/MessageBox.h"
+#include "controls/Site.h"
+#include "gateway/GatewayClient.h"
+#include "gateway/GatewaySession.h"
+#include "messaging/MessagingText.h"
+#include "messaging/TextSplit.h"
+#include "status/StatusStore.h"
+#include "status/StatusText.h"
+
+namespace {
+
+constexpr int kSessionExpiredCode = 7;
+const QString kComma = QStringLiteral(",");
+const QString kColon = QStringLiteral(":");
+const QString kFail = QStringLiteral("FAIL");
+
+void stop(const QString& text)
+{
+    qm::messageBox(text, qm::MB_ICONSTOP);
+}
+
+// Steps 1 to 3: the session's schedule and sender ID at the gateway.
+bool applySettings(GatewayClient& client, const SendRequest& request, const QString& sessionId, SendResult& result)
+{
+    ErrorCodeResponse disable;
+    client.scheduleMessageDisable(sessionId, disable);
+
+    if (request.scheduleText != MessagingText::kSendMessageNow) {
+        ErrorCodeResponse enable;
+        const int status = client.scheduleMessageEnable(request.scheduleGmt, sessionId, enable);
+        if (status != 0 || enable.nErrorCode != 0) {
+            result.outcome = SendResult::Outcome::ScheduleRefused;
+            result.errorCode = status != 0 ? 0 : enable.nErrorCode;
+            stop(MessagingText::kScheduleRefused.arg(result.errorCode));
+            return false;
+        }
+    }
+
+    if (!request.senderId.isEmpty()) {
+        ErrorCodeResponse sender;
+        if (client.setSmsSenderId(sessionId, request.senderId, sender) != 0) {
+            result.outcome = SendResult::Outcome::SenderIdUnreachable;
+            stop(AppText::kGatewayUnreachable);
+            return false;
+        }
+        if (sender.nErrorCode != 0) {
+            result.outcome = SendResult::Outcome::SenderIdRefused;
+            result.errorCode = sender.nErrorCode;
+            stop(MessagingText::kSenderIdRefused.arg(sender.nErrorCode));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SendTexts SendTexts::sms()
+{
+    return { AppText::kGatewayUnreachable, MessagingText::kSendError, MessagingText::kSomeRefused,
+        MessagingText::kSmsDelivered };
+}
+
+SendRequest smsRequest(const QString& composedText, bool flash, const QString& numbers, const QString& scheduleText,
+    const QString& scheduleGmt, const QString& senderId)
+{
+    SendRequest request;
+    request.type = QStringLiteral("SMS");
+    request.scheduleText = scheduleText;
+    request.scheduleGmt = scheduleGmt;
+    request.senderId = senderId;
+    request.numbers = numbers;
+    request.texts = SendTexts::sms();
+    request.operation
+        = [composedText, flash, numbers](GatewayClient& client, const QString& sessionId, ReceiptsResponse& response) {
+              return client.sendSms(sessionId, composedText, flash, numbers, response);
+          };
+    return request;
+}
+
+SendResult sendMessage(
+    const SendRequest& request, const GatewaySession& session, StatusStore& status, const SendHooks& hooks)
+{
+    SendResult result;
+    GatewayClient client(session);
+    const QString sessionId = session.sessionId;
+    if (!applySettings(client, request, sessionId, result))
+        return result;
+
+    if (hooks.showProgress)
+        hooks.showProgress();
+    ReceiptsResponse response;
+    const int callStatus = request.operation ? request.operation(client, sessionId, response) : -1;
+    if (hooks.hideProgress)
+        hooks.hideProgress();
+
+    if (callStatus != 0) {
+        result.outcome = SendResult::Outcome::Unreachable;
+        stop(request.texts.unreachable);
+        return result;
+    }
+    result.errorCode = response.nErrorCode;
+    if (response.nErrorCode == kSessionExpiredCode) {
+        result.outcome = SendResult::Outcome::SessionExpired;
+        stop(MessagingText::kSessionExpired);
+        if (hooks.relogin)
+            hooks.relogin();
+        return result;
+    }
+    if (response.nErrorCode != 0) {
+        result.outcome = SendResult::Outcome::GatewayError;
+        stop(request.texts.sendError.arg(response.nErrorCode));
+        return result;
+    }
+
+    result.receipts = response.sListReciepts;
+    const QDateTime now = hooks.now ? hooks.now() : QDateTime::currentDateTime();
+    result.recordsAdded = addStatusRecords(result.receipts, request.numbers, request.type, status, now);
+    if (result.receipts.contains(kFail)) {
+        result.outcome = SendResult::Outcome::SomeRefused;
+        result.refusedNumbers = refusedNumbers(result.receipts);
+        qm::messageBox(refusedNumbersText(request.texts.someRefused, result.receipts), qm::MB_ICONINFORMATION);
+        return result;
+    }
+    result.outcome = SendResult::Outcome::Sent;
+    qm::messageBox(request.texts.delivered, qm::MB_ICONINFORMATION);
+    return result;
+}
+
+QString zeroBalanceText()
+{
+    return MessagingText::kZeroBalanceStart + qm::siteUrl(QStringLiteral("http")).toString()
+        + MessagingText::kZeroBalanceEnd;
+}
+
+bool checkBalance(bool zeroBalance)
+{
+    if (!zeroBalance)
+        return true;
+    qm::messageBox(zeroBalanceText(), qm::MB_ICONINFORMATION);
+    return false;
+}
+
+int addStatusRecords(
+    const QString& receipts, const QString& numbers, const QString& type, StatusStore& status, const QDateTime& now)
+{
+    QStringList entries;
+    QStringList numberList;
+    SplitByDelimiter(kComma, receipts, entries);
+    SplitByDelimiter(kComma, numbers, numberList);
+    if (entries.size() != numberList.size())
+        return 0;
+
+    const QString date = StatusDate::format(now);
+    int added = 0;
+    for (const QString& entry : std::as_const(entries)) {
+        QStringList parts;
+        SplitByDelimiter(kColon, entry, parts);
+        if (parts.size() < 2 || parts.at(1).isEmpty())
+            continue;
+        status.addStatus(
+            std::make_unique<StatusRecord>(parts.at(0), parts.at(1), StatusText::kDeliveredToGateway, type, date));
+        ++added;
+    }
+    return added;
+}
+
+QStringList refusedNumbers(const QString& receipts)
+{
+    QStringList entries;
+    SplitByDelimiter(kComma, receipts, entries);
+    QStringList numbers;
+    for (const QString& entry : std::as_const(entries)) {
+        if (!entry.contains(kFail))
+            continue;
+        QStringList parts;
+        SplitByDelimiter(kColon, entry, parts);
+        numbers << parts.value(0);
+    }
+    return numbers;
+}
+
+QString refusedNumbersText(const QString& heading, const QString& receipts)
+{
+    QString text = heading + QLatin1Char('\n');
+    for (const QString& number : refusedNumbers(receipts))
+        text += number + QLatin1Char('\n');
+    return text;
+}
