@@ -17,6 +17,7 @@
 #include "controls/UrlOpener.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -135,7 +136,10 @@ void CAddressBookDlg::createControls()
     m_logoButton = new QPushButton(this);
     m_logoButton->setObjectName(QStringLiteral("logoButton"));
     m_logoButton->setAccessibleName(QStringLiteral("About Quillmoor Client"));
-    m_logoButton->setIcon(QIcon(QStringLiteral(":/controls/logo.png")));
+    // The logo bitmap keeps magenta for its transparent parts.
+    QPixmap logo(QStringLiteral(":/controls/logo.png"));
+    logo.setMask(logo.createMaskFromColor(QColor(255, 0, 255)));
+    m_logoButton->setIcon(QIcon(logo));
     m_logoButton->setIconSize(du.size(60, 18));
     m_logoButton->setFlat(true);
     m_logoButton->setAutoDefault(false);
