@@ -8,7 +8,7 @@ GATEWAY_PASSWORD ?= demo
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST_ENV   = QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps build run test test-asan package clean
+.PHONY: all deps build run test test-asan package check-package clean
 
 all: build
 
@@ -43,6 +43,10 @@ package: deps
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 	cp $(PACKAGE_BUILD)/quillmoor_*.deb .
+
+# The package on a clean Debian 12 tree (needs root and the package mirror).
+check-package: package
+	scripts/check-package $$(ls -t quillmoor_*.deb | head -n 1)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) quillmoor_*.deb
