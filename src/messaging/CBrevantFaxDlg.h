@@ -7,8 +7,7 @@
 class CBrevantFaxDlg : public QWidget
 {
 public:
-    explicit CBrevantFaxDlg(QWidget* parent = nullptr)
-        : QWidget(parent)
+    explicit CBrevantFaxDlg(QWidget* parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("CBrevantFaxDlg"));
     }

@@ -7,8 +7,7 @@
 class CBrevantMMSDlg : public QWidget
 {
 public:
-    explicit CBrevantMMSDlg(QWidget* parent = nullptr)
-        : QWidget(parent)
+    explicit CBrevantMMSDlg(QWidget* parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("CBrevantMMSDlg"));
     }

@@ -7,8 +7,7 @@
 class CBrevantWAPDlg : public QWidget
 {
 public:
-    explicit CBrevantWAPDlg(QWidget* parent = nullptr)
-        : QWidget(parent)
+    explicit CBrevantWAPDlg(QWidget* parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("CBrevantWAPDlg"));
     }

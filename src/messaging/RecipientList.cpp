@@ -48,7 +48,7 @@ QString RecipientList::entry(const QString& name, const QString& number) const
     return name + (wide ? QStringLiteral("  [") : QStringLiteral(" [")) + number + QStringLiteral("]");
 }
 
-void RecipientList::rebuild(const AllContacts& contacts)
+QString RecipientList::rebuild(const AllContacts& contacts)
 {
     QStringList entries;
     QStringList numbers;
@@ -68,8 +68,7 @@ void RecipientList::rebuild(const AllContacts& contacts)
     }
     m_text = entries.join(kComma);
     m_numbers = numbers.join(kComma);
-    if (anyBad)
-        qm::messageBox(MessagingText::kBadNumbers + bad, qm::MB_ICONSTOP);
+    return anyBad ? MessagingText::kBadNumbers + bad : QString();
 }
 
 RecipientList::RemoveResult RecipientList::removeSelected(int start, int end, const AllContacts& contacts)

@@ -38,9 +38,11 @@ public:
 
     // Rebuilds both texts from the selection set (after the selection dialog
     // closed either way). Contacts without a number starting with "+" stay in
-    // the set, are left out and named in one stop message. Names whose
-    // contact left the address book drop out of the set.
-    void rebuild(const AllContacts& contacts);
+    // the set and are left out; the result is then the stop message naming
+    // them, for the tab to show once its box shows the new text (empty when
+    // all were usable). Names whose contact left the address book drop out
+    // of the set.
+    QString rebuild(const AllContacts& contacts);
 
     enum class RemoveResult {
         NothingSelected, // no selection: nothing shown

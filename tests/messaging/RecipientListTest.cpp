@@ -27,12 +27,14 @@ protected:
         saveContact(QString(), contacts, contact, false);
     }
     // The list of tab after picking names and the rebuild.
-    RecipientList picked(RecipientList::Tab tab, const QStringList& names)
+    RecipientList picked(RecipientList::Tab tab, const QStringList& names, QString* message = nullptr)
     {
         RecipientList list(tab);
         for (const QString& name : names)
             list.selection().insert(name);
-        list.rebuild(contacts);
+        const QString shown = list.rebuild(contacts);
+        if (message)
+            *message = shown;
         return list;
     }
 
@@ -72,14 +74,12 @@ TEST_F(RecipientListTest, RebuildFormatsEachTabAndNamesBadNumbers)
     add({ "Empty", "", "" });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.join('|').toStdString() + " tab " + std::to_string(int(c.tab)));
-        messages.clear();
-        RecipientList list = picked(c.tab, c.names);
+        QString message;
+        RecipientList list = picked(c.tab, c.names, &message);
         EXPECT_EQ(list.text(), c.text);
         EXPECT_EQ(list.numbers(), c.numbers);
-        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList { c.message });
-        if (!c.message.isEmpty()) {
-            EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
-        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(messages.count(), 0); // the tab shows it
         EXPECT_FALSE(list.selection().contains("Gone"));
     }
 }
@@ -89,8 +89,7 @@ TEST_F(RecipientListTest, BadNumbersStayInTheSelectionAndAreNamedAgain)
     add({ "Local", "0400111", "" });
     RecipientList list = picked(RecipientList::Tab::Sms, { "Local" });
     EXPECT_TRUE(list.selection().contains("Local"));
-    list.rebuild(contacts);
-    EXPECT_EQ(messages.count(), 2);
+    EXPECT_FALSE(list.rebuild(contacts).isEmpty());
 }
 
 TEST_F(RecipientListTest, DeleteKeyRemovesWholeEntriesOfKnownContacts)

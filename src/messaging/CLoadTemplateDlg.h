@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class CAnimatedPicture;
+class CFlatButton;
+class QListWidget;
+
+// Lists the templates of the templates folder, loads one (OK; the caller
+// reads its contacts and message) or deletes them, staying open.
+class CLoadTemplateDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Load or Delete Template");
+
+    explicit CLoadTemplateDlg(QWidget* parent = nullptr);
+
+    QString contactsText() const { return m_contacts; }
+    QString messageText() const { return m_message; }
+
+    void onLoad();
+    void onDelete();
+
+private:
+    void createControls();
+    void connectControls();
+    void fillList();
+    QString selectedName() const;
+
+    QString m_folder;
+    QString m_contacts;
+    QString m_message;
+
+    QListWidget* m_list = nullptr;
+    CFlatButton* m_loadButton = nullptr;
+    CFlatButton* m_deleteButton = nullptr;
+    CFlatButton* m_cancelButton = nullptr;
+    CAnimatedPicture* m_animation = nullptr;
+};

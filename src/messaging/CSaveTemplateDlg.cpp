@@ -1,0 +1,71 @@
+#include "messaging/CSaveTemplateDlg.h"
+
+#include "app/CBrevantApp.h"
+#include "app/DialogUtil.h"
+#include "app/MessageBox.h"
+#include "app/ShellDialogParts.h"
+#include "controls/CAnimatedPicture.h"
+#include "controls/CFlatButton.h"
+#include "controls/DialogUnits.h"
+#include "messaging/MessageTemplate.h"
+#include "messaging/MessagingText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+CSaveTemplateDlg::CSaveTemplateDlg(const QString& contacts, const QString& message, QWidget* parent)
+    : QDialog(parent), m_contacts(contacts), m_message(message)
+{
+    setObjectName(QStringLiteral("saveTemplateDialog"));
+    setWindowTitle(kTitle);
+    createControls();
+    connectControls();
+    qm::setDialogIcons(this);
+}
+
+void CSaveTemplateDlg::createControls()
+{
+    const qm::DialogUnits du(font());
+    setFixedSize(du.size(220, 56));
+    auto* nameLabel = new QLabel(QStringLiteral("Template &Name:"), this);
+    nameLabel->setGeometry(du.rect(7, 9, 56, 10));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("templateName"));
+    m_nameEdit->setAccessibleName(QStringLiteral("Template Name"));
+    m_nameEdit->setGeometry(du.rect(64, 7, 110, 12));
+    nameLabel->setBuddy(m_nameEdit);
+
+    m_saveButton = new CFlatButton(QStringLiteral("&Save"), this);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_saveButton->setAccessibleName(QStringLiteral("Save"));
+    m_saveButton->setGeometry(du.rect(64, 32, 50, 14));
+    m_saveButton->setDefault(true);
+    m_cancelButton = new CFlatButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setGeometry(du.rect(124, 32, 50, 14));
+    m_animation = qm::shell::addAnimation(this, du.point(182, 7));
+    m_nameEdit->setFocus();
+}
+
+void CSaveTemplateDlg::connectControls()
+{
+    connect(m_saveButton, &QAbstractButton::clicked, this, &CSaveTemplateDlg::onSave);
+    connect(m_cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+void CSaveTemplateDlg::onSave()
+{
+    m_name = m_nameEdit->text();
+    MessageTemplate saved;
+    saved.name = m_name;
+    saved.contacts = m_contacts;
+    saved.message = m_message;
+    CBrevantApp* app = theApp();
+    if (!app || !saved.save(app->getTemplatesFolder())) {
+        qm::messageBox(MessagingText::kTemplateNotSaved, qm::MB_ICONSTOP);
+        return;
+    }
+    qm::messageBox(MessagingText::kTemplateSaved, qm::MB_ICONINFORMATION);
+    accept();
+}

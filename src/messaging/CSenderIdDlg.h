@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class CFlatButton;
+class QLineEdit;
+
+// Sets the process-wide sender ID, stored in the profile; returns nothing to
+// the tab that opened it.
+class CSenderIdDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Sender Id");
+
+    explicit CSenderIdDlg(QWidget* parent = nullptr);
+
+    void onSave();
+
+private:
+    void createControls();
+    void connectControls();
+
+    QString m_senderId;
+
+    CFlatButton* m_loginLink = nullptr;
+    QLineEdit* m_senderIdEdit = nullptr;
+    CFlatButton* m_saveButton = nullptr;
+    CFlatButton* m_closeButton = nullptr;
+};
