@@ -1,22 +1,55 @@
 #pragma once
 
+#include "controls/AnchorLayout.h"
+
 #include <QString>
 #include <QWidget>
 
-// The Status tab. Its list arrives with the work on that tab; until then the
-// main window shows an empty page that remembers the chosen message type.
+class CFlatButton;
+class CStatusListCtrl;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class StatusRecord;
+
+// The Status tab: the sent messages of one type, newest first, and the
+// gateway's current delivery status of the selected one.
 class CStatusDlg : public QWidget
 {
-public:
-    explicit CStatusDlg(QWidget* parent = nullptr)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("CStatusDlg"));
-    }
+    Q_OBJECT
 
-    void selectType(const QString& type) { m_type = type; }
-    QString selectedType() const { return m_type; }
+public:
+    explicit CStatusDlg(QWidget* parent = nullptr);
+
+    // Makes current the first type that begins with type, ignoring case.
+    void selectType(const QString& type);
+    QString selectedType() const;
+
+    // Rebuilds the list from the status store for the selected type.
+    void refillList();
+    // Asks the gateway for the status of the selected row.
+    void requestStatus();
+
+    CStatusListCtrl* statusList() const { return m_list; }
+    // The record a row shows.
+    static StatusRecord* rowRecord(int row, const CStatusListCtrl& list);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString m_type = QStringLiteral("SMS");
+    void createControls();
+    void connectControls();
+    void anchorControls();
+    void showAbout();
+
+    AnchorLayout m_layout;
+    bool m_anchored = false;
+
+    QLabel* m_typeLabel = nullptr;
+    QComboBox* m_typeCombo = nullptr;
+    CStatusListCtrl* m_list = nullptr;
+    CFlatButton* m_getStatusButton = nullptr;
+    QPushButton* m_logoButton = nullptr;
 };

@@ -1,0 +1,223 @@
+#include "status/CStatusDlg.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CBrevantApp.h"
+#include "app/CLoginDlg.h"
+#include "app/MessageBox.h"
+#include "controls/CFlatButton.h"
+#include "controls/DialogUnits.h"
+#include "gateway/GatewayClient.h"
+#include "status/CStatusListCtrl.h"
+#include "status/StatusRecord.h"
+#include "status/StatusTabText.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The tab's design size, in dialog units.
+constexpr int kWidth = 530;
+constexpr int kHeight = 260;
+
+// Newest first; a Date that cannot be read sorts after every readable one.
+int compareNewestFirst(const QTreeWidgetItem& first, const QTreeWidgetItem& second)
+{
+    const QDateTime a = StatusDate::parse(first.text(CStatusListCtrl::DateColumn));
+    const QDateTime b = StatusDate::parse(second.text(CStatusListCtrl::DateColumn));
+    if (a.isValid() != b.isValid())
+        return a.isValid() ? -1 : 1;
+    if (!a.isValid())
+        return 0;
+    const qint64 seconds = b.secsTo(a);
+    return seconds > 0 ? -1 : seconds < 0 ? 1 : 0;
+}
+
+// The wait cursor while the window waits for the gateway.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+CStatusDlg::CStatusDlg(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CStatusDlg"));
+    createControls();
+    connectControls();
+    selectType(QStringLiteral("SMS"));
+    refillList();
+    anchorControls();
+}
+
+void CStatusDlg::createControls()
+{
+    const qm::DialogUnits du(font());
+    resize(du.size(kWidth, kHeight));
+
+    m_logoButton = new QPushButton(this);
+    m_logoButton->setObjectName(QStringLiteral("logoButton"));
+    m_logoButton->setAccessibleName(QStringLiteral("About Quillmoor Client"));
+    m_logoButton->setIcon(QIcon(QStringLiteral(":/controls/logo.png")));
+    m_logoButton->setIconSize(du.size(60, 18));
+    m_logoButton->setFlat(true);
+    m_logoButton->setAutoDefault(false);
+    m_logoButton->setGeometry(du.rect(kWidth - 70, 233, 64, 22));
+
+    m_typeLabel = new QLabel(StatusTabText::kMessageTypeLabel, this);
+    m_typeLabel->setObjectName(QStringLiteral("messageTypeLabel"));
+    m_typeLabel->setGeometry(du.rect(7, 9, 50, 8));
+
+    m_typeCombo = new QComboBox(this);
+    m_typeCombo->setObjectName(QStringLiteral("messageType"));
+    m_typeCombo->setAccessibleName(QStringLiteral("Message Type"));
+    m_typeCombo->addItems(StatusTabText::kMessageTypes);
+    m_typeCombo->setCurrentIndex(1);
+    m_typeCombo->setGeometry(du.rect(60, 7, 80, 12));
+    m_typeLabel->setBuddy(m_typeCombo);
+
+    m_list = new CStatusListCtrl(this);
+    m_list->setObjectName(QStringLiteral("statusList"));
+    m_list->setAccessibleName(QStringLiteral("Sent messages"));
+    m_list->setupColumns();
+    m_list->setGeometry(du.rect(7, 24, 516, 205));
+
+    m_getStatusButton = new CFlatButton(StatusTabText::kGetStatus, this);
+    m_getStatusButton->setObjectName(QStringLiteral("getStatusButton"));
+    m_getStatusButton->setAccessibleName(QString(StatusTabText::kGetStatus).remove(QLatin1Char('&')));
+    m_getStatusButton->setStandardLook();
+    m_getStatusButton->setAutoDefault(false);
+    m_getStatusButton->setGeometry(du.rect(7, 236, 60, 15));
+
+    QWidget::setTabOrder(m_typeCombo, m_list);
+    QWidget::setTabOrder(m_list, m_getStatusButton);
+    QWidget::setTabOrder(m_getStatusButton, m_logoButton);
+}
+
+void CStatusDlg::connectControls()
+{
+    connect(m_typeCombo, &QComboBox::currentIndexChanged, this, &CStatusDlg::refillList);
+    connect(m_list, &CStatusListCtrl::statusRequested, this, &CStatusDlg::requestStatus);
+    connect(m_getStatusButton, &QPushButton::clicked, this, &CStatusDlg::requestStatus);
+    connect(m_logoButton, &QPushButton::clicked, this, &CStatusDlg::showAbout);
+}
+
+void CStatusDlg::anchorControls()
+{
+    m_layout.attach(this);
+    m_layout.addAnchor(m_list, AnchorLayout::kRight, AnchorLayout::kRight);
+    m_layout.addAnchor(m_list, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_getStatusButton, AnchorLayout::kTop, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_getStatusButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kLeft, AnchorLayout::kRight);
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kRight, AnchorLayout::kRight);
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
+    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.recordDistances(width(), height());
+    m_anchored = true;
+}
+
+void CStatusDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_anchored)
+        m_layout.resize(width(), height());
+}
+
+void CStatusDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Records sent while the tab was hidden appear now.
+    refillList();
+}
+
+void CStatusDlg::selectType(const QString& type)
+{
+    for (int i = 0; i < m_typeCombo->count(); ++i) {
+        if (m_typeCombo->itemText(i).startsWith(type, Qt::CaseInsensitive)) {
+            m_typeCombo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+QString CStatusDlg::selectedType() const
+{
+    return m_typeCombo->currentText();
+}
+
+void CStatusDlg::refillList()
+{
+    const QString type = m_typeCombo->currentText();
+    m_list->clear();
+    if (CBrevantApp* app = theApp()) {
+        QList<QTreeWidgetItem*> rows;
+        for (const auto& [receipt, record] : app->status().records()) {
+            if (!record || record->Type != type)
+                continue;
+            auto* row = new QTreeWidgetItem({ record->Date, record->Receipt, record->Phone, record->Status });
+            CSkinListCtrl::setItemData(row, QVariant::fromValue(static_cast<void*>(record.get())));
+            rows.append(row);
+        }
+        m_list->addTopLevelItems(rows);
+    }
+    m_list->sortItems(compareNewestFirst);
+    if (m_list->topLevelItemCount() > 0) {
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+        m_list->topLevelItem(0)->setSelected(true);
+    }
+}
+
+StatusRecord* CStatusDlg::rowRecord(int row, const CStatusListCtrl& list)
+{
+    const QTreeWidgetItem* item = list.topLevelItem(row);
+    return item ? static_cast<StatusRecord*>(CSkinListCtrl::itemData(item).value<void*>()) : nullptr;
+}
+
+void CStatusDlg::requestStatus()
+{
+    CBrevantApp* app = theApp();
+    QTreeWidgetItem* row = m_list->currentItem();
+    if (!app || !row)
+        return;
+    StatusRecord* record = rowRecord(m_list->indexOfTopLevelItem(row), *m_list);
+    if (!record)
+        return;
+
+    StatusResponse response;
+    int status = 0;
+    {
+        WaitCursor wait;
+        GatewayClient client(app->session());
+        status = client.getStatus(app->session().sessionId, record->Receipt, response);
+    }
+    if (status != 0) {
+        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
+        return;
+    }
+    if (response.nErrorCode == 7) {
+        qm::messageBox(StatusTabText::kSessionExpired, qm::MB_OK | qm::MB_ICONSTOP);
+        CLoginDlg login;
+        login.exec();
+        return;
+    }
+    if (response.nErrorCode != 0) {
+        qm::messageBox(StatusTabText::kGetStatusError.arg(response.nErrorCode), qm::MB_OK | qm::MB_ICONSTOP);
+        return;
+    }
+    app->status().setStatus(*record, response.sStatus);
+    row->setText(CStatusListCtrl::StatusColumn, record->Status);
+}
+
+void CStatusDlg::showAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.exec();
+}

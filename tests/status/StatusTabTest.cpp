@@ -1,0 +1,310 @@
+#include "FakeGateway.h"
+#include "MessageRecorder.h"
+#include "TempDir.h"
+#include "WaitUntil.h"
+#include "app/CBrevantApp.h"
+#include "app/CLoginDlg.h"
+#include "app/MessageBox.h"
+#include "status/CStatusDlg.h"
+#include "status/CStatusListCtrl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kUnreachable
+    = QStringLiteral("Could not connect to the Quillmoor gateway server.\r\n\r\nPlease make sure "
+                     "you have internet connectivity, your firewall allows gateway connection "
+                     "or try again later.");
+
+// Acts on the next modal dialog or popup menu once it is up, then lets it go.
+void whenUp(std::function<QWidget*()> find, std::function<void(QWidget*)> act, int triesLeft = 300)
+{
+    QTimer::singleShot(10, [find, act, triesLeft] {
+        if (QWidget* widget = find())
+            act(widget);
+        else if (triesLeft > 0)
+            whenUp(find, act, triesLeft - 1);
+    });
+}
+
+class StatusTabTest : public ::testing::Test
+{
+protected:
+    StatusTabTest() : app(QStringLiteral("status-tab-test"))
+    {
+        app.session().endpoint = gateway.endpoint();
+        app.session().sessionId = QStringLiteral("S-42");
+    }
+
+    void add(const QString& receipt, const QString& type, const QString& date,
+        const QString& status = QStringLiteral("Delivered to Gateway"))
+    {
+        app.status().addStatus(
+            std::make_unique<StatusRecord>(QStringLiteral("+6140000") + receipt, receipt, status, type, date));
+        app.status().setChanged(false);
+    }
+
+    static QStringList receipts(const CStatusDlg& tab)
+    {
+        QStringList column;
+        const CStatusListCtrl* list = tab.statusList();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            column << list->topLevelItem(i)->text(CStatusListCtrl::ReceiptColumn);
+        return column;
+    }
+
+    static void clickRow(CStatusDlg& tab, int row)
+    {
+        CStatusListCtrl* list = tab.statusList();
+        const QRect rect = list->visualItemRect(list->topLevelItem(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    static void pressGetStatus(CStatusDlg& tab)
+    {
+        QTest::mouseClick(tab.findChild<QPushButton*>(QStringLiteral("getStatusButton")), Qt::LeftButton);
+    }
+
+    TempProfile profile;
+    MessageRecorder messages;
+    FakeGateway gateway;
+    CBrevantApp app;
+};
+
+TEST_F(StatusTabTest, StartsWithSmsAndListsOnlyTheSelectedTypeExactly)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    add(QStringLiteral("R2"), QStringLiteral("WAP"), QStringLiteral("01/02/2026 10:00:00"));
+    add(QStringLiteral("R3"), QStringLiteral("sms"), QStringLiteral("01/02/2026 10:00:00"));
+    add(QStringLiteral("R4"), QStringLiteral("Fax"), QStringLiteral("01/02/2026 10:00:00"));
+    CStatusDlg tab;
+    auto* combo = tab.findChild<QComboBox*>(QStringLiteral("messageType"));
+    ASSERT_NE(combo, nullptr);
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    EXPECT_EQ(entries, (QStringList { "Fax", "MMS", "SMS", "Voice", "WAP" }));
+    EXPECT_EQ(tab.selectedType(), "SMS");
+    EXPECT_EQ(receipts(tab), QStringList { "R1" });
+
+    struct Case
+    {
+        const char* given;
+        const char* selected;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        { "WAP", "WAP", { "R2" } }, { "f", "Fax", { "R4" } }, { "voice", "Voice", {} }, { "mm", "MMS", {} },
+        { "sMs", "SMS", { "R1" } }, { "Telegram", "SMS", { "R1" } }, // no entry begins so: the selection stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        tab.selectType(QString::fromLatin1(c.given));
+        EXPECT_EQ(tab.selectedType(), QString::fromLatin1(c.selected));
+        EXPECT_EQ(receipts(tab), c.rows);
+    }
+    // The user's choice in the combo box refills the list too.
+    combo->setCurrentIndex(combo->findText(QStringLiteral("WAP")));
+    EXPECT_EQ(receipts(tab), QStringList { "R2" });
+}
+
+TEST_F(StatusTabTest, RowsAreNewestFirstWithDecimalDatesAndRowZeroSelected)
+{
+    const QString sms = QStringLiteral("SMS");
+    add(QStringLiteral("sep-10"), sms, QStringLiteral("10/09/2026 12:00:00"));
+    add(QStringLiteral("unreadable"), sms, QStringLiteral("yesterday"));
+    add(QStringLiteral("oct-09"), sms, QStringLiteral("09/10/2026 12:00:00"));
+    add(QStringLiteral("oct-09-later"), sms, QStringLiteral("09/10/2026 13:00:00"));
+    add(QStringLiteral("aug-08"), sms, QStringLiteral("08/08/2026 09:08:09"));
+    add(QStringLiteral("aug-08-second-earlier"), sms, QStringLiteral("08/08/2026 09:08:08"));
+    add(QStringLiteral("new-year"), sms, QStringLiteral("01/01/2027 00:00:00"));
+    add(QStringLiteral("bad-day"), sms, QStringLiteral("32/01/2027 00:00:00"));
+    add(QStringLiteral("old-year"), sms, QStringLiteral("31/12/2025 23:59:59"));
+    CStatusDlg tab;
+    const QStringList order = receipts(tab);
+    ASSERT_EQ(order.size(), 9);
+    EXPECT_EQ(order.mid(0, 7),
+        (QStringList {
+            "new-year", "oct-09-later", "oct-09", "sep-10", "aug-08", "aug-08-second-earlier", "old-year" }));
+    // Both unreadable Dates come last, in either order.
+    EXPECT_EQ((QSet<QString> { order[7], order[8] }), (QSet<QString> { "unreadable", "bad-day" }));
+
+    const CStatusListCtrl* list = tab.statusList();
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+    EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::DateColumn), "01/01/2027 00:00:00");
+    EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::PhoneColumn), "+6140000new-year");
+    EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::StatusColumn), "Delivered to Gateway");
+    EXPECT_EQ(CStatusDlg::rowRecord(0, *list), app.status().find(QStringLiteral("new-year")));
+}
+
+TEST_F(StatusTabTest, ShowingTheTabListsRecordsAddedWhileItWasHidden)
+{
+    CStatusDlg tab;
+    EXPECT_TRUE(receipts(tab).isEmpty());
+    add(QStringLiteral("R9"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    tab.show();
+    EXPECT_EQ(receipts(tab), QStringList { "R9" });
+}
+
+TEST_F(StatusTabTest, GetStatusReplacesTheSelectedRowsStatusAndMarksTheStoreChanged)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 09:00:00"));
+    gateway.answer(QStringLiteral("getStatus"),
+        QStringLiteral("<nErrorCode>0</nErrorCode><sStatus>Delivered &amp; &lt;read&gt;</sStatus>"));
+    CStatusDlg tab;
+    tab.show();
+    clickRow(tab, 1);
+    pressGetStatus(tab);
+
+    EXPECT_EQ(gateway.calls(), QStringList { "getStatus" });
+    const QByteArray request = gateway.lastRequest(QStringLiteral("getStatus"));
+    EXPECT_TRUE(request.contains("<sSession>S-42</sSession>")) << request.constData();
+    EXPECT_TRUE(request.contains("<sReciept>R2</sReciept>")) << request.constData();
+    EXPECT_EQ(app.status().find(QStringLiteral("R2"))->Status, "Delivered & <read>");
+    EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "Delivered to Gateway");
+    EXPECT_EQ(tab.statusList()->topLevelItem(1)->text(CStatusListCtrl::StatusColumn), "Delivered & <read>");
+    EXPECT_TRUE(app.status().changed());
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
+}
+
+TEST_F(StatusTabTest, AnAnswerWithoutStatusTextEmptiesTheStatus)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    gateway.answer(QStringLiteral("getStatus"), QStringLiteral("<nErrorCode>0</nErrorCode>"));
+    CStatusDlg tab;
+    tab.requestStatus();
+    EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "");
+    EXPECT_TRUE(app.status().changed());
+}
+
+TEST_F(StatusTabTest, FailuresLeaveRecordAndStoreUnchanged)
+{
+    struct Case
+    {
+        const char* name;
+        QString answer; // empty: no answer, HTTP 500
+        QString message;
+    };
+    const Case cases[] = {
+        { "no answer", {}, kUnreachable },
+        { "gateway error", QStringLiteral("<nErrorCode>9</nErrorCode><sStatus>ignored</sStatus>"),
+            QStringLiteral("An error occured while getting the status of the message.\r\nError code: 9") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGateway failing;
+        if (!c.answer.isEmpty())
+            failing.answer(QStringLiteral("getStatus"), c.answer);
+        app.session().endpoint = failing.endpoint();
+        add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+        messages.clear();
+        CStatusDlg tab;
+        tab.requestStatus();
+        EXPECT_EQ(failing.calls(), QStringList { "getStatus" });
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.messages()[0].text, c.message);
+        EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+        EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "Delivered to Gateway");
+        EXPECT_EQ(tab.statusList()->topLevelItem(0)->text(CStatusListCtrl::StatusColumn), "Delivered to Gateway");
+        EXPECT_FALSE(app.status().changed());
+    }
+}
+
+TEST_F(StatusTabTest, ExpiredSessionShowsTheMessageThenTheLoginDialogAndDoesNotRetry)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    gateway.answer(QStringLiteral("getStatus"), QStringLiteral("<nErrorCode>7</nErrorCode><sStatus>x</sStatus>"));
+    CStatusDlg tab;
+    tab.show();
+    bool loginShown = false;
+    int messagesBeforeLogin = -1;
+    whenUp([] { return qobject_cast<CLoginDlg*>(QApplication::activeModalWidget()); },
+        [&](QWidget* login) {
+            loginShown = true;
+            messagesBeforeLogin = messages.count();
+            static_cast<CLoginDlg*>(login)->reject();
+        });
+    pressGetStatus(tab);
+    EXPECT_TRUE(loginShown);
+    EXPECT_EQ(messagesBeforeLogin, 1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.messages()[0].text, "Your Session has expired. Please log back in");
+    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+    EXPECT_EQ(gateway.calls(), QStringList { "getStatus" });
+    EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "Delivered to Gateway");
+    EXPECT_FALSE(app.status().changed());
+}
+
+TEST_F(StatusTabTest, WithoutRowsGetStatusCallsNothing)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    CStatusDlg tab;
+    tab.show();
+    tab.selectType(QStringLiteral("Voice"));
+    pressGetStatus(tab);
+    tab.requestStatus();
+    EXPECT_TRUE(gateway.calls().isEmpty());
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(StatusTabTest, ContextMenuHoldsStatusAndChoosingItAsksTheGateway)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    gateway.answer(QStringLiteral("getStatus"), QStringLiteral("<nErrorCode>0</nErrorCode><sStatus>Queued</sStatus>"));
+    CStatusDlg tab;
+    tab.show();
+    CStatusListCtrl* list = tab.statusList();
+    const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
+
+    // Escape closes the menu without a request; choosing "Status" makes one.
+    for (const bool choose : { false, true }) {
+        SCOPED_TRACE(choose ? "chosen" : "escaped");
+        QStringList items;
+        whenUp([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+            [&items, choose](QWidget* widget) {
+                auto* menu = static_cast<QMenu*>(widget);
+                for (QAction* action : menu->actions())
+                    items << action->text();
+                if (choose && !menu->actions().isEmpty())
+                    menu->setActiveAction(menu->actions().first());
+                QTest::keyClick(menu, choose ? Qt::Key_Return : Qt::Key_Escape);
+            });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        EXPECT_EQ(items, QStringList { "Status" });
+        EXPECT_EQ(gateway.calls().size(), choose ? 1 : 0);
+    }
+    EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "Queued");
+    EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::StatusColumn), "Queued");
+}
+
+TEST_F(StatusTabTest, ListStretchesAndButtonsFollowTheBottomRightCorner)
+{
+    CStatusDlg tab;
+    tab.show();
+    auto* button = tab.findChild<QPushButton*>(QStringLiteral("getStatusButton"));
+    auto* logo = tab.findChild<QPushButton*>(QStringLiteral("logoButton"));
+    const QWidget* list = tab.statusList();
+    const QSize before = tab.size();
+    const QRect listBefore = list->geometry();
+    const QRect buttonBefore = button->geometry();
+    const QRect logoBefore = logo->geometry();
+    tab.resize(before + QSize(100, 60));
+    EXPECT_EQ(list->geometry(), listBefore.adjusted(0, 0, 100, 60));
+    EXPECT_EQ(button->geometry(), buttonBefore.translated(0, 60));
+    EXPECT_EQ(logo->geometry(), logoBefore.translated(100, 60));
+}
+
+} // namespace
