@@ -1,15 +1,46 @@
 #pragma once
 
+#include "controls/AnchorLayout.h"
+
 #include <QWidget>
 
-// The Account History tab. Its controls arrive with the work on that tab; until then
-// the main window shows an empty page under the right name.
+class CFlatButton;
+class CSkinListCtrl;
+class QLabel;
+class QPushButton;
+struct AccountHistoryRow;
+
+// The Account History tab: the account's last transactions as the gateway
+// reports them, fetched when the tab is first shown and on "&Refresh".
 class CAccountHistoryDlg : public QWidget
 {
+    Q_OBJECT
+
 public:
-    explicit CAccountHistoryDlg(QWidget* parent = nullptr)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("CAccountHistoryDlg"));
-    }
+    enum Column { IdColumn, DateColumn, AmountColumn, DescriptionColumn };
+
+    explicit CAccountHistoryDlg(QWidget* parent = nullptr);
+
+    // Empties the list and fills it from the gateway's answer.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    void anchorControls();
+    void fillList(const QList<AccountHistoryRow>& rows);
+
+    // The first fetch waits until the user opens the tab.
+    bool m_fetched = false;
+    AnchorLayout m_layout;
+    bool m_anchored = false;
+
+    QLabel* m_note = nullptr;
+    CSkinListCtrl* m_list = nullptr;
+    CFlatButton* m_refreshButton = nullptr;
+    QPushButton* m_logoButton = nullptr;
 };

@@ -1,15 +1,61 @@
 #pragma once
 
+#include "controls/AnchorLayout.h"
+
+#include <QString>
 #include <QWidget>
 
-// The Receive Messages tab. Its controls arrive with the work on that tab; until then
-// the main window shows an empty page under the right name.
+class CFlatButton;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The Receive Messages tab: the operator's numbers at which this account
+// receives messages, each beside the account's user name.
 class CReceiveDlg : public QWidget
 {
+    Q_OBJECT
+
 public:
-    explicit CReceiveDlg(QWidget* parent = nullptr)
-        : QWidget(parent)
+    enum Region { Australia, Malaysia, China, RegionCount };
+
+    explicit CReceiveDlg(QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Row
     {
-        setObjectName(QStringLiteral("CReceiveDlg"));
-    }
+        QLabel* label = nullptr;
+        QLineEdit* number = nullptr;
+        QLabel* at = nullptr;
+        QLineEdit* user = nullptr;
+    };
+
+    void createControls();
+    void createRow(Region region, const QString& caption, int top);
+    void writeControls();
+    // An account under a parent account (a name with "@") has no number of its own.
+    void showParentAccountLayout();
+    void anchorControls();
+
+    // The six display texts: each region's number and the account's name.
+    QString m_number[RegionCount];
+    QString m_userName[RegionCount];
+
+    AnchorLayout m_layout;
+    bool m_anchored = false;
+
+    QLabel* m_banner = nullptr;
+    QLabel* m_intro = nullptr;
+    QGroupBox* m_numberGroup = nullptr;
+    Row m_rows[RegionCount];
+    QLabel* m_freeNote = nullptr;
+    CFlatButton* m_link = nullptr;
+    QFrame* m_separator = nullptr;
+    QLabel* m_commercialNote = nullptr;
+    QPushButton* m_logoButton = nullptr;
 };

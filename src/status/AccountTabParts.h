@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class CFlatButton;
+struct GatewaySession;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Pieces the Account History, Settings and Receive Messages tabs share.
+namespace qm::account {
+
+// The tabs' design size, in dialog units.
+inline constexpr int kTabWidth = 530;
+inline constexpr int kTabHeight = 260;
+
+// A standard flat push button; its accessible name is the caption without "&".
+CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget* parent);
+// The logo at the bottom right that opens the About dialog.
+QPushButton* makeLogoButton(QWidget* tab);
+QLabel* makeLabel(const QString& text, QWidget* parent);
+void showAbout(QWidget* tab);
+
+// The session of the running program; an empty one without an application
+// object, so that a call then fails like an unreachable gateway.
+const GatewaySession& session();
+
+// The wait cursor while a gateway call blocks the window.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace qm::account
