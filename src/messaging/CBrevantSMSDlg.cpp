@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 // The message box: Unicode text with an input limit that typing and pasting
 // cannot pass; text set by the program may, so that the counting sees it.
@@ -199,6 +200,12 @@ void CBrevantSMSDlg::createControls()
     m_getStatusButton = button(this, QStringLiteral("&Get Status"), "getStatusButton", du.rect(147, 240, 46, 14));
     m_sendButton = button(this, QStringLiteral("S&end >"), "sendButton", du.rect(196, 240, 46, 14));
     m_sendButton->setAccessibleName(QStringLiteral("Send"));
+    // Alt+E is also the main window's "&Exit": Send takes it only while the
+    // focus is on this tab, so that Exit keeps it everywhere else.
+    m_sendButton->setShortcut(QKeySequence());
+    auto* sendKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
+    sendKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(sendKey, &QShortcut::activated, m_sendButton, [this] { m_sendButton->animateClick(); });
     m_clearButton = button(this, QStringLiteral("Clear"), "clearButton", du.rect(245, 240, 40, 14));
 
     m_logoButton = new QPushButton(this);
