@@ -81,6 +81,7 @@ void CSettingsDlg::createEmailGroup()
 {
     const qm::DialogUnits du(font());
     m_emailGroup = new QGroupBox(QStringLiteral("Email Messaging:"), this);
+    m_emailGroup->setAccessibleName(m_emailGroup->title());
     m_emailGroup->setObjectName(QStringLiteral("emailGroup"));
     m_emailGroup->setGeometry(du.rect(7, 4, 300, 164));
 
@@ -114,6 +115,7 @@ void CSettingsDlg::createPasswordGroup()
 {
     const qm::DialogUnits du(font());
     m_passwordGroup = new QGroupBox(QStringLiteral("Change Password:"), this);
+    m_passwordGroup->setAccessibleName(m_passwordGroup->title());
     m_passwordGroup->setObjectName(QStringLiteral("passwordGroup"));
     m_passwordGroup->setGeometry(du.rect(313, 4, 210, 86));
 
@@ -142,6 +144,7 @@ void CSettingsDlg::createFolderGroup()
     const qm::DialogUnits du(font());
     m_folderGroup
         = new QGroupBox(QStringLiteral("Storage Folders (Use Network Location to share between Users):"), this);
+    m_folderGroup->setAccessibleName(m_folderGroup->title());
     m_folderGroup->setObjectName(QStringLiteral("folderGroup"));
     m_folderGroup->setGeometry(du.rect(7, 174, 516, 54));
 
