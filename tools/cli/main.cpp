@@ -1,6 +1,8 @@
 // quillmoor-cli: lists, adds and deletes contacts and groups of the address
-// book, for scripting and backups. Exit status 0 on success, 1 on a failure,
-// 2 on bad usage.
+// book, for scripting and backups, and sends SMS through the gateway. Exit
+// status 0 on success, 1 on a failure, 2 on bad usage.
+#include "CliOutput.h"
+#include "GatewayCommands.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
@@ -16,28 +18,43 @@
 
 namespace {
 
-enum ExitCode { kSuccess = 0, kFailure = 1, kUsage = 2 };
+using cli::kFailure;
+using cli::kSuccess;
+using cli::kUsage;
+using cli::printError;
+using cli::printOut;
+using cli::usage;
 
-const char* const kUsageText
-    = "usage: quillmoor-cli [--contacts-folder DIR] COMMAND [ARGUMENTS]\n"
-      "\n"
-      "Reads and changes the Quillmoor address book, the same files the desktop\n"
-      "program uses. Output is UTF-8 and tab-separated.\n"
-      "\n"
-      "Options (before the command):\n"
-      "  --contacts-folder DIR  the address book in DIR instead of the profile's\n"
-      "                         contacts folder\n"
-      "  --help                 this text; COMMAND --help describes one command\n"
-      "\n"
-      "Commands:\n"
-      "  contacts list [--group NAME]\n"
-      "  contacts add NAME [--phone P] [--fax F] [--email E] [--sms Y|N] [--media Y|N]\n"
-      "               [--extra N=VALUE]... [--group G]...\n"
-      "  contacts delete NAME\n"
-      "  groups list\n"
-      "  groups delete NAME\n"
-      "\n"
-      "Exit status: 0 on success, 1 when the operation failed, 2 on bad usage.\n";
+const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--site HOST[:PORT]] COMMAND [ARGUMENTS]\n"
+                               "\n"
+                               "Reads and changes the Quillmoor address book, the same files the desktop\n"
+                               "program uses, and sends SMS through the Quillmoor gateway. Output is UTF-8\n"
+                               "and tab-separated; messages go to stderr.\n"
+                               "\n"
+                               "Options (before the command):\n"
+                               "  --contacts-folder DIR  the address book in DIR instead of the profile's\n"
+                               "                         contacts folder\n"
+                               "  --site HOST[:PORT]     where the gateway's locator is fetched (default:\n"
+                               "                         $QUILLMOOR_SITE, else the operator's web site)\n"
+                               "  --help                 this text; COMMAND --help describes one command\n"
+                               "\n"
+                               "Commands:\n"
+                               "  contacts list [--group NAME]\n"
+                               "  contacts add NAME [--phone P] [--fax F] [--email E] [--sms Y|N] [--media Y|N]\n"
+                               "               [--extra N=VALUE]... [--group G]...\n"
+                               "  contacts delete NAME\n"
+                               "  groups list\n"
+                               "  groups delete NAME\n"
+                               "  balance\n"
+                               "  status RECEIPT\n"
+                               "  send-sms [--unicode] [--flash] [--at \"YYYY/MM/DD HH:MM:SS\"] [--sender-id +NNN]\n"
+                               "           (--to NUMBERS | --group NAME | --contact NAME)... TEXT\n"
+                               "\n"
+                               "The gateway commands log in as $QUILLMOOR_USER (else the user name the\n"
+                               "desktop program remembers) with the password from $QUILLMOOR_PASSWORD or\n"
+                               "asked for on the terminal; never from the command line.\n"
+                               "\n"
+                               "Exit status: 0 on success, 1 when the operation failed, 2 on bad usage.\n";
 
 struct CommandHelp
 {
@@ -86,26 +103,6 @@ QString commandHelp(const QString& subject, const QString& verb)
             text += QString::fromLatin1(help.text);
     }
     return text;
-}
-
-void printOut(const QString& line)
-{
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-}
-
-void printError(const QString& line)
-{
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-}
-
-// Bad usage: the problem and a one-line hint, not the whole help.
-int usage(const QString& problem)
-{
-    printError(QStringLiteral("quillmoor-cli: ") + problem);
-    printError(QStringLiteral("Try 'quillmoor-cli --help' for more information."));
-    return kUsage;
 }
 
 bool lessIgnoringCase(const QString& a, const QString& b)
@@ -392,11 +389,17 @@ int main(int argc, char** argv)
     QStringList words = application.arguments().mid(1);
     QString folder;
     bool folderGiven = false;
+    cli::SiteOption site;
     while (!words.isEmpty() && words.first().startsWith(QLatin1String("--"))) {
         const QString option = words.takeFirst();
         if (option == QLatin1String("--help")) {
             std::fputs(kUsageText, stdout);
             return kSuccess;
+        }
+        if (option == QLatin1String("--site")) {
+            if (words.isEmpty() || !cli::parseSite(words.takeFirst(), site))
+                return usage(QStringLiteral("--site takes HOST or HOST:PORT"));
+            continue;
         }
         if (option != QLatin1String("--contacts-folder") || words.isEmpty())
             return usage(QStringLiteral("unknown option: %1").arg(option));
@@ -407,6 +410,9 @@ int main(int argc, char** argv)
         folder = app.getContactsFolder();
     if (folder.trimmed().isEmpty())
         return usage(QStringLiteral("the contacts folder is empty"));
+
+    if (!words.isEmpty() && cli::isGatewayCommand(words.first()))
+        return cli::runGatewayCommand(app, folder, site, words);
 
     Cli cli(folder, words);
     qm::setMessageBoxHandler([&cli](const QString& text, unsigned style) { return cli.onMessage(text, style); });

@@ -1,0 +1,340 @@
+#include "GatewaySimulator.h"
+#include "MessageRecorder.h"
+#include "TempDir.h"
+#include "app/CBrevantApp.h"
+#include "status/CStatusDlg.h"
+#include "status/CStatusListCtrl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("s3cret");
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// quillmoor-cli copied into a folder of the test's own, so that its
+// Status.xml lands there as the desktop program's would beside it.
+class CliGatewayTest : public ::testing::Test
+{
+protected:
+    CliGatewayTest()
+    {
+        QDir().mkpath(binFolder);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(QUILLMOOR_CLI), cliPath));
+        EXPECT_GT(simulator.port(), 0) << simulator.output().constData();
+    }
+
+    CliRun cli(
+        const QStringList& arguments, const QHash<QString, QString>& extraEnv = {}, const QStringList& removedEnv = {})
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY", "QUILLMOOR_SITE" })
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("QUILLMOOR_USER"), QStringLiteral("demo"));
+        env.insert(QStringLiteral("QUILLMOOR_PASSWORD"), kPassword);
+        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+            env.insert(it.key(), it.value());
+        for (const QString& name : removedEnv)
+            env.remove(name);
+        process.setProcessEnvironment(env);
+        process.start(cliPath, QStringList { QStringLiteral("--contacts-folder"), folder } + arguments);
+        process.closeWriteChannel(); // stdin is no terminal: no prompt
+        EXPECT_TRUE(process.waitForFinished(30000));
+        CliRun run { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()) };
+        // Whatever happened, the password is never shown.
+        EXPECT_FALSE(run.out.contains(kPassword) || run.err.contains(kPassword)) << run.err.toStdString();
+        return run;
+    }
+    // Through the simulator given on the command line.
+    CliRun viaSite(const QStringList& arguments, const QHash<QString, QString>& extraEnv = {})
+    {
+        return cli(QStringList { QStringLiteral("--site"), simulator.site() } + arguments, extraEnv);
+    }
+    void addContact(const QStringList& arguments)
+    {
+        const CliRun run = cli(QStringList { QStringLiteral("contacts"), QStringLiteral("add") } + arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    void addTeam()
+    {
+        addContact({ "Ann", "--phone", "+61400000001", "--group", "Team" });
+        addContact({ "Bob", "--phone", "+61400000002", "--group", "Team" });
+        addContact({ "Cy", "--phone", "+61400000003", "--sms", "N", "--group", "Team" });
+    }
+    static void expectUsage(const CliRun& run, const QString& what)
+    {
+        EXPECT_EQ(run.exitCode, 2) << what.toStdString();
+        const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << what.toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("quillmoor-cli: "))) << run.err.toStdString();
+        EXPECT_EQ(lines[1], QStringLiteral("Try 'quillmoor-cli --help' for more information."));
+        EXPECT_TRUE(run.out.isEmpty()) << what.toStdString();
+    }
+    QString statusFile() const { return binFolder + QStringLiteral("/Status.xml"); }
+
+    TempProfile dir;
+    QString folder = dir.filePath(QStringLiteral("book"));
+    QString binFolder = dir.filePath(QStringLiteral("bin"));
+    QString cliPath = binFolder + QStringLiteral("/quillmoor-cli");
+    GatewaySimulator simulator { QStringLiteral(QUILLMOOR_GATEWAYD), {}, kPassword };
+};
+
+TEST_F(CliGatewayTest, BalanceFromTheSiteOptionOrTheEnvironment)
+{
+    const CliRun option = viaSite({ QStringLiteral("balance") });
+    EXPECT_EQ(option.exitCode, 0) << option.err.toStdString();
+    EXPECT_EQ(option.out, QStringLiteral("25.00\n"));
+
+    const CliRun environment = cli({ QStringLiteral("balance") }, { { "QUILLMOOR_SITE", simulator.site() } });
+    EXPECT_EQ(environment.exitCode, 0) << environment.err.toStdString();
+    EXPECT_EQ(environment.out, QStringLiteral("25.00\n"));
+
+    // The option wins over the environment.
+    const CliRun both = viaSite({ QStringLiteral("balance") }, { { "QUILLMOOR_SITE", "127.0.0.1:1" } });
+    EXPECT_EQ(both.out, QStringLiteral("25.00\n")) << both.err.toStdString();
+}
+
+TEST_F(CliGatewayTest, LoginAndLocatorFailuresExitWithOne)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList arguments;
+        QHash<QString, QString> env;
+        QStringList removed;
+        QString message;
+    };
+    const QString site = simulator.site();
+    const Case cases[] = {
+        { "wrong password", { "--site", site, "balance" }, { { "QUILLMOOR_PASSWORD", "S3CRET" } }, {},
+            QStringLiteral("Invalid Username or Password. Passwords are case sensitive") },
+        { "no password and no terminal", { "--site", site, "balance" }, {}, { "QUILLMOOR_PASSWORD" },
+            QStringLiteral("No password: set QUILLMOOR_PASSWORD") },
+        { "no user anywhere", { "--site", site, "balance" }, {}, { "QUILLMOOR_USER" }, QStringLiteral("No user name") },
+        { "no locator there", { "--site", "127.0.0.1:1", "balance" }, {}, {},
+            QStringLiteral("Could not connect to the Quillmoor internet to determine the location of the gateway "
+                           "server.") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = cli(c.arguments, c.env, c.removed);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
+TEST_F(CliGatewayTest, TheUserNameComesFromTheProfileWhenTheEnvironmentHasNone)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("config/Quillmoor")));
+    QFile profile(dir.filePath(QStringLiteral("config/Quillmoor/quillmoor.conf")));
+    ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+    profile.write("[Login]\nUser=demo\n");
+    profile.close();
+    const CliRun run = cli({ QStringLiteral("--site"), simulator.site(), QStringLiteral("balance") }, {},
+        { QStringLiteral("QUILLMOOR_USER") });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("25.00\n"));
+}
+
+TEST_F(CliGatewayTest, SendToAGroupPrintsReceiptsAndTheNextStartListsThem)
+{
+    addTeam();
+    const CliRun sent = viaSite({ "send-sms", "--group", "Team", "Hello from the script" });
+    ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    const QStringList lines = sent.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << sent.out.toStdString();
+    QStringList receipts;
+    const QStringList numbers { "+61400000001", "+61400000002" };
+    for (int i = 0; i < 2; ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 2) << lines[i].toStdString();
+        EXPECT_EQ(fields[0], numbers[i]);
+        EXPECT_FALSE(fields[1].isEmpty());
+        receipts << fields[1];
+    }
+    EXPECT_TRUE(sent.err.contains(QStringLiteral("SMS message successfully delivered to the server.")));
+    EXPECT_TRUE(sent.err.contains(QStringLiteral("Left out of group \"Team\", they do not take SMS: Cy")));
+    ASSERT_TRUE(QFile::exists(statusFile()));
+
+    // The desktop program's next start.
+    {
+        MessageRecorder messages;
+        CBrevantApp app(QStringLiteral("quillmoor"));
+        app.setModuleFolderForTesting(binFolder);
+        app.status().loadStatus(app.statusFilePath());
+        EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
+        CStatusDlg tab;
+        const CStatusListCtrl* list = tab.statusList();
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        QStringList shown;
+        for (int i = 0; i < 2; ++i) {
+            shown << list->topLevelItem(i)->text(CStatusListCtrl::ReceiptColumn);
+            EXPECT_EQ(list->topLevelItem(i)->text(CStatusListCtrl::StatusColumn), "Delivered to Gateway");
+        }
+        shown.sort();
+        receipts.sort();
+        EXPECT_EQ(shown, receipts);
+    }
+
+    // Asking about one receipt prints its status and keeps it in Status.xml.
+    const CliRun status = viaSite({ QStringLiteral("status"), receipts[0] });
+    EXPECT_EQ(status.exitCode, 0) << status.err.toStdString();
+    EXPECT_EQ(status.out, QStringLiteral("Queued\n"));
+    StatusStore store;
+    store.loadStatus(statusFile());
+    ASSERT_NE(store.find(receipts[0]), nullptr);
+    EXPECT_EQ(store.find(receipts[0])->Status, "Queued");
+    EXPECT_EQ(store.find(receipts[1])->Status, "Delivered to Gateway");
+}
+
+TEST_F(CliGatewayTest, SendWithEveryOptionToNumbersAndAContact)
+{
+    addContact({ "Ann", "--phone", "+61400000001" });
+    const CliRun sent = viaSite({ "send-sms", "--unicode", "--flash", "--at", "2030/01/02 03:04:05", "--sender-id",
+        "+61400000099", "--to", "+61400000007, +61400000008", "--contact", "Ann", "Grüße 中文" });
+    EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    EXPECT_EQ(sent.out.count(QLatin1Char('\n')), 3) << sent.out.toStdString();
+    EXPECT_TRUE(sent.out.startsWith(QStringLiteral("+61400000001\t"))) << sent.out.toStdString();
+    EXPECT_TRUE(sent.out.contains(QStringLiteral("+61400000008\t"))) << sent.out.toStdString();
+}
+
+TEST_F(CliGatewayTest, GatewayRefusalsAndTheSendChecksExitWithOne)
+{
+    addTeam();
+    struct Case
+    {
+        const char* name;
+        QStringList simulatorOptions;
+        QStringList arguments;
+        QString message;
+        bool anyOutput;
+    };
+    const Case cases[] = {
+        { "zero balance", { "--balance", "0" }, { "send-sms", "--group", "Team", "Hi" },
+            QStringLiteral("Your account balance is zero."), false },
+        { "expired session", { "--error", "sendSms=7" }, { "send-sms", "--group", "Team", "Hi" },
+            QStringLiteral("Your Session has expired. Please log back in"), false },
+        { "sender ID refused", { "--error", "setSmsSenderId=5" },
+            { "send-sms", "--sender-id", "+1234", "--group", "Team", "Hi" },
+            QStringLiteral("Error setting your Sender Id."), false },
+        { "a refused number", {}, { "send-sms", "--to", "+61400000005,+1x", "Hi" },
+            QStringLiteral("Warning - The server was unable to send your message to the following numbers\n+1x"),
+            true },
+        { "status error", {}, { "status", "R-unknown" },
+            QStringLiteral("An error occured while getting the status of the message.\r\nError code: 2"), false },
+        { "unknown group", {}, { "send-sms", "--group", "Nobody", "Hi" }, QStringLiteral("No group named \"Nobody\"."),
+            false },
+        { "contact without SMS", {}, { "send-sms", "--contact", "Cy", "Hi" },
+            QStringLiteral("The contact \"Cy\" does not take SMS."), false },
+        { "Unicode too long", {}, { "send-sms", "--unicode", "--to", "+61400000005", QString(336, u'x') },
+            QStringLiteral("Unicode text is too long for message, we can not send this!"), false },
+        { "standard too long", {}, { "send-sms", "--to", "+61400000005", QString(759, u'x') + "{" },
+            QStringLiteral("longer than 760 counted characters"), false },
+        { "not in the standard set", {}, { "send-sms", "--to", "+61400000005", QStringLiteral("中") },
+            QStringLiteral("中"), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A simulator of its own only where the case needs other answers.
+        std::unique_ptr<GatewaySimulator> own;
+        if (!c.simulatorOptions.isEmpty())
+            own = std::make_unique<GatewaySimulator>(QStringLiteral(QUILLMOOR_GATEWAYD), c.simulatorOptions, kPassword);
+        const QString site = own ? own->site() : simulator.site();
+        const CliRun run = cli(QStringList { QStringLiteral("--site"), site } + c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(!run.out.isEmpty(), c.anyOutput) << run.out.toStdString();
+    }
+    // Only the send with an answer wrote records: both of its numbers.
+    StatusStore store;
+    store.loadStatus(statusFile());
+    int sms = 0;
+    for (const auto& [receipt, record] : store.records())
+        sms += record->Type == QStringLiteral("SMS") ? 1 : 0;
+    EXPECT_EQ(sms, 2);
+}
+
+TEST_F(CliGatewayTest, ThePasswordIsNeverTakenFromTheCommandLine)
+{
+    const QStringList attempts[] = {
+        { "--password", kPassword, "--site", simulator.site(), "balance" },
+        { "--site", simulator.site(), "balance", "--password", kPassword },
+        { "--site", simulator.site(), "send-sms", "--password", kPassword, "--to", "+61400000001", "Hi" },
+    };
+    for (const QStringList& arguments : attempts) {
+        // Without the environment's password: an option must not stand in for it.
+        const CliRun run = cli(arguments, {}, { QStringLiteral("QUILLMOOR_PASSWORD") });
+        expectUsage(run, arguments.join(QLatin1Char(' ')));
+    }
+    EXPECT_FALSE(QFile::exists(statusFile()));
+}
+
+TEST_F(CliGatewayTest, BadUsageExitsWithTwoBeforeAnyLogin)
+{
+    const QString site = simulator.site();
+    const QStringList cases[] = {
+        { "--site" },
+        { "--site", "", "balance" },
+        { "--site", "host:0", "balance" },
+        { "--site", "host:port", "balance" },
+        { "--site", "host:70000", "balance" },
+        { "balance", "now" },
+        { "status" },
+        { "status", "R1", "R2" },
+        { "send-sms" },
+        { "send-sms", "Hi" },
+        { "send-sms", "--to", "+61400000001" },
+        { "send-sms", "--to", "0400000001", "Hi" },
+        { "send-sms", "--to", " , ", "Hi" },
+        { "send-sms", "--at", "2030-01-02 03:04:05", "--to", "+61400000001", "Hi" },
+        { "send-sms", "--at", "2030/02/30 03:04:05", "--to", "+61400000001", "Hi" },
+        { "send-sms", "--sender-id", "12345", "--to", "+61400000001", "Hi" },
+        { "send-sms", "--colour", "red", "--to", "+61400000001", "Hi" },
+        { "send-sms", "--to", "+61400000001", "--flash" },
+    };
+    for (const QStringList& arguments : cases)
+        expectUsage(cli(arguments), arguments.join(QLatin1Char(' ')));
+    EXPECT_FALSE(QFile::exists(statusFile()));
+}
+
+TEST_F(CliGatewayTest, HelpNamesTheNewCommandsAndOptions)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString mustContain;
+    };
+    const Case cases[] = {
+        { { "--help" }, QStringLiteral("--site HOST[:PORT]") },
+        { { "--help" }, QStringLiteral("send-sms [--unicode] [--flash]") },
+        { { "balance", "--help" }, QStringLiteral("usage: quillmoor-cli balance") },
+        { { "status", "--help" }, QStringLiteral("usage: quillmoor-cli status RECEIPT") },
+        { { "send-sms", "--help" }, QStringLiteral("--to NUMBERS") },
+        { { "send-sms", "--help" }, QStringLiteral("QUILLMOOR_PASSWORD") },
+    };
+    for (const Case& c : cases) {
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.out.contains(c.mustContain)) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,514 @@
+#include "GatewayCommands.h"
+
+#include "CliOutput.h"
+#include "addressbook/AddressBook.h"
+#include "app/CBrevantApp.h"
+#include "app/MessageBox.h"
+#include "gateway/GatewayClient.h"
+#include "gateway/Locator.h"
+#include "messaging/MessagingText.h"
+#include "messaging/RecipientList.h"
+#include "messaging/Schedule.h"
+#include "messaging/SendSequence.h"
+#include "messaging/SenderId.h"
+#include "messaging/SmsText.h"
+#include "messaging/TextSplit.h"
+#include "status/StatusTabText.h"
+#include "status/StatusText.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+#include <termios.h>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+constexpr int kSessionExpiredCode = 7;
+constexpr int kWrongPasswordCode = 4;
+
+// As the login dialog shows them.
+const QString kWrongPassword = QStringLiteral("Invalid Username or Password. Passwords are case sensitive");
+const QString kLoginError = QStringLiteral("An error occured while logging on. Error code: %1");
+// The command line's own texts.
+const QString kNoUser = QStringLiteral(
+    "No user name: set QUILLMOOR_USER, or log in once with the desktop program so that it remembers the name.");
+const QString kNoPassword
+    = QStringLiteral("No password: set QUILLMOOR_PASSWORD, or run on a terminal to be asked for it.");
+const QString kNoSession = QStringLiteral("The gateway accepted the login but started no session.");
+const QString kMessageTooLong = QStringLiteral(
+    "The message is longer than 760 counted characters (each of [ \\ ] ^ { | } ~ and the euro sign counts twice); "
+    "nothing was sent.");
+const QString kNoSuchGroup = QStringLiteral("No group named \"%1\".");
+const QString kNoSuchContact = QStringLiteral("No contact named \"%1\".");
+const QString kContactTakesNoSms = QStringLiteral("The contact \"%1\" does not take SMS.");
+const QString kLeftOut = QStringLiteral("Left out of group \"%1\", they do not take SMS: %2");
+
+const char* const kBalanceHelp = "usage: quillmoor-cli balance\n"
+                                 "  Logs in and prints the account balance in the account's base\n"
+                                 "  currency with two decimals.\n";
+const char* const kStatusHelp = "usage: quillmoor-cli status RECEIPT\n"
+                                "  Logs in and prints the gateway's delivery status of the message with\n"
+                                "  that receipt; a record of it in Status.xml takes the new status.\n";
+const char* const kSendSmsHelp
+    = "usage: quillmoor-cli send-sms [OPTIONS] (--to NUMBERS | --group NAME | --contact NAME)... TEXT\n"
+      "  Logs in and sends TEXT as one SMS to every recipient, as the SMS tab does,\n"
+      "  adds one record per number to Status.xml, and prints one line per number:\n"
+      "  the number, a tab and the receipt (\"FAIL\" for a number the gateway refused).\n"
+      "  --to NUMBERS        numbers separated by \",\", each \"+\" and digits; they\n"
+      "                      need not be contacts\n"
+      "  --group NAME        the members of the group NAME that take SMS\n"
+      "  --contact NAME      the contact NAME\n"
+      "  --unicode           the Unicode character set (at most 335 characters)\n"
+      "                      instead of the standard one (at most 760)\n"
+      "  --flash             a flash message\n"
+      "  --at \"YYYY/MM/DD HH:MM:SS\"\n"
+      "                      send at that local time instead of now\n"
+      "  --sender-id +NNN    the sender ID for this message\n"
+      "  The options may be repeated and mixed; TEXT comes last.\n"
+      "  Exit status 1 also when the gateway refused some of the numbers.\n";
+const char* const kCredentialsHelp = "  The user name is $QUILLMOOR_USER, else the one the desktop program\n"
+                                     "  remembers; the password is $QUILLMOOR_PASSWORD, else asked for on the\n"
+                                     "  terminal. It is never taken from the command line.\n";
+
+bool readPasswordFromTerminal(const QString& user, QString& password)
+{
+    if (!::isatty(STDIN_FILENO))
+        return false;
+    const QByteArray prompt = QStringLiteral("Password for %1: ").arg(user).toUtf8();
+    std::fwrite(prompt.constData(), 1, size_t(prompt.size()), stderr);
+    std::fflush(stderr);
+    termios saved {};
+    const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (quiet) {
+        termios noEcho = saved;
+        noEcho.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &noEcho);
+    }
+    char buffer[1024] = {};
+    const bool read = std::fgets(buffer, sizeof buffer, stdin) != nullptr;
+    if (quiet)
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::fputc('\n', stderr);
+    buffer[std::strcspn(buffer, "\r\n")] = '\0';
+    password = QString::fromLocal8Bit(buffer);
+    ::explicit_bzero(buffer, sizeof buffer);
+    return read;
+}
+
+struct SendSmsOptions
+{
+    bool unicode = false;
+    bool flash = false;
+    QString scheduleText = MessagingText::kSendMessageNow;
+    QString scheduleGmt;
+    QString senderId;
+    QStringList toNumbers;
+    QStringList groupNames;
+    QStringList contactNames;
+    QString text;
+};
+
+// The local "YYYY/MM/DD HH:MM:SS" of --at as the Schedule dialog gives it.
+bool parseSchedule(const QString& text, SendSmsOptions& options)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return false;
+    const QDate date = QDate::fromString(parts[0], QStringLiteral("yyyy/MM/dd"));
+    const QTime time = QTime::fromString(parts[1], QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return false;
+    const ScheduleTexts texts = Schedule::textsFor(date, time);
+    options.scheduleText = texts.local;
+    options.scheduleGmt = texts.gmt;
+    return true;
+}
+
+// The send-sms arguments, checked before anything is loaded or asked for.
+int parseSendSms(QStringList words, SendSmsOptions& options)
+{
+    while (words.size() > 1) {
+        const QString option = words.takeFirst();
+        if (option == QLatin1String("--unicode")) {
+            options.unicode = true;
+            continue;
+        }
+        if (option == QLatin1String("--flash")) {
+            options.flash = true;
+            continue;
+        }
+        const bool takesValue = option == QLatin1String("--at") || option == QLatin1String("--sender-id")
+            || option == QLatin1String("--to") || option == QLatin1String("--group")
+            || option == QLatin1String("--contact");
+        if (!takesValue)
+            return usage(QStringLiteral("unknown option: %1").arg(option));
+        if (words.size() < 2)
+            return usage(QStringLiteral("%1 needs a value, and TEXT must follow").arg(option));
+        const QString value = words.takeFirst();
+        if (option == QLatin1String("--at")) {
+            if (!parseSchedule(value, options))
+                return usage(QStringLiteral("--at takes a local time \"YYYY/MM/DD HH:MM:SS\""));
+        } else if (option == QLatin1String("--sender-id")) {
+            if (value.isEmpty() || !SenderId::isValid(value))
+                return usage(QStringLiteral("--sender-id takes \"+\" and 1 to 30 digits"));
+            options.senderId = value;
+        } else if (option == QLatin1String("--to")) {
+            const QStringList numbers = TokenizeTrimmed(value, QStringLiteral(","));
+            for (const QString& number : numbers) {
+                if (number.size() < 2 || !number.startsWith(QLatin1Char('+')))
+                    return usage(
+                        QStringLiteral("--to takes numbers in international form (\"+\" and digits): %1").arg(number));
+            }
+            if (numbers.isEmpty())
+                return usage(QStringLiteral("--to needs at least one number"));
+            options.toNumbers += numbers;
+        } else if (option == QLatin1String("--group")) {
+            options.groupNames << value;
+        } else {
+            options.contactNames << value;
+        }
+    }
+    if (words.isEmpty() || words.first().startsWith(QLatin1String("--")))
+        return usage(QStringLiteral("send-sms needs the TEXT of the message last"));
+    options.text = words.takeFirst();
+    if (options.toNumbers.isEmpty() && options.groupNames.isEmpty() && options.contactNames.isEmpty())
+        return usage(QStringLiteral("send-sms needs --to, --group or --contact"));
+    return kSuccess;
+}
+
+// One gateway command from location to logout. Every message of the shared
+// code lands on stderr; a stop icon marks the run as failed.
+class GatewayRun
+{
+public:
+    GatewayRun(CBrevantApp& app, QString contactsFolder, SiteOption site)
+        : m_app(app), m_folder(std::move(contactsFolder)), m_site(std::move(site))
+    {
+        m_previous
+            = qm::setMessageBoxHandler([this](const QString& text, unsigned style) { return onMessage(text, style); });
+    }
+    ~GatewayRun()
+    {
+        logOut();
+        releaseAddressBook(m_contacts, m_groups);
+        m_app.status().releaseStatus();
+        qm::setMessageBoxHandler(m_previous);
+    }
+    GatewayRun(const GatewayRun&) = delete;
+    GatewayRun& operator=(const GatewayRun&) = delete;
+
+    int balance()
+    {
+        if (!logIn())
+            return kFailure;
+        BalanceResponse response;
+        int status = 0;
+        {
+            GatewayClient client(m_app.session());
+            status = client.getAccountBalance(m_app.session().sessionId, response);
+        }
+        // As the main window does, the answer's error code is not looked at.
+        if (status != 0)
+            return fail(AppText::kGatewayUnreachable);
+        printOut(QString::number(response.dValue, 'f', 2));
+        return result();
+    }
+
+    int status(const QString& receipt)
+    {
+        if (!logIn())
+            return kFailure;
+        StatusResponse response;
+        int status = 0;
+        {
+            GatewayClient client(m_app.session());
+            status = client.getStatus(m_app.session().sessionId, receipt, response);
+        }
+        if (status != 0)
+            return fail(AppText::kGatewayUnreachable);
+        if (response.nErrorCode == kSessionExpiredCode)
+            return fail(StatusTabText::kSessionExpired);
+        if (response.nErrorCode != 0)
+            return fail(StatusTabText::kGetStatusError.arg(response.nErrorCode));
+        updateStatusRecord(receipt, response.sStatus);
+        printOut(response.sStatus);
+        return result();
+    }
+
+    int sendSms(const SendSmsOptions& options)
+    {
+        const SmsComposition composition
+            = composeSmsText(options.text, options.unicode ? SmsEncoding::Unicode : SmsEncoding::Standard);
+        if (!composition.notice.isEmpty())
+            return fail(composition.notice);
+        if (!options.unicode && composition.boxChanged)
+            return fail(kMessageTooLong);
+        if (composition.text.isEmpty())
+            return fail(composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal);
+        RecipientList recipients(RecipientList::Tab::Sms);
+        if (!pickRecipients(options, recipients) || !recipients.checkForSend())
+            return kFailure;
+
+        if (!logIn() || !checkBalance(zeroBalance()))
+            return kFailure;
+        loadStatusQuietly();
+        const SendResult sent = sendMessage(smsRequest(composition.text, options.flash, recipients.numbers(),
+                                                options.scheduleText, options.scheduleGmt, options.senderId),
+            m_app.session(), m_app.status());
+        if (!sent.answered())
+            return kFailure;
+        if (m_app.status().changed() && !m_app.status().saveStatus())
+            m_failed = true;
+        printReceipts(sent.receipts);
+        return sent.outcome == SendResult::Outcome::Sent ? result() : kFailure;
+    }
+
+private:
+    int onMessage(const QString& text, unsigned style)
+    {
+        // Every run that adds records writes the file; its absence is no news here.
+        if (m_quietMissingStatus && text == StatusText::kStatusFileMissing)
+            return qm::IDOK;
+        printError(text);
+        if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP)
+            m_failed = true;
+        return qm::IDOK;
+    }
+
+    int fail(const QString& text)
+    {
+        printError(text);
+        m_failed = true;
+        return kFailure;
+    }
+    int result() const { return m_failed ? kFailure : kSuccess; }
+
+    bool credentials(QString& user, QString& password)
+    {
+        user = qEnvironmentVariableIsSet("QUILLMOOR_USER")
+            ? qEnvironmentVariable("QUILLMOOR_USER")
+            : m_app.readProfileString(QStringLiteral("Login"), QStringLiteral("User"));
+        if (user.isEmpty()) {
+            fail(kNoUser);
+            return false;
+        }
+        if (qEnvironmentVariableIsSet("QUILLMOOR_PASSWORD")) {
+            password = qEnvironmentVariable("QUILLMOOR_PASSWORD");
+            return true;
+        }
+        if (!readPasswordFromTerminal(user, password)) {
+            fail(kNoPassword);
+            return false;
+        }
+        return true;
+    }
+
+    bool logIn()
+    {
+        QString user;
+        QString password;
+        if (!credentials(user, password))
+            return false;
+        LocatorOptions options;
+        options.siteHost = m_site.host;
+        options.sitePort = m_site.port;
+        if (!locateGateway(m_app.session(), options)) {
+            password.fill(QLatin1Char(' '));
+            fail(AppText::kLocatorFailed);
+            return false;
+        }
+        SessionResponse response;
+        int status = 0;
+        {
+            GatewayClient client(m_app.session());
+            status = client.sessionStart(user, password, response);
+        }
+        password.fill(QLatin1Char(' '));
+        if (status != 0)
+            fail(AppText::kGatewayUnreachable);
+        else if (response.nErrorCode == kWrongPasswordCode)
+            fail(kWrongPassword);
+        else if (response.nErrorCode != 0)
+            fail(kLoginError.arg(response.nErrorCode));
+        else if (response.sSession.isEmpty())
+            fail(kNoSession);
+        if (m_failed)
+            return false;
+        m_app.session().sessionId = response.sSession;
+        m_app.session().userName = user;
+        m_loggedIn = true;
+        return true;
+    }
+
+    void logOut()
+    {
+        if (!m_loggedIn)
+            return;
+        GatewayClient client(m_app.session());
+        ErrorCodeResponse response;
+        client.sessionEnd(m_app.session().sessionId, response);
+        m_loggedIn = false;
+    }
+
+    // The zero-balance flag the main window would have set; a failed query
+    // leaves it clear, as there.
+    bool zeroBalance()
+    {
+        BalanceResponse response;
+        GatewayClient client(m_app.session());
+        return client.getAccountBalance(m_app.session().sessionId, response) == 0 && response.dValue <= 0.0;
+    }
+
+    bool pickRecipients(const SendSmsOptions& options, RecipientList& recipients)
+    {
+        if (!options.groupNames.isEmpty() || !options.contactNames.isEmpty()) {
+            if (!loadAddressBook(m_folder, m_contacts, m_groups))
+                return false;
+        }
+        const QString kind = recipients.contactKind();
+        for (const QString& name : options.groupNames) {
+            const ContactGroup* group = m_groups.find(name);
+            if (!group) {
+                fail(kNoSuchGroup.arg(name));
+                return false;
+            }
+            QStringList members = group->members.keys();
+            members.sort(Qt::CaseInsensitive);
+            QStringList leftOut;
+            for (const QString& member : std::as_const(members)) {
+                if (group->members.value(member)->supportsType(kind))
+                    recipients.selection().insert(member);
+                else
+                    leftOut << member;
+            }
+            if (!leftOut.isEmpty())
+                printError(kLeftOut.arg(name, leftOut.join(QStringLiteral(", "))));
+        }
+        for (const QString& name : options.contactNames) {
+            const ContactRecord* contact = m_contacts.find(name);
+            if (!contact) {
+                fail(kNoSuchContact.arg(name));
+                return false;
+            }
+            if (!contact->supportsType(kind)) {
+                fail(kContactTakesNoSms.arg(name));
+                return false;
+            }
+            recipients.selection().insert(name);
+        }
+        const QString badNumbers = recipients.rebuild(m_contacts);
+        if (!badNumbers.isEmpty()) {
+            fail(badNumbers);
+            return false;
+        }
+        // Numbers that are no contacts join as entries of their own.
+        QStringList entries;
+        if (!recipients.text().isEmpty())
+            entries << recipients.text();
+        for (const QString& number : options.toNumbers)
+            entries << recipients.entry(number, number);
+        recipients.loadTemplate(entries.join(QLatin1Char(',')));
+        return true;
+    }
+
+    void loadStatusQuietly()
+    {
+        m_quietMissingStatus = true;
+        m_app.status().loadStatus(m_app.statusFilePath());
+        m_quietMissingStatus = false;
+    }
+
+    void updateStatusRecord(const QString& receipt, const QString& status)
+    {
+        if (!QFileInfo::exists(m_app.statusFilePath()))
+            return;
+        m_app.status().loadStatus(m_app.statusFilePath());
+        if (StatusRecord* record = m_app.status().find(receipt)) {
+            m_app.status().setStatus(*record, status);
+            if (!m_app.status().saveStatus())
+                m_failed = true;
+        }
+    }
+
+    static void printReceipts(const QString& receipts)
+    {
+        QStringList entries;
+        SplitByDelimiter(QStringLiteral(","), receipts, entries);
+        for (const QString& entry : std::as_const(entries)) {
+            QStringList parts;
+            SplitByDelimiter(QStringLiteral(":"), entry, parts);
+            printOut(parts.value(0) + QLatin1Char('\t') + parts.value(1));
+        }
+    }
+
+    CBrevantApp& m_app;
+    QString m_folder;
+    SiteOption m_site;
+    qm::MessageBoxHandler m_previous;
+    AllContacts m_contacts;
+    AllGroups m_groups;
+    bool m_loggedIn = false;
+    bool m_failed = false;
+    bool m_quietMissingStatus = false;
+};
+
+} // namespace
+
+bool parseSite(const QString& text, SiteOption& site)
+{
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    site.host = (colon < 0 ? text : text.left(colon)).trimmed();
+    site.port = 0;
+    if (colon >= 0) {
+        bool isNumber = false;
+        site.port = text.mid(colon + 1).toInt(&isNumber);
+        if (!isNumber || site.port < 1 || site.port > 65535)
+            return false;
+    }
+    return !site.host.isEmpty() && !site.host.contains(QLatin1Char(' ')) && !site.host.contains(QLatin1Char('/'));
+}
+
+bool isGatewayCommand(const QString& word)
+{
+    return word == QLatin1String("balance") || word == QLatin1String("status") || word == QLatin1String("send-sms");
+}
+
+QString gatewayCommandHelp(const QString& command)
+{
+    QString text;
+    if (command.isEmpty() || command == QLatin1String("balance"))
+        text += QString::fromLatin1(kBalanceHelp);
+    if (command.isEmpty() || command == QLatin1String("status"))
+        text += QString::fromLatin1(kStatusHelp);
+    if (command.isEmpty() || command == QLatin1String("send-sms"))
+        text += QString::fromLatin1(kSendSmsHelp);
+    return text.isEmpty() ? text : text + QString::fromLatin1(kCredentialsHelp);
+}
+
+int runGatewayCommand(CBrevantApp& app, const QString& contactsFolder, const SiteOption& site, QStringList words)
+{
+    const QString command = words.takeFirst();
+    if (words.contains(QStringLiteral("--help"))) {
+        const QByteArray help = gatewayCommandHelp(command).toUtf8();
+        std::fwrite(help.constData(), 1, size_t(help.size()), stdout);
+        return kSuccess;
+    }
+    if (command == QLatin1String("balance")) {
+        if (!words.isEmpty())
+            return usage(QStringLiteral("unexpected argument: %1").arg(words.first()));
+        return GatewayRun(app, contactsFolder, site).balance();
+    }
+    if (command == QLatin1String("status")) {
+        if (words.size() != 1 || words.first().isEmpty() || words.first().startsWith(QLatin1String("--")))
+            return usage(QStringLiteral("status takes one RECEIPT"));
+        return GatewayRun(app, contactsFolder, site).status(words.first());
+    }
+    SendSmsOptions options;
+    if (const int parsed = parseSendSms(words, options); parsed != kSuccess)
+        return parsed;
+    return GatewayRun(app, contactsFolder, site).sendSms(options);
+}
+
+} // namespace cli
