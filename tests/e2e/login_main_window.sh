@@ -7,20 +7,20 @@ set -u
 bin=${1:?bin folder}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A copy of the client of its own, so that its data lands in the scratch folder.
+mkdir -p "$work/bin"
+cp "$bin/quillmoor" "$work/bin/quillmoor"
 
 cat >"$work/session.sh" <<INNER
 #!/usr/bin/env bash
 set -u
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
-# Keep the address book of this run out of the build tree.
-mkdir -p "$work/config/Quillmoor"
-printf '[Path]\nContacts=%s\n' "$work/contacts" >"$work/config/Quillmoor/quillmoor.conf"
 command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & }
 "$bin/quillmoor-gatewayd" --port 0 --password demo >"$work/gatewayd.log" 2>&1 & gw=\$!
 for _ in \$(seq 1 100); do grep -q 'listening on' "$work/gatewayd.log" && break; sleep 0.05; done
 port=\$(sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$work/gatewayd.log")
-QUILLMOOR_SITE=127.0.0.1:\$port "$bin/quillmoor" & client=\$!
+QUILLMOOR_SITE=127.0.0.1:\$port "$work/bin/quillmoor" & client=\$!
 finish() { kill \$client \$gw 2>/dev/null; exit "\$1"; }
 # A plain loop: --sync trips over windows that vanish while it searches.
 find_window() {

@@ -5,6 +5,12 @@ set -u
 client=${1:?client binary}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A copy of its own, so that its data lands in the scratch folder, with the
+# history of an earlier run so that only the locator's message comes up.
+mkdir -p "$work/bin"
+cp "$client" "$work/bin/quillmoor"
+client="$work/bin/quillmoor"
+printf '<Status/>' >"$work/bin/Status.xml"
 
 cat >"$work/session.sh" <<INNER
 #!/usr/bin/env bash
