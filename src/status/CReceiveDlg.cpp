@@ -93,13 +93,13 @@ void CReceiveDlg::createControls()
     m_separator->setObjectName(QStringLiteral("separator"));
     m_separator->setFrameShape(QFrame::HLine);
     m_separator->setFrameShadow(QFrame::Sunken);
-    m_separator->setGeometry(du.rect(7, 212, 440, 2));
+    m_separator->setGeometry(du.rect(7, 176, 440, 2));
 
     m_commercialNote = qm::account::makeLabel(AccountText::kCommercialNote, this);
     m_commercialNote->setObjectName(QStringLiteral("commercialNote"));
     m_commercialNote->setWordWrap(true);
     m_commercialNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_commercialNote->setGeometry(du.rect(7, 218, 440, 18));
+    m_commercialNote->setGeometry(du.rect(7, 182, 440, 18));
 
     m_logoButton = qm::account::makeLogoButton(this);
 }
