@@ -43,10 +43,13 @@ public:
 
     bool size(int fd, std::int64_t& length) override
     {
-        struct stat info;
-        if (::fstat(fd, &info) != 0)
+        // The size alone: a stat that reads the file times makes the next
+        // write stamp a fine-grained time, which costs a second synchronous
+        // write (of the inode) on every O_DSYNC write.
+        struct statx info;
+        if (::statx(fd, "", AT_EMPTY_PATH, STATX_SIZE, &info) != 0 || !(info.stx_mask & STATX_SIZE))
             return false;
-        length = info.st_size;
+        length = std::int64_t(info.stx_size);
         return true;
     }
 
