@@ -10,6 +10,7 @@
 #include "app/Progress.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <memory>
 
@@ -17,6 +18,26 @@ namespace {
 
 constexpr int kLoadPumpCount = 3;
 constexpr int kProgressEvery = 20;
+constexpr qint64 kLoadPumpMs = 4;
+
+// Lets window events through during a load, once per item while items come
+// slower than kLoadPumpMs apart and otherwise once per kLoadPumpMs: an idle
+// event loop turn costs more than reading an item, and a window that is
+// answered every few milliseconds looks no different.
+class LoadPump
+{
+public:
+    void afterItem()
+    {
+        if (m_last.isValid() && !m_last.hasExpired(kLoadPumpMs))
+            return;
+        qm::pumpMessages(kLoadPumpCount);
+        m_last.start();
+    }
+
+private:
+    QElapsedTimer m_last;
+};
 
 QString prepareFolder(const QString& contactsFolder)
 {
@@ -30,7 +51,7 @@ void showError(const QString& text)
     qm::messageBox(text, qm::MB_OK | qm::MB_ICONSTOP);
 }
 
-bool loadAllContacts(const QString& folder, AllContacts& contacts)
+bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pump)
 {
     QString error;
     int loaded = 0;
@@ -44,7 +65,7 @@ bool loadAllContacts(const QString& folder, AllContacts& contacts)
         if (++loaded % kProgressEvery == 0)
             qm::setProgressText(
                 QString(AddressBookText::kLoadingContactsCount).replace(QStringLiteral("%i"), QString::number(loaded)));
-        qm::pumpMessages(kLoadPumpCount);
+        pump.afterItem();
         return true;
     };
     if (RecordStore::readAllItems(error, allContactsFilePath(folder), ContactRecord::kItemSize, addContact, nullptr,
@@ -54,7 +75,7 @@ bool loadAllContacts(const QString& folder, AllContacts& contacts)
     return false;
 }
 
-bool loadGroup(const QString& folder, const QString& fileName, AllContacts& contacts, AllGroups& groups)
+bool loadGroup(const QString& folder, const QString& fileName, AllContacts& contacts, AllGroups& groups, LoadPump& pump)
 {
     auto group = std::make_unique<ContactGroup>(decodeFileName(fileName, kGroupExtension));
     qm::setProgressText(AddressBookText::kLoadingGroup.arg(group->Name));
@@ -68,7 +89,7 @@ bool loadGroup(const QString& folder, const QString& fileName, AllContacts& cont
             group->addContact(contact, false, folder);
         else
             missing.append(name);
-        qm::pumpMessages(kLoadPumpCount);
+        pump.afterItem();
         return true;
     };
     const bool read = RecordStore::readAllItems(
@@ -132,7 +153,8 @@ bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGr
             qm::MB_OK);
 
     qm::setProgressText(AddressBookText::kLoadingAllContacts);
-    bool ok = loadAllContacts(folder, contacts);
+    LoadPump pump;
+    bool ok = loadAllContacts(folder, contacts, pump);
 
     QDir dir(folder);
     const QStringList groupFiles = dir.entryList(
@@ -140,7 +162,7 @@ bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGr
     for (const QString& fileName : groupFiles) {
         if (!fileName.endsWith(kGroupExtension))
             continue;
-        if (!loadGroup(folder, fileName, contacts, groups))
+        if (!loadGroup(folder, fileName, contacts, groups, pump))
             ok = false;
     }
 
@@ -152,9 +174,10 @@ bool saveContact(const QString& contactsFolder, AllContacts& contacts, ContactRe
 {
     if (!contact)
         return false;
-    ContactRecord* const held = contacts.m_items.value(contact->Name);
+    // One hash look-up: a load calls this for every record.
+    ContactRecord*& held = contacts.m_items[contact->Name];
     if (!held)
-        contacts.m_items.insert(contact->Name, contact);
+        held = contact;
     else if (held != contact)
         held->copyFieldsFrom(*contact);
 

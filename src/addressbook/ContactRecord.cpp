@@ -16,6 +16,22 @@ QString readTextField(const char* field, int width)
     return qm::codepage::decode(field, qsizetype(::strnlen(field, std::size_t(width))));
 }
 
+namespace {
+// A flag byte is nearly always Y or N: shared texts spare two allocations
+// per record on a load.
+QString readFlagField(const char* field)
+{
+    switch (field[0]) {
+    case 'Y':
+        return QStringLiteral("Y");
+    case 'N':
+        return QStringLiteral("N");
+    default:
+        return readTextField(field, 1);
+    }
+}
+} // namespace
+
 void ContactRecord::toItem(char* item) const
 {
     std::memset(item, 0, kItemSize);
@@ -36,8 +52,8 @@ void ContactRecord::fromItem(const char* item)
     Email = readTextField(item + kEmailOffset, kEmailWidth);
     Phone = readTextField(item + kPhoneOffset, kPhoneWidth);
     Fax = readTextField(item + kFaxOffset, kFaxWidth);
-    SMS = readTextField(item + kSmsOffset, 1);
-    Media = readTextField(item + kMediaOffset, 1);
+    SMS = readFlagField(item + kSmsOffset);
+    Media = readFlagField(item + kMediaOffset);
     for (int n = 1; n <= kExtraCount; ++n)
         setExtra(n, readTextField(item + kExtraOffset + (n - 1) * kExtraWidth, kExtraWidth));
 }
