@@ -15,6 +15,9 @@
 #include "controls/DialogUnits.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
+#include "import/CImportContactsDlg.h"
+#include "import/ContactUpdate.h"
+#include "import/ImportText.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -440,9 +443,85 @@ void CAddressBookDlg::deleteGroupNode()
     delete node;
 }
 
+bool CAddressBookDlg::mayImportHere() const
+{
+    const QTreeWidgetItem* node = m_tree->currentItem();
+    const bool rowsSelected = !m_list->isHidden() && !m_list->selectedContacts().isEmpty();
+    return !rowsSelected && selectedGroup() && node->text(0) != qm::importtext::kProtectedNodeName;
+}
+
 void CAddressBookDlg::importContacts()
 {
     emit importRequested();
+    CBrevantApp* app = theApp();
+    if (!app || !mayImportHere()) {
+        qm::messageBox(qm::importtext::kSelectGroupForImport, qm::MB_OK | qm::MB_ICONSTOP);
+        return;
+    }
+    if (!m_list->isHidden() && m_list->model()->rowCount() > 0
+        && qm::messageBox(qm::importtext::kGroupNotEmpty, qm::MB_YESNO | qm::MB_ICONQUESTION) == qm::IDYES)
+        return;
+    const QString groupName = selectedGroup()->Name;
+    std::vector<ImportEntry> entries;
+    std::array<QString, ImportEntry::kExtraCount> headings;
+    {
+        CImportContactsDlg dialog(this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        entries = dialog.entries();
+        headings = dialog.extraHeadings();
+    }
+    {
+        BusyScope busy(qm::importtext::kImporting, this);
+        importEntries(entries, headings, groupName);
+    }
+    showGroup(groupName);
+}
+
+void CAddressBookDlg::importEntries(const std::vector<ImportEntry>& entries,
+    const std::array<QString, ImportEntry::kExtraCount>& headings, const QString& groupName)
+{
+    CBrevantApp* app = theApp();
+    const QString folder = contactsFolder();
+    const int total = int(entries.size());
+    for (int count = 1; count <= total; ++count) {
+        if (count % kPumpCount == 0) {
+            qm::setProgressText(qm::importtext::kImportingCount.arg(count).arg(total));
+            qm::pumpMessages(kPumpCount);
+        }
+        const ImportEntry& entry = entries[std::size_t(count - 1)];
+        // Looked up again each time: the pumps above let other code run.
+        ContactGroup* group = app->groups().find(groupName);
+        if (!group)
+            return;
+        // An unnamed contact could never be found or edited again.
+        if (entry.Name.trimmed().isEmpty())
+            continue;
+        ContactRecord* existing = app->contacts().find(entry.Name);
+        if (!existing) {
+            m_list->addNewContact(group, &entry);
+            continue;
+        }
+        if (qm::import::sameDetails(*existing, entry))
+            continue;
+        const qm::import::ContactUpdate update = qm::import::contactUpdate(*existing, entry, headings);
+        if (!update.report.isEmpty()) {
+            const int answer = qm::messageBox(
+                qm::import::overwriteQuestion(entry.Name, update.report), qm::MB_YESNOCANCEL | qm::MB_ICONQUESTION);
+            if (answer == qm::IDCANCEL) {
+                qm::messageBox(qm::importtext::kImportCancelled, qm::MB_OK | qm::MB_ICONSTOP);
+                return;
+            }
+            if (answer != qm::IDYES)
+                continue;
+            existing = app->contacts().find(entry.Name);
+            if (!existing)
+                continue;
+        }
+        qm::import::applyUpdate(*existing, update);
+        saveContact(folder, app->contacts(), existing, true);
+        qm::pumpMessages(kPumpCount);
+    }
 }
 
 void CAddressBookDlg::showAbout()

@@ -2,9 +2,11 @@
 
 #include "addressbook/CContactListCtrl.h"
 #include "controls/AnchorLayout.h"
+#include "import/ImportEntry.h"
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class CFlatButton;
 class CGroupTreeCtrl;
@@ -32,7 +34,7 @@ public:
     void newGroup();
     void edit();
     void deleteSelected();
-    // The import of contacts; its dialog connects to importRequested.
+    // Imports a file's contacts into the selected group (the Import button).
     void importContacts();
 
     CContactListCtrl* contactList() const { return m_list; }
@@ -64,6 +66,9 @@ private:
     void deleteRows(const QList<ContactRecord*>& rows);
     void deleteGroupNode();
     void showAbout();
+    bool mayImportHere() const;
+    void importEntries(const std::vector<ImportEntry>& entries,
+        const std::array<QString, ImportEntry::kExtraCount>& headings, const QString& groupName);
 
     QTreeWidgetItem* m_root = nullptr;
     QTreeWidgetItem* m_personalNode = nullptr;

@@ -33,3 +33,43 @@ inline const QString kNoTextHeadings
     = QStringLiteral("No column headings was found on the first line the file using the current separator list");
 
 } // namespace qm::importtext
+
+// The dialog's own texts.
+namespace qm::importtext {
+
+inline const QString kDialogTitle = QStringLiteral("Quillmoor(TM) : Import Contacts");
+inline const QString kChooseFileTitle = QStringLiteral("Select a contact file to import");
+inline const QString kChooseFileFilter = QStringLiteral("Contact Files (*)");
+inline const QString kHeadingsNote
+    = QStringLiteral(".: Your file must contain column headings. Without it - the file can not be imported. ");
+inline const QString kPhoneNote = QStringLiteral(
+    ".: Phone numbers must be in an international phone number format. We have provided some tutorials on how to "
+    "convert local numbers to international format online. Follow the link below:");
+inline const QString kExtraNote = QStringLiteral(
+    ".: Extra is a way for you to store custom information  to be associated with your contact. For example Extra 1 "
+    "can map to State/Province/Area, Extra 2 can map to the Employer name etc. These fields then can be used to "
+    "\"select/filter\" your contacts.");
+// The help article's path as the link shows it; the link opens it with "&".
+inline const QString kHelpPath = QStringLiteral("/faq/index.php?action=article&&cat_id=003&&id=37");
+
+} // namespace qm::importtext
+
+// The import into a group on the Contacts tab.
+namespace qm::importtext {
+
+inline const QString kSelectGroupForImport
+    = QStringLiteral("You must select a \"Group\" or \"My Personal Contacts\" Folder. Contacts can only be imported "
+                     "into these Folders.");
+inline const QString kProtectedNodeName = QStringLiteral("Contacts");
+inline const QString kGroupNotEmpty = QStringLiteral(
+    "You have already have some contacts in this group. It is advised to import Contacts into a new group just in "
+    "case you wish to delete all your imported Contacts. Do you wish to create a new group?");
+inline const QString kImporting = QStringLiteral("Importing contacts. Please wait...");
+inline const QString kImportingCount = QStringLiteral("Importing contacts (%1 / %2). Please wait...");
+inline const QString kImportCancelled = QStringLiteral("You have cancelled the importing proces");
+
+inline const QString kPhoneLabel = QStringLiteral("Phone Number");
+inline const QString kSmsLabel = QStringLiteral("SMS Supported");
+inline const QString kMediaLabel = QStringLiteral("MMS Supported");
+
+} // namespace qm::importtext
