@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "messaging/CMediaSendDlg.h"
 
-// The Fax tab. Its controls arrive with the work on that tab; until then
-// the main window shows an empty page under the right name.
-class CBrevantFaxDlg : public QWidget
+// The Fax tab: a document file, through sendFax.
+class CBrevantFaxDlg : public CMediaSendDlg
 {
+    Q_OBJECT
 public:
-    explicit CBrevantFaxDlg(QWidget* parent = nullptr) : QWidget(parent)
+    explicit CBrevantFaxDlg(QWidget* parent = nullptr)
+        : CMediaSendDlg(MediaKind::Fax, QStringLiteral("CBrevantFaxDlg"), parent)
     {
-        setObjectName(QStringLiteral("CBrevantFaxDlg"));
     }
 };

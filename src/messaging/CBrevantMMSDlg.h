@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "messaging/CMediaSendDlg.h"
 
-// The MMS tab. Its controls arrive with the work on that tab; until then
-// the main window shows an empty page under the right name.
-class CBrevantMMSDlg : public QWidget
+// The MMS tab: a media file with a description, through sendMms.
+class CBrevantMMSDlg : public CMediaSendDlg
 {
+    Q_OBJECT
 public:
-    explicit CBrevantMMSDlg(QWidget* parent = nullptr) : QWidget(parent)
+    explicit CBrevantMMSDlg(QWidget* parent = nullptr)
+        : CMediaSendDlg(MediaKind::Mms, QStringLiteral("CBrevantMMSDlg"), parent)
     {
-        setObjectName(QStringLiteral("CBrevantMMSDlg"));
     }
 };

@@ -17,63 +17,20 @@
 #include "messaging/CSenderIdDlg.h"
 #include "messaging/MessagingText.h"
 #include "messaging/SendSequence.h"
+#include "messaging/SendingTabParts.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
-
-// The message box: Unicode text with an input limit that typing and pasting
-// cannot pass; text set by the program may, so that the counting sees it.
-class CSmsMessageEdit : public QPlainTextEdit
-{
-public:
-    explicit CSmsMessageEdit(QWidget* parent) : QPlainTextEdit(parent) { }
-    void setInputLimit(int limit) { m_limit = limit; }
-    int inputLimit() const { return m_limit; }
-
-protected:
-    int room() const
-    {
-        const QTextCursor cursor = textCursor();
-        return m_limit - int(toPlainText().size()) + int(cursor.selectionEnd() - cursor.selectionStart());
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const int typed = lineBreak ? 1 : int(event->text().size());
-        const bool printable = lineBreak || (!event->text().isEmpty() && event->text().at(0).isPrint());
-        if (printable && typed > room())
-            return;
-        QPlainTextEdit::keyPressEvent(event);
-    }
-    void insertFromMimeData(const QMimeData* source) override
-    {
-        if (!source->hasText())
-            return;
-        insertPlainText(source->text().left(qMax(0, room())));
-    }
-
-private:
-    int m_limit = 760;
-};
 
 namespace {
 
-CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect)
-{
-    auto* b = new CFlatButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    b->setGeometry(rect);
-    b->setAutoDefault(false);
-    return b;
-}
+using qm::tabparts::button;
+using qm::tabparts::label;
+using qm::tabparts::mainWindow;
 
 CFlatButton* option(QWidget* parent, const QString& caption, const char* name, const QString& group, const QRect& rect)
 {
@@ -83,26 +40,9 @@ CFlatButton* option(QWidget* parent, const QString& caption, const char* name, c
     return b;
 }
 
-QLabel* label(QWidget* parent, const QString& text, const QRect& rect)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(rect);
-    return l;
-}
-
 QLineEdit* numberBox(QWidget* parent, const char* name, const QString& accessible, const QRect& rect)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setAccessibleName(accessible);
-    box->setReadOnly(true);
-    box->setGeometry(rect);
-    return box;
-}
-
-CBrevantDlg* mainWindow()
-{
-    return theApp() ? qobject_cast<CBrevantDlg*>(theApp()->mainWindow()) : nullptr;
+    return qm::tabparts::readOnlyBox(parent, name, accessible, rect);
 }
 
 } // namespace
@@ -130,7 +70,7 @@ void CBrevantSMSDlg::createControls()
     m_banner->setFont(bannerFont);
 
     QLabel* messageLabel = label(this, QStringLiteral("&Message:"), du.rect(7, 20, 100, 8));
-    m_messageBox = new CSmsMessageEdit(this);
+    m_messageBox = new CLimitedTextEdit(this, 760);
     m_messageBox->setObjectName(QStringLiteral("messageBox"));
     m_messageBox->setAccessibleName(QStringLiteral("Message"));
     m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -198,24 +138,10 @@ void CBrevantSMSDlg::createControls()
     m_selectContactsButton
         = button(this, QStringLiteral("&Select Contacts..."), "selectContactsButton", du.rect(82, 240, 62, 14));
     m_getStatusButton = button(this, QStringLiteral("&Get Status"), "getStatusButton", du.rect(147, 240, 46, 14));
-    m_sendButton = button(this, QStringLiteral("S&end >"), "sendButton", du.rect(196, 240, 46, 14));
-    m_sendButton->setAccessibleName(QStringLiteral("Send"));
-    // Alt+E is also the main window's "&Exit": Send takes it only while the
-    // focus is on this tab, so that Exit keeps it everywhere else.
-    m_sendButton->setShortcut(QKeySequence());
-    auto* sendKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
-    sendKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(sendKey, &QShortcut::activated, m_sendButton, [this] { m_sendButton->animateClick(); });
+    m_sendButton = qm::tabparts::sendButton(this, du.rect(196, 240, 46, 14));
     m_clearButton = button(this, QStringLiteral("Clear"), "clearButton", du.rect(245, 240, 40, 14));
 
-    m_logoButton = new QPushButton(this);
-    m_logoButton->setObjectName(QStringLiteral("logoButton"));
-    m_logoButton->setAccessibleName(QStringLiteral("About Quillmoor Client"));
-    m_logoButton->setIcon(QIcon(QStringLiteral(":/controls/logo.png")));
-    m_logoButton->setIconSize(du.size(60, 18));
-    m_logoButton->setFlat(true);
-    m_logoButton->setAutoDefault(false);
-    m_logoButton->setGeometry(du.rect(310, 236, 64, 22));
+    m_logoButton = qm::tabparts::logoButton(this, du.rect(310, 236, 64, 22), du.size(60, 18));
 
     QWidget* order[] = { m_messageBox, m_loadTemplateButton, m_saveTemplateButton, m_helpButton, m_standardSetButton,
         m_unicodeButton, m_standardTypeButton, m_flashButton, m_contactsBox, m_scheduleButton, m_senderIdButton,

@@ -8,7 +8,7 @@
 
 class CFlatButton;
 class CRecipientEdit;
-class CSmsMessageEdit;
+class CLimitedTextEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -68,7 +68,7 @@ private:
     bool m_anchored = false;
 
     QLabel* m_banner = nullptr;
-    CSmsMessageEdit* m_messageBox = nullptr;
+    CLimitedTextEdit* m_messageBox = nullptr;
     QLineEdit* m_totalBox = nullptr;
     QLineEdit* m_remainingBox = nullptr;
     CFlatButton* m_loadTemplateButton = nullptr;

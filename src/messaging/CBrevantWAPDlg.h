@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "messaging/CMediaSendDlg.h"
 
-// The WAP tab. Its controls arrive with the work on that tab; until then
-// the main window shows an empty page under the right name.
-class CBrevantWAPDlg : public QWidget
+// The WAP tab: a media file with a short sender note, through sendWap; never a sender ID.
+class CBrevantWAPDlg : public CMediaSendDlg
 {
+    Q_OBJECT
 public:
-    explicit CBrevantWAPDlg(QWidget* parent = nullptr) : QWidget(parent)
+    explicit CBrevantWAPDlg(QWidget* parent = nullptr)
+        : CMediaSendDlg(MediaKind::Wap, QStringLiteral("CBrevantWAPDlg"), parent)
     {
-        setObjectName(QStringLiteral("CBrevantWAPDlg"));
     }
 };

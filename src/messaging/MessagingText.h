@@ -45,6 +45,40 @@ inline const QString kSomeRefused
     = QStringLiteral("Warning - The server was unable to send your message to the following numbers");
 inline const QString kSmsDelivered = QStringLiteral("SMS message successfully delivered to the server.");
 
+// The MMS, WAP and fax tabs.
+inline const QString kNoMmsFile = QStringLiteral("No MMS media file has been selected. Select a MMS media file.");
+inline const QString kNoWapFile = QStringLiteral("No WAP media file has been selected. Select a WAP media file.");
+inline const QString kNoFaxFile = QStringLiteral("No fax file has been selected. Select a fax file.");
+inline const QString kDescriptionTooLong = QStringLiteral("Description must be 10Kb or less");
+inline const QString kMmsTooLarge = QStringLiteral("Error media files must be 50Kb or less");
+inline const QString kWapTooLarge = QStringLiteral("WAP files must be 50Kb or less");
+inline const QString kFaxTooLarge = QStringLiteral("Fax files must be 2MB or less");
+inline const QString kMmsNoMemory = QStringLiteral("Error sending media file. Insufficient memory");
+inline const QString kWapNoMemory = QStringLiteral("Error sending WAP file. Insufficient memory");
+inline const QString kFaxNoMemory = QStringLiteral("Error sending fax file. Insufficient memory");
+// "%1" is the system's text for the error.
+inline const QString kMmsOpenError = QStringLiteral("Error opening media file :%1");
+inline const QString kWapOpenError = QStringLiteral("Error opening WAP file :%1");
+inline const QString kFaxOpenError = QStringLiteral("Error opening Fax file:%1");
+inline const QString kFaxUnreachable = QStringLiteral("Error sending fax file.");
+inline const QString kMmsSendError = QStringLiteral("An error occured while sending the media file. Error code: %1");
+inline const QString kWapSendError = QStringLiteral("An error occured while sending the WAP file. Error code: %1");
+inline const QString kFaxSendError = QStringLiteral("An error occured while sending the fax file. Error code: %1");
+inline const QString kMmsSomeRefused
+    = QStringLiteral("Warning - The server was unable to send your media file to the following numbers");
+inline const QString kWapSomeRefused
+    = QStringLiteral("Warning - The server was unable to send your WAP file to the following numbers");
+inline const QString kFaxSomeRefused
+    = QStringLiteral("Warning - The server was unable to send your fax file to the following numbers");
+inline const QString kMmsDelivered = QStringLiteral("Media message successfully delivered to the server.");
+inline const QString kWapDelivered = QStringLiteral("WAP message successfully delivered to the server.");
+inline const QString kFaxDelivered = QStringLiteral("Fax message successfully delivered to the server.");
+// The code page holds one byte per character; the gateway would get "?" for anything else.
+inline const QString kTextNotInCodePage
+    = QStringLiteral("The character \"%1\" cannot be sent. Remove it from the %2 and send again.");
+inline const QString kFileNameNotInCodePage
+    = QStringLiteral("The file name \"%1\" holds characters that cannot be sent. Rename the file and choose it again.");
+
 // Templates.
 inline const QString kTemplateHelp
     = QStringLiteral("You can save templates for frequently used messages. \r\n\r\nTemplates can store contacts as "

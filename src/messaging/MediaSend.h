@@ -1,0 +1,64 @@
+#pragma once
+
+#include "messaging/RecipientList.h"
+#include "messaging/SendSequence.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The send of the MMS, WAP and fax tabs: their own first checks, the file
+// read whole, then the shared sendMessage. What differs between the three is
+// the MediaTab table, so every step below reads the same for each.
+
+enum class MediaKind { Mms, Wap, Fax };
+
+struct MediaTab
+{
+    MediaKind kind;
+    QString type; // "MMS", "WAP" or "Fax": status records and Get Status
+    RecipientList::Tab recipients;
+    bool mobileLimit; // maxfilesizemobile rather than maxfilesize
+    bool sendsSenderId; // WAP never sends setSmsSenderId
+    bool hasText; // a description (MMS) or sender note (WAP) goes with the file
+    int boxLimit; // characters the text box takes; 0 without one
+    int maxTextBytes; // checked at Send ("Description must be 10Kb or less"); 0: no check
+    QString textName; // "description", "sender note": names the text in a refusal
+    QString noFile;
+    QString tooLarge;
+    QString noMemory;
+    QString openError; // "%1" is the system's error text
+    SendTexts texts;
+};
+
+const MediaTab& mediaTab(MediaKind kind);
+
+// The tab's file size limit in bytes from the locator; -1 before one was read.
+qint64 mediaLimit(const MediaTab& tab);
+
+// What one send takes from the tab.
+struct MediaMessage
+{
+    QString filePath; // sFileName: the whole path as shown
+    QString text; // description or sender note, as typed; ignored by the fax tab
+    QString scheduleText;
+    QString scheduleGmt;
+    QString senderId; // the kept sender ID; the WAP tab drops it
+};
+
+// The file read whole and closed, or nullopt after the tab's size, memory or
+// open-error message. A file larger than limit is refused; limit -1 refuses all.
+std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path, qint64 limit);
+
+// The request for sendMessage with the tab's operation and argument order.
+SendRequest mediaRequest(
+    const MediaTab& tab, const MediaMessage& message, const QByteArray& data, const QString& numbers);
+
+// The whole send: the checks (file chosen, recipients, description length,
+// text and file name in the code page, balance), the file, then
+// sendMessage. nullopt when it stopped before any gateway call.
+std::optional<SendResult> sendMedia(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
+    bool zeroBalance, const GatewaySession& session, StatusStore& status, const SendHooks& hooks = {});
+
+// The text as the gateway receives it: each line break "\r\n".
+QString mediaWireText(const QString& text);

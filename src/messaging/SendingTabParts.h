@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
+
+class CBrevantDlg;
+class CFlatButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A multi-line box with an input limit that typing and pasting cannot pass;
+// text set by the program may, so that the counting sees it.
+class CLimitedTextEdit : public QPlainTextEdit
+{
+public:
+    explicit CLimitedTextEdit(QWidget* parent, int limit) : QPlainTextEdit(parent), m_limit(limit) { }
+    void setInputLimit(int limit) { m_limit = limit; }
+    int inputLimit() const { return m_limit; }
+
+protected:
+    int room() const;
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int m_limit;
+};
+
+// The pieces the sending tabs build alike.
+namespace qm::tabparts {
+
+// A flat button with its caption (without "&") as accessible name.
+CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect);
+QLabel* label(QWidget* parent, const QString& text, const QRect& rect);
+QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessible, const QRect& rect);
+// "S&end >": Alt+E is also the main window's "&Exit", so Send takes it only
+// while the focus is on the tab and Exit keeps it everywhere else.
+CFlatButton* sendButton(QWidget* tab, const QRect& rect);
+QPushButton* logoButton(QWidget* parent, const QRect& rect, const QSize& iconSize);
+CBrevantDlg* mainWindow();
+
+} // namespace qm::tabparts
