@@ -12,6 +12,13 @@
 #include <random>
 #include <xlsxwriter.h>
 
+// libfreexl 1.0.6 loses a block of its own on some damaged .xls files; the
+// handle is closed on every path, so the leak is the library's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfreexl.so";
+}
+
 namespace {
 
 // The sheet as written; a number cell reads as the old driver gave it.

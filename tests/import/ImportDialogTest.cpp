@@ -316,7 +316,12 @@ TEST_F(ImportIntoGroupTest, ExistingContactsAreReportedAndOverwrittenOrSkipped)
     };
     for (const auto& c : cases) {
         rec.clear();
-        addContact(QStringLiteral("C"), QString::fromLatin1(c.phone));
+        if (ContactRecord* held = app.contacts().find(QStringLiteral("C"))) {
+            held->Phone = QString::fromLatin1(c.phone);
+            saveContact(folder(), app.contacts(), held, true);
+        } else {
+            addContact(QStringLiteral("C"), QString::fromLatin1(c.phone));
+        }
         if (c.answer)
             rec.answer(c.answer);
         importCsv(QStringLiteral("Imported"), "Name,Phone,Extra,State\n" + c.row);
