@@ -8,6 +8,28 @@ QString flagText(const QString& flag)
     return flag.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0 ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
+constexpr qsizetype kFetchAhead = 8;
+
+void prefetch(const void* address)
+{
+    __builtin_prefetch(address);
+}
+
+} // namespace
+
+// Passes over many rows read records that lie scattered in memory: fetching
+// the records and their names some rows ahead lets those fetches overlap
+// instead of stalling on one record at a time.
+void ContactListModel::fetchAhead(qsizetype i) const
+{
+    if (i + 2 * kFetchAhead < m_rows.size())
+        prefetch(m_rows[i + 2 * kFetchAhead].contact);
+    if (i + kFetchAhead < m_rows.size())
+        prefetch(m_rows[i + kFetchAhead].contact->Name.constData());
+}
+
+namespace {
+
 QString withoutBlanks(const QString& text)
 {
     QString result = text;
@@ -81,6 +103,7 @@ void ContactListModel::sortRows()
     QList<Key> keys;
     keys.reserve(m_rows.size());
     for (int i = 0; i < m_rows.size(); ++i) {
+        fetchAhead(i);
         const QString& name = m_rows[i].contact->Name;
         Key key;
         key.index = i;
@@ -189,7 +212,9 @@ void ContactListModel::setTicked(const QSet<QString>& names, bool ticked)
 {
     if (names.isEmpty())
         return;
-    for (Row& row : m_rows) {
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        fetchAhead(i);
+        Row& row = m_rows[i];
         if (row.ticked != ticked && names.contains(row.contact->Name))
             row.ticked = ticked;
     }

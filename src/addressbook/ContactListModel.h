@@ -81,6 +81,7 @@ private:
 
     QString cellText(const Row& row, int column) const;
     void sortRows();
+    void fetchAhead(qsizetype index) const;
     // Index in m_rows, or -1.
     int indexOf(const ContactRecord* contact) const;
     void refilter(const QList<int>* candidates);

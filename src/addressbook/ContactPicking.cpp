@@ -7,11 +7,17 @@
 
 QList<ContactRecord*> eligibleContacts(const AllContacts& contacts, const QString& type)
 {
+    // The pointers first, so that the scattered records can be fetched a
+    // few ahead of the one being looked at.
+    const QList<ContactRecord*> all = contacts.items().values();
+    constexpr qsizetype kFetchAhead = 8;
     QList<ContactRecord*> result;
-    result.reserve(contacts.size());
-    for (ContactRecord* contact : contacts.items()) {
-        if (contact->supportsType(type))
-            result.append(contact);
+    result.reserve(all.size());
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (i + kFetchAhead < all.size())
+            __builtin_prefetch(all[i + kFetchAhead]);
+        if (all[i]->supportsType(type))
+            result.append(all[i]);
     }
     return result;
 }

@@ -58,15 +58,23 @@ void ContactRecord::fromItem(const char* item)
         setExtra(n, readTextField(item + kExtraOffset + (n - 1) * kExtraWidth, kExtraWidth));
 }
 
+namespace {
+// The same as a comparison with "Y" ignoring case (only y and Y fold to y),
+// without a call per record when whole lists are filtered.
+bool isYes(const QString& flag)
+{
+    return flag.size() == 1 && (flag.front() == u'Y' || flag.front() == u'y');
+}
+} // namespace
+
 bool ContactRecord::supportsType(const QString& type) const
 {
-    const QString yes = QStringLiteral("Y");
     if (type == QLatin1String("All"))
         return true;
     if (type == QLatin1String("SMS"))
-        return SMS.compare(yes, Qt::CaseInsensitive) == 0;
+        return isYes(SMS);
     if (type == QLatin1String("Media"))
-        return Media.compare(yes, Qt::CaseInsensitive) == 0;
+        return isYes(Media);
     if (type == QLatin1String("Fax"))
         return !Fax.isEmpty();
     if (type == QLatin1String("Phone"))
