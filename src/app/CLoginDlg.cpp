@@ -36,8 +36,9 @@ QLabel* makeNote(const QString& text, QWidget* parent)
 } // namespace
 
 CLoginDlg::CLoginDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-              | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("loginDialog"));
     m_userName = theApp() ? theApp()->readProfileString(QStringLiteral("Login"), QStringLiteral("User")) : QString();
@@ -55,8 +56,8 @@ void CLoginDlg::buildControls()
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("leftStrip"));
     strip->setFixedWidth(18);
-    strip->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
+    strip->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
@@ -108,7 +109,8 @@ void CLoginDlg::buildControls()
         this));
     column->addWidget(m_signUpLink, 0, Qt::AlignLeft);
     column->addLayout(buttons);
-    column->addWidget(makeNote(QStringLiteral("Lost your password? Click the link to get your password details:"), this));
+    column->addWidget(
+        makeNote(QStringLiteral("Lost your password? Click the link to get your password details:"), this));
     column->addWidget(m_passwordLink, 0, Qt::AlignLeft);
 
     auto* outer = new QHBoxLayout(this);
@@ -146,7 +148,8 @@ void CLoginDlg::onLogin()
         return;
     }
     if (response.nErrorCode != 0) {
-        qm::messageBox(response.nErrorCode == 4 ? kWrongPassword : kLoginError.arg(response.nErrorCode),
+        qm::messageBox(
+            response.nErrorCode == 4 ? AppText::kWrongPassword : AppText::kLoginError.arg(response.nErrorCode),
             qm::MB_ICONSTOP);
         return;
     }

@@ -12,9 +12,6 @@ class CLoginDlg : public QDialog
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Login");
-    static inline const QString kWrongPassword
-        = QStringLiteral("Invalid Username or Password. Passwords are case sensitive");
-    static inline const QString kLoginError = QStringLiteral("An error occured while logging on. Error code: %1");
 
     explicit CLoginDlg(QWidget* parent = nullptr);
 

@@ -28,9 +28,6 @@ namespace {
 constexpr int kSessionExpiredCode = 7;
 constexpr int kWrongPasswordCode = 4;
 
-// As the login dialog shows them.
-const QString kWrongPassword = QStringLiteral("Invalid Username or Password. Passwords are case sensitive");
-const QString kLoginError = QStringLiteral("An error occured while logging on. Error code: %1");
 // The command line's own texts.
 const QString kNoUser = QStringLiteral(
     "No user name: set QUILLMOOR_USER, or log in once with the desktop program so that it remembers the name.");
@@ -329,9 +326,9 @@ private:
         if (status != 0)
             fail(AppText::kGatewayUnreachable);
         else if (response.nErrorCode == kWrongPasswordCode)
-            fail(kWrongPassword);
+            fail(AppText::kWrongPassword);
         else if (response.nErrorCode != 0)
-            fail(kLoginError.arg(response.nErrorCode));
+            fail(AppText::kLoginError.arg(response.nErrorCode));
         else if (response.sSession.isEmpty())
             fail(kNoSession);
         if (m_failed)
