@@ -19,8 +19,9 @@ void prefetch(const void* address)
 
 // Passes over many rows read records that lie scattered in memory: fetching
 // the records and their names some rows ahead lets those fetches overlap
-// instead of stalling on one record at a time.
-void ContactListModel::fetchAhead(qsizetype i) const
+// instead of stalling on one record at a time. (Inlined, GCC 12 drops the
+// prefetches.)
+[[gnu::noinline]] void ContactListModel::fetchAhead(qsizetype i) const
 {
     if (i + 2 * kFetchAhead < m_rows.size())
         prefetch(m_rows[i + 2 * kFetchAhead].contact);
@@ -240,14 +241,19 @@ QList<ContactRecord*> ContactListModel::tickedContacts() const
     return result;
 }
 
-bool ContactListModel::matchesFilter(const ContactRecord& contact, const QString& text)
+namespace {
+// digits is text without blanks, made once per search rather than per row.
+bool matchesSearch(const ContactRecord& contact, const QString& text, const QString& digits)
 {
-    if (text.isEmpty())
-        return true;
     if (contact.Name.contains(text, Qt::CaseInsensitive))
         return true;
-    const QString digits = withoutBlanks(text);
     return !digits.isEmpty() && (contact.Phone.contains(digits) || contact.Fax.contains(digits));
+}
+} // namespace
+
+bool ContactListModel::matchesFilter(const ContactRecord& contact, const QString& text)
+{
+    return text.isEmpty() || matchesSearch(contact, text, withoutBlanks(text));
 }
 
 void ContactListModel::setFilterText(const QString& text)
@@ -268,8 +274,9 @@ void ContactListModel::refilter(const QList<int>* candidates)
 {
     m_shown.clear();
     m_shownRow.fill(-1, m_rows.size());
-    const auto consider = [this](int i) {
-        if (m_filter.isEmpty() || matchesFilter(*m_rows[i].contact, m_filter)) {
+    const QString digits = withoutBlanks(m_filter);
+    const auto consider = [this, &digits](int i) {
+        if (m_filter.isEmpty() || matchesSearch(*m_rows[i].contact, m_filter, digits)) {
             m_shownRow[i] = int(m_shown.size());
             m_shown.append(i);
         }
@@ -279,8 +286,11 @@ void ContactListModel::refilter(const QList<int>* candidates)
             consider(i);
     } else {
         m_shown.reserve(m_rows.size());
-        for (int i = 0; i < m_rows.size(); ++i)
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (!m_filter.isEmpty())
+                fetchAhead(i);
             consider(i);
+        }
     }
 }
 
