@@ -13,10 +13,10 @@ bool ProxyDetector::detectProxy(QString& host, int& port)
 
 bool ProxyDetector::detectProxy(const QString& url, QString& host, int& port)
 {
-    const QString spec = proxyUrlToSpec(systemProxyUrl(url));
-    if (spec.isEmpty())
+    const QString hostAndPort = proxyUrlToSpec(systemProxyUrl(url));
+    if (hostAndPort.isEmpty())
         return false;
-    return parseProxySpec(spec, host, port);
+    return parseProxySpec(hostAndPort, host, port);
 }
 
 bool ProxyDetector::parseProxySpec(const QString& text, QString& host, int& port)

@@ -19,7 +19,7 @@ constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonTop = 172;
 
-struct ButtonSpec
+struct ButtonPlace
 {
     const char* text;
     int result;
@@ -29,7 +29,7 @@ struct ButtonSpec
 struct ButtonRow
 {
     unsigned style;
-    QList<ButtonSpec> buttons;
+    QList<ButtonPlace> buttons;
 };
 
 const QList<ButtonRow>& buttonRows()
@@ -111,12 +111,12 @@ void CNotificationDlg::setUpButtons()
     for (const ButtonRow& row : buttonRows()) {
         if (row.style != type)
             continue;
-        for (const ButtonSpec& spec : row.buttons) {
-            auto* button = new CFlatButton(QString::fromLatin1(spec.text), this);
+        for (const ButtonPlace& place : row.buttons) {
+            auto* button = new CFlatButton(QString::fromLatin1(place.text), this);
             button->setStandardLook();
-            button->setObjectName(QStringLiteral("button%1").arg(spec.result));
-            button->setGeometry(du.rect(spec.left, kButtonTop, kButtonWidth, kButtonHeight));
-            const int result = spec.result;
+            button->setObjectName(QStringLiteral("button%1").arg(place.result));
+            button->setGeometry(du.rect(place.left, kButtonTop, kButtonWidth, kButtonHeight));
+            const int result = place.result;
             connect(button, &QPushButton::clicked, this, [this, result] {
                 m_result = result;
                 accept();

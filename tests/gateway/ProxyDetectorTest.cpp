@@ -42,8 +42,8 @@ TEST(ProxyDetector, ProxyUrlsBecomeHostAndPort)
         { "http://user:pa@ss@proxyhost:3128/", "proxyhost:3128" },
         { "socks5://10.0.0.1:1080", "10.0.0.1:1080" },
     };
-    for (const auto& [url, spec] : cases)
-        EXPECT_EQ(ProxyDetector::proxyUrlToSpec(QString::fromLatin1(url)), QString::fromLatin1(spec)) << url;
+    for (const auto& [url, hostAndPort] : cases)
+        EXPECT_EQ(ProxyDetector::proxyUrlToSpec(QString::fromLatin1(url)), QString::fromLatin1(hostAndPort)) << url;
 }
 
 TEST(ProxyDetector, AuthorizationIsBasicOfUserColonPassword)
