@@ -270,30 +270,13 @@ void CMediaSendDlg::onClear()
 
 void CMediaSendDlg::onSelectContacts()
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return;
-    m_recipients.clear();
-    CSelectContactsDlg dialog(m_recipients.selection(), m_recipients.contactKind(), this);
-    dialog.exec();
-    const QString badNumbers = m_recipients.rebuild(app->contacts());
-    m_contactsBox->setPlainText(m_recipients.text());
-    if (!badNumbers.isEmpty())
-        qm::messageBox(badNumbers, qm::MB_ICONSTOP);
+    qm::tabparts::selectRecipients(m_recipients, m_contactsBox, this);
 }
 
 void CMediaSendDlg::onRemoveSelected()
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return;
-    const QTextCursor cursor = m_contactsBox->textCursor();
-    if (!cursor.hasSelection())
-        return;
     updateFields();
-    if (m_recipients.removeSelected(cursor.selectionStart(), cursor.selectionEnd(), app->contacts())
-        == RecipientList::RemoveResult::Removed)
-        m_contactsBox->setPlainText(m_recipients.text());
+    qm::tabparts::removeSelectedRecipients(m_recipients, m_contactsBox);
 }
 
 void CMediaSendDlg::onGetStatus()

@@ -1,8 +1,12 @@
 #include "messaging/SendingTabParts.h"
 
+#include "addressbook/CSelectContactsDlg.h"
 #include "app/CBrevantApp.h"
 #include "app/CBrevantDlg.h"
+#include "app/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "messaging/CRecipientEdit.h"
+#include "messaging/RecipientList.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextCursor>
 
 int CLimitedTextEdit::room() const
 {
@@ -90,6 +95,33 @@ QPushButton* logoButton(QWidget* parent, const QRect& rect, const QSize& iconSiz
 CBrevantDlg* mainWindow()
 {
     return theApp() ? qobject_cast<CBrevantDlg*>(theApp()->mainWindow()) : nullptr;
+}
+
+void selectRecipients(RecipientList& recipients, CRecipientEdit* box, QWidget* tab)
+{
+    CBrevantApp* app = theApp();
+    if (!app)
+        return;
+    recipients.clear();
+    CSelectContactsDlg dialog(recipients.selection(), recipients.contactKind(), tab);
+    dialog.exec();
+    const QString badNumbers = recipients.rebuild(app->contacts());
+    box->setPlainText(recipients.text());
+    if (!badNumbers.isEmpty())
+        qm::messageBox(badNumbers, qm::MB_ICONSTOP);
+}
+
+void removeSelectedRecipients(RecipientList& recipients, CRecipientEdit* box)
+{
+    CBrevantApp* app = theApp();
+    if (!app)
+        return;
+    const QTextCursor cursor = box->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    if (recipients.removeSelected(cursor.selectionStart(), cursor.selectionEnd(), app->contacts())
+        == RecipientList::RemoveResult::Removed)
+        box->setPlainText(recipients.text());
 }
 
 } // namespace qm::tabparts

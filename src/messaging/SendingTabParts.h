@@ -5,6 +5,8 @@
 #include <QString>
 
 class CBrevantDlg;
+class CRecipientEdit;
+class RecipientList;
 class CFlatButton;
 class QLabel;
 class QLineEdit;
@@ -40,5 +42,11 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessi
 CFlatButton* sendButton(QWidget* tab, const QRect& rect);
 QPushButton* logoButton(QWidget* parent, const QRect& rect, const QSize& iconSize);
 CBrevantDlg* mainWindow();
+
+// "&Select Contacts...": the selection dialog on the tab's selection set,
+// then the recipients rebuilt into box, with the bad-number message after.
+void selectRecipients(RecipientList& recipients, CRecipientEdit* box, QWidget* tab);
+// The Delete key in the Contacts box: removes the selected entries.
+void removeSelectedRecipients(RecipientList& recipients, CRecipientEdit* box);
 
 } // namespace qm::tabparts
