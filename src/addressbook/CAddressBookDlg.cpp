@@ -221,10 +221,7 @@ void CAddressBookDlg::anchorControls()
         m_layout.addAnchor(button, AnchorLayout::kTop, AnchorLayout::kBottom);
         m_layout.addAnchor(button, AnchorLayout::kBottom, AnchorLayout::kBottom);
     }
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kLeft, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addCornerAnchors(m_logoButton);
     m_layout.recordDistances(width(), height());
     m_anchored = true;
 }

@@ -221,10 +221,7 @@ bool CBrevantDlg::readBalance()
 void CBrevantDlg::anchorControls()
 {
     m_layout.attach(this);
-    m_layout.addAnchor(m_exitButton, AnchorLayout::kLeft, AnchorLayout::kRight);
-    m_layout.addAnchor(m_exitButton, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_exitButton, AnchorLayout::kTop, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_exitButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addCornerAnchors(m_exitButton);
     m_layout.addAnchor(m_logo, AnchorLayout::kLeft, AnchorLayout::kRight);
     m_layout.addAnchor(m_logo, AnchorLayout::kRight, AnchorLayout::kRight);
     m_layout.addAnchor(m_tabs, AnchorLayout::kRight, AnchorLayout::kRight);

@@ -34,6 +34,14 @@ QSize AnchorLayout::referenceSize(int width, int height) const
     return m_reference->contentsRect().size();
 }
 
+void AnchorLayout::addCornerAnchors(QWidget* control)
+{
+    addAnchor(control, kLeft, kRight);
+    addAnchor(control, kRight, kRight);
+    addAnchor(control, kTop, kBottom);
+    addAnchor(control, kBottom, kBottom);
+}
+
 void AnchorLayout::recordDistances(int width, int height)
 {
     const QSize reference = referenceSize(width, height);

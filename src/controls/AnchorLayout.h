@@ -27,6 +27,9 @@ public:
     // each: kLeft, kRight, kTop or kBottom). The control's rectangle is taken
     // now; the distance on the first resize or recordDistances().
     void addAnchor(QWidget* control, int controlEdge, int referenceEdge, int margin = 0);
+    // The control keeps all four edges at their distances from the right and
+    // bottom edges: it rides in the corner without changing size.
+    void addCornerAnchors(QWidget* control);
     // Takes the distances not yet taken, moving nothing.
     void recordDistances(int width, int height);
     // Moves the anchored edges for the reference's new size.

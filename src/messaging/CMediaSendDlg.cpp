@@ -172,10 +172,7 @@ void CMediaSendDlg::anchorControls()
         m_layout.addAnchor(control, AnchorLayout::kTop, AnchorLayout::kBottom);
         m_layout.addAnchor(control, AnchorLayout::kBottom, AnchorLayout::kBottom);
     }
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kLeft, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addCornerAnchors(m_logoButton);
     m_layout.addAnchor(m_banner, AnchorLayout::kRight, AnchorLayout::kRight);
     if (m_textBox)
         m_layout.addAnchor(m_textBox, AnchorLayout::kRight, AnchorLayout::kRight);

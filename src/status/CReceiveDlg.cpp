@@ -161,10 +161,7 @@ void CReceiveDlg::showParentAccountLayout()
 void CReceiveDlg::anchorControls()
 {
     m_layout.attach(this);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kLeft, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addCornerAnchors(m_logoButton);
     m_layout.addAnchor(m_banner, AnchorLayout::kRight, AnchorLayout::kRight);
     m_layout.recordDistances(width(), height());
     m_anchored = true;

@@ -183,10 +183,7 @@ void CSettingsDlg::connectControls()
 void CSettingsDlg::anchorControls()
 {
     m_layout.attach(this);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kLeft, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addCornerAnchors(m_logoButton);
     m_layout.recordDistances(width(), height());
     m_anchored = true;
 }

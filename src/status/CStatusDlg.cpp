@@ -116,10 +116,7 @@ void CStatusDlg::anchorControls()
     m_layout.addAnchor(m_list, AnchorLayout::kBottom, AnchorLayout::kBottom);
     m_layout.addAnchor(m_getStatusButton, AnchorLayout::kTop, AnchorLayout::kBottom);
     m_layout.addAnchor(m_getStatusButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kLeft, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
+    m_layout.addCornerAnchors(m_logoButton);
     m_layout.recordDistances(width(), height());
     m_anchored = true;
 }
