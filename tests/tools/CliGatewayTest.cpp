@@ -5,6 +5,7 @@
 #include "status/CStatusDlg.h"
 #include "status/CStatusListCtrl.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -271,6 +272,55 @@ TEST_F(CliGatewayTest, GatewayRefusalsAndTheSendChecksExitWithOne)
     EXPECT_EQ(sms, 2);
 }
 
+TEST_F(CliGatewayTest, HistoryPrintsAHeaderAndOneLinePerTransaction)
+{
+    const CliRun sent = viaSite({ "send-sms", "--to", "+61400000001,+61400000002", "Hi" });
+    ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    const CliRun run = viaSite({ QStringLiteral("history") });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("ID\tDate\tAmount\tDescription"));
+    const QStringList opening = lines[1].split(QLatin1Char('\t'));
+    const QStringList sms = lines[2].split(QLatin1Char('\t'));
+    ASSERT_EQ(opening.size(), 4) << lines[1].toStdString();
+    ASSERT_EQ(sms.size(), 4) << lines[2].toStdString();
+    EXPECT_EQ(opening[0], QStringLiteral("T1"));
+    EXPECT_EQ(opening[2], QStringLiteral("25.00"));
+    EXPECT_EQ(opening[3], QStringLiteral("Opening balance"));
+    EXPECT_EQ(sms[0], QStringLiteral("T2"));
+    EXPECT_EQ(sms[2], QStringLiteral("-0.20"));
+    EXPECT_EQ(sms[3], QStringLiteral("SMS to 2 number(s)"));
+    EXPECT_TRUE(QDate::fromString(sms[1], QStringLiteral("yyyy-MM-dd")).isValid()) << sms[1].toStdString();
+    EXPECT_TRUE(lines[3].isEmpty());
+}
+
+TEST_F(CliGatewayTest, HistoryFailuresShowTheCode)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList simulatorOptions;
+        QString message;
+    };
+    const Case cases[] = {
+        { "error code 3", { "--error", "getAccountHistory=3" },
+            QStringLiteral("Could not successfully obtain history details. Error: 3\n") },
+        { "expired session", { "--error", "getAccountHistory=7" },
+            QStringLiteral("Could not successfully obtain history details. Error: 7\n") },
+        { "failed call", { "--fault", "getAccountHistory" },
+            QStringLiteral("Could not successfully obtain history details. Error: 0\n") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GatewaySimulator own(QStringLiteral(QUILLMOOR_GATEWAYD), c.simulatorOptions, kPassword);
+        const CliRun run = cli({ QStringLiteral("--site"), own.site(), QStringLiteral("history") });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.toStdString(), c.message.toStdString());
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
 TEST_F(CliGatewayTest, ThePasswordIsNeverTakenFromTheCommandLine)
 {
     const QStringList attempts[] = {
@@ -298,6 +348,7 @@ TEST_F(CliGatewayTest, BadUsageExitsWithTwoBeforeAnyLogin)
         { "balance", "now" },
         { "status" },
         { "status", "R1", "R2" },
+        { "history", "all" },
         { "send-sms" },
         { "send-sms", "Hi" },
         { "send-sms", "--to", "+61400000001" },
@@ -326,6 +377,8 @@ TEST_F(CliGatewayTest, HelpNamesTheNewCommandsAndOptions)
         { { "--help" }, QStringLiteral("send-sms [--unicode] [--flash]") },
         { { "balance", "--help" }, QStringLiteral("usage: quillmoor-cli balance") },
         { { "status", "--help" }, QStringLiteral("usage: quillmoor-cli status RECEIPT") },
+        { { "history", "--help" }, QStringLiteral("usage: quillmoor-cli history") },
+        { { "--help" }, QStringLiteral("  history\n") },
         { { "send-sms", "--help" }, QStringLiteral("--to NUMBERS") },
         { { "send-sms", "--help" }, QStringLiteral("QUILLMOOR_PASSWORD") },
     };

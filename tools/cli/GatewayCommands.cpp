@@ -13,6 +13,7 @@
 #include "messaging/SenderId.h"
 #include "messaging/SmsText.h"
 #include "messaging/TextSplit.h"
+#include "status/AccountHistory.h"
 #include "status/StatusTabText.h"
 #include "status/StatusText.h"
 
@@ -48,6 +49,10 @@ const char* const kBalanceHelp = "usage: quillmoor-cli balance\n"
 const char* const kStatusHelp = "usage: quillmoor-cli status RECEIPT\n"
                                 "  Logs in and prints the gateway's delivery status of the message with\n"
                                 "  that receipt; a record of it in Status.xml takes the new status.\n";
+const char* const kHistoryHelp = "usage: quillmoor-cli history\n"
+                                 "  Logs in and prints the account's last transactions as the Account\n"
+                                 "  History tab shows them: a header line, then one line per transaction\n"
+                                 "  with its ID, date, amount and description, separated by tabs.\n";
 const char* const kSendSmsHelp
     = "usage: quillmoor-cli send-sms [OPTIONS] (--to NUMBERS | --group NAME | --contact NAME)... TEXT\n"
       "  Logs in and sends TEXT as one SMS to every recipient, as the SMS tab does,\n"
@@ -231,6 +236,28 @@ public:
             return fail(StatusTabText::kGetStatusError.arg(response.nErrorCode));
         updateStatusRecord(receipt, response.sStatus);
         printOut(response.sStatus);
+        return result();
+    }
+
+    int history()
+    {
+        if (!logIn())
+            return kFailure;
+        AccountHistoryResponse response;
+        int status = 0;
+        {
+            GatewayClient client(m_app.session());
+            status = client.getAccountHistory(m_app.session().sessionId, response);
+        }
+        // A failed call shows the code 0, as the tab does.
+        if (status != 0)
+            return fail(StatusText::kHistoryFailed.arg(0));
+        if (response.nErrorCode != 0)
+            return fail(StatusText::kHistoryFailed.arg(response.nErrorCode));
+        // The tab's column titles.
+        printOut(QStringLiteral("ID\tDate\tAmount\tDescription"));
+        for (const AccountHistoryRow& row : parseAccountHistory(response.sXmlAccountHistory))
+            printOut(QStringList { row.id, row.date, row.amount, row.description }.join(QLatin1Char('\t')));
         return result();
     }
 
@@ -469,7 +496,8 @@ bool parseSite(const QString& text, SiteOption& site)
 
 bool isGatewayCommand(const QString& word)
 {
-    return word == QLatin1String("balance") || word == QLatin1String("status") || word == QLatin1String("send-sms");
+    return word == QLatin1String("balance") || word == QLatin1String("status") || word == QLatin1String("history")
+        || word == QLatin1String("send-sms");
 }
 
 QString gatewayCommandHelp(const QString& command)
@@ -479,6 +507,8 @@ QString gatewayCommandHelp(const QString& command)
         text += QString::fromLatin1(kBalanceHelp);
     if (command.isEmpty() || command == QLatin1String("status"))
         text += QString::fromLatin1(kStatusHelp);
+    if (command.isEmpty() || command == QLatin1String("history"))
+        text += QString::fromLatin1(kHistoryHelp);
     if (command.isEmpty() || command == QLatin1String("send-sms"))
         text += QString::fromLatin1(kSendSmsHelp);
     return text.isEmpty() ? text : text + QString::fromLatin1(kCredentialsHelp);
@@ -501,6 +531,11 @@ int runGatewayCommand(CBrevantApp& app, const QString& contactsFolder, const Sit
         if (words.size() != 1 || words.first().isEmpty() || words.first().startsWith(QLatin1String("--")))
             return usage(QStringLiteral("status takes one RECEIPT"));
         return GatewayRun(app, contactsFolder, site).status(words.first());
+    }
+    if (command == QLatin1String("history")) {
+        if (!words.isEmpty())
+            return usage(QStringLiteral("unexpected argument: %1").arg(words.first()));
+        return GatewayRun(app, contactsFolder, site).history();
     }
     SendSmsOptions options;
     if (const int parsed = parseSendSms(words, options); parsed != kSuccess)

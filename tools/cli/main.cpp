@@ -47,6 +47,7 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  groups delete NAME\n"
                                "  balance\n"
                                "  status RECEIPT\n"
+                               "  history\n"
                                "  send-sms [--unicode] [--flash] [--at \"YYYY/MM/DD HH:MM:SS\"] [--sender-id +NNN]\n"
                                "           (--to NUMBERS | --group NAME | --contact NAME)... TEXT\n"
                                "\n"
