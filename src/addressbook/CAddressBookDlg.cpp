@@ -496,7 +496,8 @@ void CAddressBookDlg::importEntries(const std::vector<ImportEntry>& entries,
             continue;
         ContactRecord* existing = app->contacts().find(entry.Name);
         if (!existing) {
-            m_list->addNewContact(group, &entry);
+            // The group is shown afresh once the import ends.
+            m_list->addNewContact(group, &entry, false);
             continue;
         }
         if (qm::import::sameDetails(*existing, entry))

@@ -60,7 +60,7 @@ void CContactListCtrl::keyPressEvent(QKeyEvent* event)
     CContactView::keyPressEvent(event);
 }
 
-bool CContactListCtrl::addNewContact(ContactGroup* group, const ImportEntry* entry)
+bool CContactListCtrl::addNewContact(ContactGroup* group, const ImportEntry* entry, bool showInList)
 {
     CBrevantApp* app = theApp();
     if (!app)
@@ -87,9 +87,11 @@ bool CContactListCtrl::addNewContact(ContactGroup* group, const ImportEntry* ent
         record.release();
     if (!held)
         return false;
-    contactModel()->appendContact(held);
     if (group)
         group->addContact(held, true, folder);
-    contactModel()->sortByName();
+    if (showInList) {
+        contactModel()->appendContact(held);
+        contactModel()->sortByName();
+    }
     return true;
 }

@@ -24,8 +24,10 @@ public:
 
     // Adds one new contact to the address book, to the list and to group
     // (when given). Without entry it asks through the Contact Details
-    // dialog; false when the user cancels it.
-    bool addNewContact(ContactGroup* group, const ImportEntry* entry);
+    // dialog; false when the user cancels it. A long import passes
+    // showInList false and shows the group once at its end, so that each
+    // entry costs no scan and no sort of the list.
+    bool addNewContact(ContactGroup* group, const ImportEntry* entry, bool showInList = true);
 
     // The menu for the current selection: "Edit..." greyed with two or more
     // rows selected.
