@@ -1,5 +1,7 @@
 #include "addressbook/RecordIo.h"
 
+#include "app/PosixFile.h"
+
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -26,19 +28,15 @@ public:
 
     LockResult lock(int fd, LockMode mode) override
     {
-        struct flock range = {};
-        range.l_type = mode == LockMode::Shared ? F_RDLCK : F_WRLCK;
-        range.l_whence = SEEK_SET;
-        range.l_start = 0;
-        range.l_len = 0; // the whole file, however long it grows
-        range.l_pid = 0; // required for open file description locks
-        int rc;
-        do {
-            rc = ::fcntl(fd, F_OFD_SETLK, &range);
-        } while (rc < 0 && errno == EINTR);
-        if (rc == 0)
+        switch (qm::posix::lockWholeFile(fd, mode == LockMode::Exclusive)) {
+        case qm::posix::LockOutcome::Locked:
             return LockResult::Locked;
-        return (errno == EAGAIN || errno == EACCES) ? LockResult::Conflict : LockResult::Failed;
+        case qm::posix::LockOutcome::Conflict:
+            return LockResult::Conflict;
+        case qm::posix::LockOutcome::Failed:
+            break;
+        }
+        return LockResult::Failed;
     }
 
     bool size(int fd, std::int64_t& length) override
@@ -55,32 +53,11 @@ public:
 
     bool seek(int fd, std::int64_t offset, int whence) override { return ::lseek(fd, offset, whence) >= 0; }
 
-    bool read(int fd, char* buffer, std::size_t count) override
-    {
-        while (count > 0) {
-            const ssize_t got = ::read(fd, buffer, count);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return false;
-            buffer += got;
-            count -= std::size_t(got);
-        }
-        return true;
-    }
+    bool read(int fd, char* buffer, std::size_t count) override { return qm::posix::readAll(fd, buffer, count); }
 
     bool write(int fd, const char* buffer, std::size_t count) override
     {
-        while (count > 0) {
-            const ssize_t put = ::write(fd, buffer, count);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
-            buffer += put;
-            count -= std::size_t(put);
-        }
-        return true;
+        return qm::posix::writeAll(fd, buffer, count);
     }
 
     bool truncate(int fd, std::int64_t length) override { return ::ftruncate(fd, length) == 0; }

@@ -3,6 +3,7 @@
 #include "addressbook/FileNames.h"
 #include "app/CodePage.h"
 #include "app/FileSystem.h"
+#include "app/PosixFile.h"
 #include "messaging/MessagingText.h"
 #include "messaging/TextSplit.h"
 
@@ -34,59 +35,18 @@ private:
     int m_fd;
 };
 
-// Readers share the file; a writer has it alone. Never waits.
-bool lockWhole(int fd, short type)
-{
-    struct flock range = {};
-    range.l_type = type;
-    range.l_whence = SEEK_SET;
-    int rc;
-    do {
-        rc = ::fcntl(fd, F_OFD_SETLK, &range);
-    } while (rc < 0 && errno == EINTR);
-    return rc == 0;
-}
-
-bool readAll(int fd, char* buffer, std::size_t count)
-{
-    while (count > 0) {
-        const ssize_t got = ::read(fd, buffer, count);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        buffer += got;
-        count -= std::size_t(got);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const char* buffer, std::size_t count)
-{
-    while (count > 0) {
-        const ssize_t put = ::write(fd, buffer, count);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        buffer += put;
-        count -= std::size_t(put);
-    }
-    return true;
-}
-
 } // namespace
 
 bool readFileText(const QString& path, QString& text)
 {
     const FileHandle file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (file.fd() < 0 || !lockWhole(file.fd(), F_RDLCK))
+    if (file.fd() < 0 || qm::posix::lockWholeFile(file.fd(), false) != qm::posix::LockOutcome::Locked)
         return false;
     struct stat info = {};
     if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0)
         return false;
     QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
-    if (!readAll(file.fd(), bytes.data(), std::size_t(bytes.size())))
+    if (!qm::posix::readAll(file.fd(), bytes.data(), std::size_t(bytes.size())))
         return false;
     text = qm::codepage::decode(bytes);
     return true;
@@ -100,11 +60,12 @@ bool writeFileText(const QString& path, const QString& text)
         return false;
     // Truncated only once the lock is held, so a reader never sees half a file.
     const FileHandle file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    if (file.fd() < 0 || !lockWhole(file.fd(), F_WRLCK) || ::ftruncate(file.fd(), 0) != 0)
+    if (file.fd() < 0 || qm::posix::lockWholeFile(file.fd(), true) != qm::posix::LockOutcome::Locked
+        || ::ftruncate(file.fd(), 0) != 0)
         return false;
     if (bytes.isEmpty())
         return false;
-    return writeAll(file.fd(), bytes.constData(), std::size_t(bytes.size()));
+    return qm::posix::writeAll(file.fd(), bytes.constData(), std::size_t(bytes.size()));
 }
 
 QString MessageTemplate::filePath(const QString& folder, const QString& name)

@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
+#include "messaging/MediaSend.h"
 #include "messaging/MessagingText.h"
 #include "messaging/RecipientList.h"
 #include "messaging/Schedule.h"
@@ -40,8 +41,10 @@ const QString kMessageTooLong = QStringLiteral(
     "nothing was sent.");
 const QString kNoSuchGroup = QStringLiteral("No group named \"%1\".");
 const QString kNoSuchContact = QStringLiteral("No contact named \"%1\".");
-const QString kContactTakesNoSms = QStringLiteral("The contact \"%1\" does not take SMS.");
-const QString kLeftOut = QStringLiteral("Left out of group \"%1\", they do not take SMS: %2");
+// "%2" names what the contacts do not take: "SMS", "MMS", "WAP" or "faxes".
+const QString kContactDoesNotTake = QStringLiteral("The contact \"%1\" does not take %2.");
+const QString kLeftOut = QStringLiteral("Left out of group \"%1\", they do not take %2: %3");
+const QString kSenderNoteTooLong = QStringLiteral("The sender note is longer than %1 characters; nothing was sent.");
 
 const char* const kBalanceHelp = "usage: quillmoor-cli balance\n"
                                  "  Logs in and prints the account balance in the account's base\n"
@@ -70,6 +73,35 @@ const char* const kSendSmsHelp
       "  --sender-id +NNN    the sender ID for this message\n"
       "  The options may be repeated and mixed; TEXT comes last.\n"
       "  Exit status 1 also when the gateway refused some of the numbers.\n";
+const char* const kMediaRecipientsHelp
+    = "  adds one record per number to Status.xml, and prints one line per number:\n"
+      "  the number, a tab and the receipt (\"FAIL\" for a number the gateway refused).\n"
+      "  --to NUMBERS        numbers separated by \",\", each \"+\" and digits; they\n"
+      "                      need not be contacts\n"
+      "  --group NAME        the members of the group NAME that take %1\n"
+      "  --contact NAME      the contact NAME\n"
+      "  --at \"YYYY/MM/DD HH:MM:SS\"\n"
+      "                      send at that local time instead of now\n";
+const char* const kMediaLimitHelp = "  The options may be repeated and mixed. FILE is sent as it is stored; the\n"
+                                    "  gateway's locator sets the largest file it takes (%1).\n"
+                                    "  Exit status 1 also when the gateway refused some of the numbers.\n";
+const char* const kSendMmsHelp = "usage: quillmoor-cli send-mms FILE [--description TEXT] [OPTIONS]\n"
+                                 "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
+                                 "  Logs in and sends FILE as one MMS to every recipient, as the MMS tab does,\n";
+const char* const kSendMmsOptionsHelp = "  --description TEXT  the description sent with the file (at most 10240\n"
+                                        "                      characters)\n"
+                                        "  --sender-id +NNN    the sender ID for this message\n";
+const char* const kSendWapHelp = "usage: quillmoor-cli send-wap FILE [--message TEXT] [OPTIONS]\n"
+                                 "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
+                                 "  Logs in and sends FILE as one WAP message to every recipient, as the WAP\n"
+                                 "  tab does; it never sets a sender ID. It\n";
+const char* const kSendWapOptionsHelp = "  --message TEXT      the sender note sent with the file (at most 40\n"
+                                        "                      characters)\n";
+const char* const kSendFaxHelp
+    = "usage: quillmoor-cli send-fax FILE [OPTIONS] (--to NUMBERS | --group NAME | --contact NAME)...\n"
+      "  Logs in and sends FILE as one fax to every recipient's fax number, as the\n"
+      "  Fax tab does,\n";
+const char* const kSendFaxOptionsHelp = "  --sender-id +NNN    the sender ID for this message\n";
 const char* const kCredentialsHelp = "  The user name is $QUILLMOOR_USER, else the one the desktop program\n"
                                      "  remembers; the password is $QUILLMOOR_PASSWORD, else asked for on the\n"
                                      "  terminal. It is never taken from the command line.\n";
@@ -99,21 +131,23 @@ bool readPasswordFromTerminal(const QString& user, QString& password)
     return read;
 }
 
-struct SendSmsOptions
+// The options of send-sms, send-mms, send-wap and send-fax.
+struct SendOptions
 {
     bool unicode = false;
     bool flash = false;
+    QString filePath;
     QString scheduleText = MessagingText::kSendMessageNow;
     QString scheduleGmt;
     QString senderId;
     QStringList toNumbers;
     QStringList groupNames;
     QStringList contactNames;
-    QString text;
+    QString text; // the SMS text, the MMS description or the WAP sender note
 };
 
 // The local "YYYY/MM/DD HH:MM:SS" of --at as the Schedule dialog gives it.
-bool parseSchedule(const QString& text, SendSmsOptions& options)
+bool parseSchedule(const QString& text, SendOptions& options)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 2)
@@ -128,8 +162,47 @@ bool parseSchedule(const QString& text, SendSmsOptions& options)
     return true;
 }
 
+bool isRecipientOption(const QString& option)
+{
+    return option == QLatin1String("--at") || option == QLatin1String("--sender-id") || option == QLatin1String("--to")
+        || option == QLatin1String("--group") || option == QLatin1String("--contact");
+}
+
+// One option of isRecipientOption with its value.
+int parseRecipientOption(const QString& option, const QString& value, SendOptions& options)
+{
+    if (option == QLatin1String("--at")) {
+        if (!parseSchedule(value, options))
+            return usage(QStringLiteral("--at takes a local time \"YYYY/MM/DD HH:MM:SS\""));
+    } else if (option == QLatin1String("--sender-id")) {
+        if (value.isEmpty() || !SenderId::isValid(value))
+            return usage(QStringLiteral("--sender-id takes \"+\" and 1 to 30 digits"));
+        options.senderId = value;
+    } else if (option == QLatin1String("--to")) {
+        const QStringList numbers = TokenizeTrimmed(value, QStringLiteral(","));
+        for (const QString& number : numbers) {
+            if (number.size() < 2 || !number.startsWith(QLatin1Char('+')))
+                return usage(
+                    QStringLiteral("--to takes numbers in international form (\"+\" and digits): %1").arg(number));
+        }
+        if (numbers.isEmpty())
+            return usage(QStringLiteral("--to needs at least one number"));
+        options.toNumbers += numbers;
+    } else if (option == QLatin1String("--group")) {
+        options.groupNames << value;
+    } else {
+        options.contactNames << value;
+    }
+    return kSuccess;
+}
+
+bool hasRecipients(const SendOptions& options)
+{
+    return !options.toNumbers.isEmpty() || !options.groupNames.isEmpty() || !options.contactNames.isEmpty();
+}
+
 // The send-sms arguments, checked before anything is loaded or asked for.
-int parseSendSms(QStringList words, SendSmsOptions& options)
+int parseSendSms(QStringList words, SendOptions& options)
 {
     while (words.size() > 1) {
         const QString option = words.takeFirst();
@@ -141,42 +214,88 @@ int parseSendSms(QStringList words, SendSmsOptions& options)
             options.flash = true;
             continue;
         }
-        const bool takesValue = option == QLatin1String("--at") || option == QLatin1String("--sender-id")
-            || option == QLatin1String("--to") || option == QLatin1String("--group")
-            || option == QLatin1String("--contact");
-        if (!takesValue)
+        if (!isRecipientOption(option))
             return usage(QStringLiteral("unknown option: %1").arg(option));
         if (words.size() < 2)
             return usage(QStringLiteral("%1 needs a value, and TEXT must follow").arg(option));
-        const QString value = words.takeFirst();
-        if (option == QLatin1String("--at")) {
-            if (!parseSchedule(value, options))
-                return usage(QStringLiteral("--at takes a local time \"YYYY/MM/DD HH:MM:SS\""));
-        } else if (option == QLatin1String("--sender-id")) {
-            if (value.isEmpty() || !SenderId::isValid(value))
-                return usage(QStringLiteral("--sender-id takes \"+\" and 1 to 30 digits"));
-            options.senderId = value;
-        } else if (option == QLatin1String("--to")) {
-            const QStringList numbers = TokenizeTrimmed(value, QStringLiteral(","));
-            for (const QString& number : numbers) {
-                if (number.size() < 2 || !number.startsWith(QLatin1Char('+')))
-                    return usage(
-                        QStringLiteral("--to takes numbers in international form (\"+\" and digits): %1").arg(number));
-            }
-            if (numbers.isEmpty())
-                return usage(QStringLiteral("--to needs at least one number"));
-            options.toNumbers += numbers;
-        } else if (option == QLatin1String("--group")) {
-            options.groupNames << value;
-        } else {
-            options.contactNames << value;
-        }
+        if (const int parsed = parseRecipientOption(option, words.takeFirst(), options); parsed != kSuccess)
+            return parsed;
     }
     if (words.isEmpty() || words.first().startsWith(QLatin1String("--")))
         return usage(QStringLiteral("send-sms needs the TEXT of the message last"));
     options.text = words.takeFirst();
-    if (options.toNumbers.isEmpty() && options.groupNames.isEmpty() && options.contactNames.isEmpty())
+    if (!hasRecipients(options))
         return usage(QStringLiteral("send-sms needs --to, --group or --contact"));
+    return kSuccess;
+}
+
+struct MediaCommand
+{
+    const char* word;
+    MediaKind kind;
+    const char* textOption; // --description, --message; nullptr for the fax
+    const char* takes; // what a contact must take, for the messages
+    const char* help;
+    const char* optionsHelp;
+    const char* limit; // which locator value limits FILE
+};
+
+const MediaCommand kMediaCommands[] = {
+    { "send-mms", MediaKind::Mms, "--description", "MMS", kSendMmsHelp, kSendMmsOptionsHelp, "maxfilesizemobile" },
+    { "send-wap", MediaKind::Wap, "--message", "WAP", kSendWapHelp, kSendWapOptionsHelp, "maxfilesizemobile" },
+    { "send-fax", MediaKind::Fax, nullptr, "faxes", kSendFaxHelp, kSendFaxOptionsHelp, "maxfilesize" },
+};
+
+const MediaCommand* mediaCommand(const QString& word)
+{
+    for (const MediaCommand& command : kMediaCommands) {
+        if (word == QLatin1String(command.word))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString mediaCommandHelp(const MediaCommand& command)
+{
+    return QString::fromLatin1(command.help)
+        + QString::fromLatin1(kMediaRecipientsHelp).arg(QLatin1String(command.takes))
+        + QString::fromLatin1(command.optionsHelp)
+        + QString::fromLatin1(kMediaLimitHelp).arg(QLatin1String(command.limit));
+}
+
+// FILE and the options of send-mms, send-wap or send-fax, in any order.
+int parseSendMedia(const MediaCommand& command, QStringList words, SendOptions& options)
+{
+    const QString name = QLatin1String(command.word);
+    bool haveFile = false;
+    while (!words.isEmpty()) {
+        const QString word = words.takeFirst();
+        if (!word.startsWith(QLatin1String("--"))) {
+            if (haveFile)
+                return usage(QStringLiteral("%1 takes one FILE").arg(name));
+            options.filePath = word;
+            haveFile = true;
+            continue;
+        }
+        const bool isText = command.textOption && word == QLatin1String(command.textOption);
+        if (word == QLatin1String("--sender-id") && !mediaTab(command.kind).sendsSenderId)
+            return usage(QStringLiteral("%1 never sends a sender ID").arg(name));
+        if (!isText && !isRecipientOption(word))
+            return usage(QStringLiteral("unknown option: %1").arg(word));
+        if (words.isEmpty())
+            return usage(QStringLiteral("%1 needs a value").arg(word));
+        const QString value = words.takeFirst();
+        if (isText) {
+            options.text = value;
+            continue;
+        }
+        if (const int parsed = parseRecipientOption(word, value, options); parsed != kSuccess)
+            return parsed;
+    }
+    if (!haveFile)
+        return usage(QStringLiteral("%1 needs a FILE").arg(name));
+    if (!hasRecipients(options))
+        return usage(QStringLiteral("%1 needs --to, --group or --contact").arg(name));
     return kSuccess;
 }
 
@@ -261,7 +380,7 @@ public:
         return result();
     }
 
-    int sendSms(const SendSmsOptions& options)
+    int sendSms(const SendOptions& options)
     {
         const SmsComposition composition
             = composeSmsText(options.text, options.unicode ? SmsEncoding::Unicode : SmsEncoding::Standard);
@@ -272,7 +391,7 @@ public:
         if (composition.text.isEmpty())
             return fail(composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal);
         RecipientList recipients(RecipientList::Tab::Sms);
-        if (!pickRecipients(options, recipients) || !recipients.checkForSend())
+        if (!pickRecipients(options, QStringLiteral("SMS"), recipients) || !recipients.checkForSend())
             return kFailure;
 
         if (!logIn() || !checkBalance(zeroBalance()))
@@ -287,6 +406,33 @@ public:
             m_failed = true;
         printReceipts(sent.receipts);
         return sent.outcome == SendResult::Outcome::Sent ? result() : kFailure;
+    }
+
+    // The tab's send after the same first checks; the file is read whole and
+    // closed before the gateway hears of it.
+    int sendFile(const MediaCommand& command, const SendOptions& options)
+    {
+        const MediaTab& tab = mediaTab(command.kind);
+        // The WAP tab's box takes no more; the MMS description is checked by the send.
+        if (tab.hasText && tab.maxTextBytes == 0 && options.text.size() > tab.boxLimit)
+            return fail(kSenderNoteTooLong.arg(tab.boxLimit));
+        RecipientList recipients(tab.recipients);
+        if (!pickRecipients(options, QLatin1String(command.takes), recipients) || !recipients.checkForSend())
+            return kFailure;
+
+        if (!logIn())
+            return kFailure;
+        loadStatusQuietly();
+        const MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
+            options.senderId };
+        const std::optional<SendResult> sent
+            = sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
+        if (!sent || !sent->answered())
+            return kFailure;
+        if (m_app.status().changed() && !m_app.status().saveStatus())
+            m_failed = true;
+        printReceipts(sent->receipts);
+        return sent->outcome == SendResult::Outcome::Sent ? result() : kFailure;
     }
 
 private:
@@ -385,7 +531,7 @@ private:
         return client.getAccountBalance(m_app.session().sessionId, response) == 0 && response.dValue <= 0.0;
     }
 
-    bool pickRecipients(const SendSmsOptions& options, RecipientList& recipients)
+    bool pickRecipients(const SendOptions& options, const QString& takes, RecipientList& recipients)
     {
         if (!options.groupNames.isEmpty() || !options.contactNames.isEmpty()) {
             if (!loadAddressBook(m_folder, m_contacts, m_groups))
@@ -408,7 +554,7 @@ private:
                     leftOut << member;
             }
             if (!leftOut.isEmpty())
-                printError(kLeftOut.arg(name, leftOut.join(QStringLiteral(", "))));
+                printError(kLeftOut.arg(name, takes, leftOut.join(QStringLiteral(", "))));
         }
         for (const QString& name : options.contactNames) {
             const ContactRecord* contact = m_contacts.find(name);
@@ -417,7 +563,7 @@ private:
                 return false;
             }
             if (!contact->supportsType(kind)) {
-                fail(kContactTakesNoSms.arg(name));
+                fail(kContactDoesNotTake.arg(name, takes));
                 return false;
             }
             recipients.selection().insert(name);
@@ -497,7 +643,7 @@ bool parseSite(const QString& text, SiteOption& site)
 bool isGatewayCommand(const QString& word)
 {
     return word == QLatin1String("balance") || word == QLatin1String("status") || word == QLatin1String("history")
-        || word == QLatin1String("send-sms");
+        || word == QLatin1String("send-sms") || mediaCommand(word) != nullptr;
 }
 
 QString gatewayCommandHelp(const QString& command)
@@ -511,6 +657,10 @@ QString gatewayCommandHelp(const QString& command)
         text += QString::fromLatin1(kHistoryHelp);
     if (command.isEmpty() || command == QLatin1String("send-sms"))
         text += QString::fromLatin1(kSendSmsHelp);
+    for (const MediaCommand& media : kMediaCommands) {
+        if (command.isEmpty() || command == QLatin1String(media.word))
+            text += mediaCommandHelp(media);
+    }
     return text.isEmpty() ? text : text + QString::fromLatin1(kCredentialsHelp);
 }
 
@@ -537,7 +687,12 @@ int runGatewayCommand(CBrevantApp& app, const QString& contactsFolder, const Sit
             return usage(QStringLiteral("unexpected argument: %1").arg(words.first()));
         return GatewayRun(app, contactsFolder, site).history();
     }
-    SendSmsOptions options;
+    SendOptions options;
+    if (const MediaCommand* media = mediaCommand(command)) {
+        if (const int parsed = parseSendMedia(*media, words, options); parsed != kSuccess)
+            return parsed;
+        return GatewayRun(app, contactsFolder, site).sendFile(*media, options);
+    }
     if (const int parsed = parseSendSms(words, options); parsed != kSuccess)
         return parsed;
     return GatewayRun(app, contactsFolder, site).sendSms(options);

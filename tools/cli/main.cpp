@@ -1,5 +1,5 @@
 // quillmoor-cli: lists, adds and deletes contacts and groups of the address
-// book, for scripting and backups, and sends SMS through the gateway. Exit
+// book, for scripting and backups, and sends SMS, MMS, WAP and faxes through the gateway. Exit
 // status 0 on success, 1 on a failure, 2 on bad usage.
 #include "CliOutput.h"
 #include "GatewayCommands.h"
@@ -28,7 +28,8 @@ using cli::usage;
 const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--site HOST[:PORT]] COMMAND [ARGUMENTS]\n"
                                "\n"
                                "Reads and changes the Quillmoor address book, the same files the desktop\n"
-                               "program uses, and sends SMS through the Quillmoor gateway. Output is UTF-8\n"
+                               "program uses, and sends SMS, MMS, WAP and faxes through the Quillmoor gateway.\n"
+                               "Output is UTF-8 "
                                "and tab-separated; messages go to stderr.\n"
                                "\n"
                                "Options (before the command):\n"
@@ -50,6 +51,12 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  history\n"
                                "  send-sms [--unicode] [--flash] [--at \"YYYY/MM/DD HH:MM:SS\"] [--sender-id +NNN]\n"
                                "           (--to NUMBERS | --group NAME | --contact NAME)... TEXT\n"
+                               "  send-mms FILE [--description TEXT] [--at TIME] [--sender-id +NNN]\n"
+                               "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
+                               "  send-wap FILE [--message TEXT] [--at TIME]\n"
+                               "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
+                               "  send-fax FILE [--at TIME] [--sender-id +NNN]\n"
+                               "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
                                "\n"
                                "The gateway commands log in as $QUILLMOOR_USER (else the user name the\n"
                                "desktop program remembers) with the password from $QUILLMOOR_PASSWORD or\n"
