@@ -88,6 +88,30 @@ protected:
         EXPECT_TRUE(run.out.isEmpty()) << what.toStdString();
     }
     QString statusFile() const { return binFolder + QStringLiteral("/Status.xml"); }
+    // A file of its own in the scratch folder with size bytes.
+    QString makeFile(const QString& name, qsizetype size) const
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(size, '\0');
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char(i * 7);
+        file.write(bytes);
+        return path;
+    }
+    // The operations the simulator was asked for, up to and including until.
+    static QByteArray operationsUntil(GatewaySimulator& gateway, const QByteArray& until)
+    {
+        QByteArray log = gateway.output();
+        // The simulator names each operation before it answers, so once the
+        // CLI has exited the line is written; only its arrival is awaited.
+        for (int i = 0; i < 100 && !log.contains("quillmoor-gatewayd: " + until); ++i) {
+            gateway.process().waitForReadyRead(100);
+            log += gateway.process().readAllStandardOutput();
+        }
+        return log;
+    }
 
     TempProfile dir;
     QString folder = dir.filePath(QStringLiteral("book"));
@@ -321,6 +345,178 @@ TEST_F(CliGatewayTest, HistoryFailuresShowTheCode)
     }
 }
 
+TEST_F(CliGatewayTest, AFileAtTheLimitIsSentAndOneByteMoreRefusedWithTheTabsText)
+{
+    // Each tab its own locator value: the fax limit differs from the media one.
+    GatewaySimulator limited(QStringLiteral(QUILLMOOR_GATEWAYD),
+        { "--max-file-size", "102400", "--max-file-size-mobile", "51200" }, kPassword);
+    struct Case
+    {
+        const char* command;
+        qsizetype size;
+        QString refusal; // empty: sent
+    };
+    const Case cases[] = {
+        { "send-mms", 51200, QString() },
+        { "send-mms", 51201, QStringLiteral("Error media files must be 50Kb or less\n") },
+        { "send-wap", 51200, QString() },
+        { "send-wap", 51201, QStringLiteral("WAP files must be 50Kb or less\n") },
+        { "send-fax", 102400, QString() },
+        { "send-fax", 102401, QStringLiteral("Fax files must be 2MB or less\n") },
+        { "send-mms", 0, QString() },
+        { "send-fax", 0, QString() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.size));
+        const QString path = makeFile(QStringLiteral("file-%1").arg(c.size), c.size);
+        const CliRun run = cli({ "--site", limited.site(), c.command, path, "--to", "+61400000001" });
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.out.startsWith(QStringLiteral("+61400000001\tR"))) << run.out.toStdString();
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.toStdString(), c.refusal.toStdString());
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        }
+    }
+}
+
+TEST_F(CliGatewayTest, AFaxAndAnMmsGoOutWithTheirRecordsUnderTheirTypes)
+{
+    addContact({ "Ann", "--phone", "+61400000001", "--group", "Team" });
+    addContact({ "Fred", "--fax", "+61290000001", "--group", "Office" });
+    addContact({ "Gus", "--phone", "+61400000003", "--group", "Office" });
+    const QString picture = makeFile(QStringLiteral("logo.gif"), 300);
+    const QString document = makeFile(QStringLiteral("letter.pdf"), 2000);
+
+    const CliRun mms
+        = viaSite({ "send-mms", picture, "--description", "Our new logo", "--group", "Team", "--to", "+61400000009" });
+    ASSERT_EQ(mms.exitCode, 0) << mms.err.toStdString();
+    EXPECT_TRUE(mms.err.contains(QStringLiteral("Media message successfully delivered to the server.")));
+    const CliRun fax = viaSite({ "send-fax", "--group", "Office", document });
+    ASSERT_EQ(fax.exitCode, 0) << fax.err.toStdString();
+    EXPECT_TRUE(fax.err.contains(QStringLiteral("Fax message successfully delivered to the server.")));
+    EXPECT_TRUE(fax.err.contains(QStringLiteral("Left out of group \"Office\", they do not take faxes: Gus")));
+
+    struct Expected
+    {
+        const CliRun& run;
+        QStringList numbers;
+        QString type;
+    };
+    const Expected expected[] = {
+        { mms, { "+61400000001", "+61400000009" }, QStringLiteral("MMS") },
+        { fax, { "+61290000001" }, QStringLiteral("Fax") },
+    };
+    StatusStore store;
+    store.loadStatus(statusFile());
+    EXPECT_EQ(store.records().size(), 3u);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.type.toStdString());
+        const QStringList lines = e.run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), e.numbers.size()) << e.run.out.toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QStringList fields = lines[i].split(QLatin1Char('\t'));
+            ASSERT_EQ(fields.size(), 2) << lines[i].toStdString();
+            EXPECT_EQ(fields[0], e.numbers[i]);
+            const StatusRecord* record = store.find(fields[1]);
+            ASSERT_NE(record, nullptr) << fields[1].toStdString();
+            EXPECT_EQ(record->Type, e.type);
+            EXPECT_EQ(record->Phone, e.numbers[i]);
+            EXPECT_EQ(record->Status, QStringLiteral("Delivered to Gateway"));
+        }
+    }
+}
+
+TEST_F(CliGatewayTest, OnlyMmsAndFaxSendTheSenderId)
+{
+    const QString file = makeFile(QStringLiteral("clip.gif"), 10);
+    struct Case
+    {
+        QStringList arguments;
+        QByteArray operation;
+        bool sendsSenderId;
+    };
+    const Case cases[] = {
+        { { "send-mms", file, "--sender-id", "+61400000099" }, "sendMms", true },
+        { { "send-fax", file, "--sender-id", "+61400000099" }, "sendFax", true },
+        { { "send-wap", file, "--message", "From the team" }, "sendWap", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation.constData());
+        GatewaySimulator own(QStringLiteral(QUILLMOOR_GATEWAYD), {}, kPassword);
+        const CliRun run
+            = cli(QStringList { "--site", own.site() } + c.arguments + QStringList { "--to", "+61400000001" });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray log = operationsUntil(own, c.operation);
+        EXPECT_TRUE(log.contains("quillmoor-gatewayd: " + c.operation)) << log.constData();
+        EXPECT_EQ(log.contains("quillmoor-gatewayd: setSmsSenderId"), c.sendsSenderId) << log.constData();
+    }
+}
+
+TEST_F(CliGatewayTest, AFileThatCannotBeOpenedGivesTheTabsOpenError)
+{
+    const QString missing = dir.filePath(QStringLiteral("gone.pdf"));
+    struct Case
+    {
+        const char* command;
+        QString message;
+    };
+    const Case cases[] = {
+        { "send-mms", QStringLiteral("Error opening media file :No such file or directory\n") },
+        { "send-wap", QStringLiteral("Error opening WAP file :No such file or directory\n") },
+        { "send-fax", QStringLiteral("Error opening Fax file:No such file or directory\n") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun run = viaSite({ c.command, missing, "--to", "+61400000001" });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.toStdString(), c.message.toStdString());
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(statusFile()));
+}
+
+TEST_F(CliGatewayTest, MediaSendRefusalsExitWithOne)
+{
+    addContact({ "Ann", "--phone", "+61400000001", "--media", "N" });
+    const QString file = makeFile(QStringLiteral("clip.gif"), 10);
+    struct Case
+    {
+        const char* name;
+        QStringList simulatorOptions;
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        { "fax call failed", { "--fault", "sendFax" }, { "send-fax", file, "--to", "+61290000001" },
+            QStringLiteral("Error sending fax file.") },
+        { "MMS call failed", { "--fault", "sendMms" }, { "send-mms", file, "--to", "+61400000001" },
+            QStringLiteral("Could not connect to the Quillmoor gateway server.") },
+        { "WAP error code", { "--error", "sendWap=5" }, { "send-wap", file, "--to", "+61400000001" },
+            QStringLiteral("An error occured while sending the WAP file. Error code: 5") },
+        { "contact without media", {}, { "send-mms", file, "--contact", "Ann" },
+            QStringLiteral("The contact \"Ann\" does not take MMS.") },
+        { "sender note too long", {}, { "send-wap", file, "--message", QString(41, u'x'), "--to", "+61400000001" },
+            QStringLiteral("The sender note is longer than 40 characters") },
+        { "description too long", {},
+            { "send-mms", file, "--description", QString(10241, u'x'), "--to", "+61400000001" },
+            QStringLiteral("Description must be 10Kb or less") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<GatewaySimulator> own;
+        if (!c.simulatorOptions.isEmpty())
+            own = std::make_unique<GatewaySimulator>(QStringLiteral(QUILLMOOR_GATEWAYD), c.simulatorOptions, kPassword);
+        const QString site = own ? own->site() : simulator.site();
+        const CliRun run = cli(QStringList { QStringLiteral("--site"), site } + c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(statusFile()));
+}
+
 TEST_F(CliGatewayTest, ThePasswordIsNeverTakenFromTheCommandLine)
 {
     const QStringList attempts[] = {
@@ -359,6 +555,18 @@ TEST_F(CliGatewayTest, BadUsageExitsWithTwoBeforeAnyLogin)
         { "send-sms", "--sender-id", "12345", "--to", "+61400000001", "Hi" },
         { "send-sms", "--colour", "red", "--to", "+61400000001", "Hi" },
         { "send-sms", "--to", "+61400000001", "--flash" },
+        { "send-mms" },
+        { "send-mms", "--to", "+61400000001" },
+        { "send-mms", "a.gif" },
+        { "send-mms", "a.gif", "b.gif", "--to", "+61400000001" },
+        { "send-mms", "a.gif", "--to" },
+        { "send-mms", "a.gif", "--message", "x", "--to", "+61400000001" },
+        { "send-mms", "a.gif", "--flash", "--to", "+61400000001" },
+        { "send-mms", "a.gif", "--at", "tomorrow", "--to", "+61400000001" },
+        { "send-wap", "a.gif", "--sender-id", "+61400000099", "--to", "+61400000001" },
+        { "send-wap", "a.gif", "--description", "x", "--to", "+61400000001" },
+        { "send-fax", "a.pdf", "--description", "x", "--to", "+61290000001" },
+        { "send-fax", "a.pdf", "--to", "0290000001" },
     };
     for (const QStringList& arguments : cases)
         expectUsage(cli(arguments), arguments.join(QLatin1Char(' ')));
@@ -381,6 +589,10 @@ TEST_F(CliGatewayTest, HelpNamesTheNewCommandsAndOptions)
         { { "--help" }, QStringLiteral("  history\n") },
         { { "send-sms", "--help" }, QStringLiteral("--to NUMBERS") },
         { { "send-sms", "--help" }, QStringLiteral("QUILLMOOR_PASSWORD") },
+        { { "--help" }, QStringLiteral("send-fax FILE") },
+        { { "send-mms", "--help" }, QStringLiteral("--description TEXT") },
+        { { "send-wap", "--help" }, QStringLiteral("--message TEXT") },
+        { { "send-fax", "--help" }, QStringLiteral("usage: quillmoor-cli send-fax FILE") },
     };
     for (const Case& c : cases) {
         const CliRun run = cli(c.arguments);
