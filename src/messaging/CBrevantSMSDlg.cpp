@@ -13,7 +13,6 @@
 #include "messaging/CLoadTemplateDlg.h"
 #include "messaging/CRecipientEdit.h"
 #include "messaging/CSaveTemplateDlg.h"
-#include "messaging/CScheduleDlg.h"
 #include "messaging/CSenderIdDlg.h"
 #include "messaging/MessagingText.h"
 #include "messaging/SendSequence.h"
@@ -321,12 +320,7 @@ void CBrevantSMSDlg::onAddContacts()
 
 void CBrevantSMSDlg::onSetSchedule()
 {
-    CScheduleDlg dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_scheduleText = dialog.localText();
-    m_scheduleGmt = dialog.gmtText();
-    m_scheduleBox->setText(m_scheduleText);
+    qm::tabparts::chooseSchedule(this, m_scheduleText, m_scheduleGmt, m_scheduleBox);
 }
 
 void CBrevantSMSDlg::onSenderId()

@@ -10,7 +10,6 @@
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
 #include "messaging/CRecipientEdit.h"
-#include "messaging/CScheduleDlg.h"
 #include "messaging/CSenderIdDlg.h"
 #include "messaging/FileChooser.h"
 #include "messaging/MessagingText.h"
@@ -290,12 +289,7 @@ void CMediaSendDlg::onAddContacts()
 
 void CMediaSendDlg::onSetSchedule()
 {
-    CScheduleDlg dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_scheduleText = dialog.localText();
-    m_scheduleGmt = dialog.gmtText();
-    m_scheduleBox->setText(m_scheduleText);
+    qm::tabparts::chooseSchedule(this, m_scheduleText, m_scheduleGmt, m_scheduleBox);
 }
 
 void CMediaSendDlg::onSenderId()

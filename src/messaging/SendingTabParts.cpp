@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "messaging/CRecipientEdit.h"
+#include "messaging/CScheduleDlg.h"
 #include "messaging/RecipientList.h"
 
 #include <QKeyEvent>
@@ -109,6 +110,16 @@ void selectRecipients(RecipientList& recipients, CRecipientEdit* box, QWidget* t
     box->setPlainText(recipients.text());
     if (!badNumbers.isEmpty())
         qm::messageBox(badNumbers, qm::MB_ICONSTOP);
+}
+
+void chooseSchedule(QWidget* tab, QString& text, QString& gmt, QLineEdit* box)
+{
+    CScheduleDlg dialog(tab);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    text = dialog.localText();
+    gmt = dialog.gmtText();
+    box->setText(text);
 }
 
 void removeSelectedRecipients(RecipientList& recipients, CRecipientEdit* box)

@@ -46,6 +46,9 @@ CBrevantDlg* mainWindow();
 // "&Select Contacts...": the selection dialog on the tab's selection set,
 // then the recipients rebuilt into box, with the bad-number message after.
 void selectRecipients(RecipientList& recipients, CRecipientEdit* box, QWidget* tab);
+// "Schedule...": on OK the chosen local and GMT texts replace text and gmt,
+// and box shows the local one.
+void chooseSchedule(QWidget* tab, QString& text, QString& gmt, QLineEdit* box);
 // The Delete key in the Contacts box: removes the selected entries.
 void removeSelectedRecipients(RecipientList& recipients, CRecipientEdit* box);
 
