@@ -8,7 +8,8 @@ DialogUnits::DialogUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
     static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    m_baseX = qMax(1, (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2);
+    constexpr double kWideFontRoom = 1.12;
+    m_baseX = qMax(1.0, metrics.horizontalAdvance(alphabet) / 52.0 * kWideFontRoom);
     m_baseY = qMax(1, metrics.height());
 }
 
