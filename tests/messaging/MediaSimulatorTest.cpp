@@ -11,6 +11,8 @@
 #include "messaging/CBrevantFaxDlg.h"
 #include "messaging/CBrevantMMSDlg.h"
 #include "messaging/FileChooser.h"
+#include "status/CStatusDlg.h"
+#include "status/CStatusListCtrl.h"
 #include "status/StatusRecord.h"
 #include "status/StatusStore.h"
 
@@ -135,6 +137,17 @@ TEST_F(MediaAgainstSimulator, MmsPictureAndFaxPdfGoOutAndTheirReceiptsAreKept)
     EXPECT_EQ(receiptsOf(QStringLiteral("MMS")), QStringList { "+6140011" });
     EXPECT_EQ(receiptsOf(QStringLiteral("Fax")), QStringList { "+6190011" });
     EXPECT_EQ(mms.filePath(), "");
+
+    // The Status tab lists each under its type.
+    CStatusDlg statusTab;
+    for (const auto& [type, phone] : { std::pair { "MMS", "+6140011" }, std::pair { "Fax", "+6190011" } }) {
+        statusTab.selectType(QString::fromLatin1(type));
+        statusTab.refillList();
+        CStatusListCtrl* list = statusTab.statusList();
+        ASSERT_EQ(list->topLevelItemCount(), 1) << type;
+        EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::PhoneColumn), QString::fromLatin1(phone)) << type;
+        EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::StatusColumn), "Delivered to Gateway") << type;
+    }
 }
 
 } // namespace
