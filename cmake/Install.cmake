@@ -1,11 +1,7 @@
 # Where a Linux desktop expects the program, and the Debian package of it.
 include(GNUInstallDirs)
 
-foreach(target quillmoor quillmoor-cli quillmoor-gatewayd)
-    if(TARGET ${target})
-        install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    endif()
-endforeach()
+install(TARGETS quillmoor quillmoor-cli quillmoor-gatewayd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/com.quillmoor.MessagingClient.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -17,10 +13,8 @@ foreach(size 16 22 32 48 64 128 256)
         RENAME quillmoor.png)
 endforeach()
 
-file(GLOB QM_MAN_PAGES ${CMAKE_SOURCE_DIR}/res/man/*.1)
-if(QM_MAN_PAGES)
-    install(FILES ${QM_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+install(FILES ${CMAKE_SOURCE_DIR}/res/man/quillmoor-cli.1 ${CMAKE_SOURCE_DIR}/res/man/quillmoor-gatewayd.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The build number follows the version: 2.24.<number of commits>, or what
 # QM_BUILD_NUMBER says.

@@ -3,7 +3,7 @@
 // write, append and delete against one O_DSYNC pwrite.
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecordStore.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "addressbook/CGroupTreeCtrl.h"
 #include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "import/CImportContactsDlg.h"
 
 #include <QApplication>

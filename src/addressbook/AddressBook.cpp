@@ -4,10 +4,10 @@
 #include "addressbook/AddressBookTimeouts.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
-#include "app/AppServices.h"
-#include "app/FileSystem.h"
-#include "app/MessageBox.h"
-#include "app/Progress.h"
+#include "base/AppServices.h"
+#include "base/FileSystem.h"
+#include "base/MessageBox.h"
+#include "base/Progress.h"
 
 #include <QDir>
 #include <QElapsedTimer>

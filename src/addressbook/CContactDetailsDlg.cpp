@@ -4,7 +4,7 @@
 #include "addressbook/ContactChecks.h"
 #include "app/CBrevantApp.h"
 #include "app/DialogUtil.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/Site.h"
 

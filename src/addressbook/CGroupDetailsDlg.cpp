@@ -7,7 +7,7 @@
 #include "addressbook/CSelectContactsDlg.h"
 #include "app/CBrevantApp.h"
 #include "app/DialogUtil.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "addressbook/ContactPicking.h"
 #include "app/CBrevantApp.h"
 #include "app/DialogUtil.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 
 #include <QGridLayout>

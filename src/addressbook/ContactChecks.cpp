@@ -3,7 +3,7 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactRecord.h"
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 
 #include <QRegularExpression>
 

@@ -4,8 +4,8 @@
 #include "addressbook/AddressBookTimeouts.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
-#include "app/FileSystem.h"
-#include "app/MessageBox.h"
+#include "base/FileSystem.h"
+#include "base/MessageBox.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "addressbook/ContactRecord.h"
 
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "addressbook/RecordIo.h"
 
-#include "app/PosixFile.h"
+#include "base/PosixFile.h"
 
 #include <cerrno>
 #include <ctime>

@@ -1,8 +1,8 @@
 #include "app/CBrevantApp.h"
 
-#include "app/FileSystem.h"
-#include "app/MessageBox.h"
-#include "app/Progress.h"
+#include "base/FileSystem.h"
+#include "base/MessageBox.h"
+#include "base/Progress.h"
 #include "app/StartupServices.h"
 
 #include <QFileInfo>

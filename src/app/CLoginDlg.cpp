@@ -2,7 +2,7 @@
 
 #include "app/CBrevantApp.h"
 #include "app/DialogUtil.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"

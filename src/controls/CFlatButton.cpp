@@ -1,6 +1,6 @@
 #include "controls/CFlatButton.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/ControlResources.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"

@@ -1,6 +1,6 @@
 #include "controls/Site.h"
 
-#include "app/SiteOverride.h"
+#include "base/SiteOverride.h"
 
 namespace qm {
 

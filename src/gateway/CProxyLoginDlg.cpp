@@ -1,7 +1,7 @@
 #include "gateway/CProxyLoginDlg.h"
 
 #include "app/DialogUtil.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "gateway/ProxyDetector.h"

@@ -1,6 +1,6 @@
 #include "gateway/GatewayClient.h"
 
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 #include "soapH.h"
 
 // The one place that defines the namespace table.

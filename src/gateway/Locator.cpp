@@ -1,8 +1,8 @@
 #include "gateway/Locator.h"
 
-#include "app/CodePage.h"
-#include "app/Progress.h"
-#include "app/SiteOverride.h"
+#include "base/CodePage.h"
+#include "base/Progress.h"
+#include "base/SiteOverride.h"
 #include "gateway/ProxyDetector.h"
 
 #include <QList>

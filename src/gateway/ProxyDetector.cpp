@@ -1,6 +1,6 @@
 #include "gateway/ProxyDetector.h"
 
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 #include "gateway/Locator.h"
 
 #include <climits>

@@ -2,8 +2,8 @@
 
 #include "ImportText.h"
 #include "WorkbookReader.h"
-#include "app/CodePage.h"
-#include "app/MessageBox.h"
+#include "base/CodePage.h"
+#include "base/MessageBox.h"
 
 #include <QFile>
 #include <QStringDecoder>

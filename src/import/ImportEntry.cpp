@@ -2,7 +2,7 @@
 
 #include "CSheetReader.h"
 #include "ImportText.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 
 namespace qm::import {
 

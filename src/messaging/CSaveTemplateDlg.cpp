@@ -2,7 +2,7 @@
 
 #include "app/CBrevantApp.h"
 #include "app/DialogUtil.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"

@@ -1,8 +1,8 @@
 #include "messaging/MediaSend.h"
 
 #include "app/CBrevantApp.h"
-#include "app/CodePage.h"
-#include "app/MessageBox.h"
+#include "base/CodePage.h"
+#include "base/MessageBox.h"
 #include "gateway/GatewayClient.h"
 #include "messaging/MessagingText.h"
 

@@ -1,9 +1,9 @@
 #include "messaging/MessageTemplate.h"
 
 #include "addressbook/FileNames.h"
-#include "app/CodePage.h"
-#include "app/FileSystem.h"
-#include "app/PosixFile.h"
+#include "base/CodePage.h"
+#include "base/FileSystem.h"
+#include "base/PosixFile.h"
 #include "messaging/MessagingText.h"
 #include "messaging/TextSplit.h"
 

@@ -1,7 +1,7 @@
 #include "messaging/RecipientList.h"
 
 #include "addressbook/AddressBook.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "messaging/MessagingText.h"
 #include "messaging/TextSplit.h"
 

@@ -1,7 +1,7 @@
 #include "messaging/SendSequence.h"
 
 #include "app/CBrevantApp.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/Site.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewaySession.h"

@@ -1,6 +1,6 @@
 #include "messaging/SenderId.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "messaging/MessagingText.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "addressbook/CSelectContactsDlg.h"
 #include "app/CBrevantApp.h"
 #include "app/CBrevantDlg.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "messaging/CRecipientEdit.h"
 #include "messaging/CScheduleDlg.h"

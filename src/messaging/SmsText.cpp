@@ -1,6 +1,6 @@
 #include "messaging/SmsText.h"
 
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 #include "messaging/MessagingText.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "status/CAccountHistoryDlg.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/CSkinListCtrl.h"
 #include "controls/DialogUnits.h"

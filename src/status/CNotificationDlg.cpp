@@ -1,7 +1,7 @@
 #include "status/CNotificationDlg.h"
 
 #include "app/DialogUtil.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"

@@ -1,9 +1,9 @@
 #include "status/CSettingsDlg.h"
 
 #include "app/CBrevantApp.h"
-#include "app/CodePage.h"
-#include "app/FileSystem.h"
-#include "app/MessageBox.h"
+#include "base/CodePage.h"
+#include "base/FileSystem.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/CFolderBrowser.h"
 #include "controls/DialogUnits.h"

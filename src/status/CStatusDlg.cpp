@@ -3,7 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CBrevantApp.h"
 #include "app/CLoginDlg.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
 #include "gateway/GatewayClient.h"

@@ -1,6 +1,6 @@
 #include "status/StatusStore.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "status/StatusText.h"
 #include "status/XmlDocument.h"
 

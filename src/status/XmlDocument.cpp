@@ -1,6 +1,6 @@
 #include "status/XmlDocument.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "status/StatusText.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "addressbook/CContactDetailsDlg.h"
 #include "addressbook/CGroupDetailsDlg.h"
 #include "addressbook/CGroupTreeCtrl.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>

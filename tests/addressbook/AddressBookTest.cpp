@@ -6,7 +6,7 @@
 #include "TempDir.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/RecordStore.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecordIo.h"
 #include "addressbook/RecordStore.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

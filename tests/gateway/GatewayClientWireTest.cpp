@@ -1,5 +1,5 @@
 #include "HttpFixture.h"
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 #include "gateway/GatewayClient.h"
 
 #include <functional>

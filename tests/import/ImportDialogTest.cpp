@@ -4,7 +4,7 @@
 #include "addressbook/CAddressBookDlg.h"
 #include "addressbook/CContactListCtrl.h"
 #include "addressbook/CGroupTreeCtrl.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 #include "import/CImportContactsDlg.h"

@@ -4,7 +4,7 @@
 #include "WaitUntil.h"
 #include "app/CBrevantApp.h"
 #include "app/CLoginDlg.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "status/CStatusDlg.h"
 #include "status/CStatusListCtrl.h"
 

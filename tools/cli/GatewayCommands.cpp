@@ -3,7 +3,7 @@
 #include "CliOutput.h"
 #include "addressbook/AddressBook.h"
 #include "app/CBrevantApp.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
 #include "messaging/MediaSend.h"

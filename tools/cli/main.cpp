@@ -8,8 +8,8 @@
 #include "addressbook/ContactChecks.h"
 #include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
-#include "app/CodePage.h"
-#include "app/MessageBox.h"
+#include "base/CodePage.h"
+#include "base/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "app/Progress.h"
+#include "base/Progress.h"
 
-#include "app/AppServices.h"
+#include "base/AppServices.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
 #include "status/CNotificationDlg.h"
 

@@ -1,4 +1,4 @@
-#include "app/SiteOverride.h"
+#include "base/SiteOverride.h"
 
 #include <QUrl>
 #include <QtGlobal>

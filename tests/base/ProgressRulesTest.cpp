@@ -1,4 +1,4 @@
-#include "app/Progress.h"
+#include "base/Progress.h"
 
 #include <gtest/gtest.h>
 

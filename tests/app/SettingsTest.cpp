@@ -1,7 +1,7 @@
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "app/CBrevantApp.h"
-#include "app/FileSystem.h"
+#include "base/FileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>

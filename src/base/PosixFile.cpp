@@ -1,4 +1,4 @@
-#include "app/PosixFile.h"
+#include "base/PosixFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

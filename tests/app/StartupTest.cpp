@@ -1,7 +1,7 @@
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "app/CBrevantApp.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "app/StartupServices.h"
 
 #include <QStringList>

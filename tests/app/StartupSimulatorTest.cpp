@@ -5,7 +5,7 @@
 #include "app/CLoginDlg.h"
 #include "app/CUpgradeDlg.h"
 #include "app/DesktopStartup.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 
 #include <QApplication>
 #include <QFile>

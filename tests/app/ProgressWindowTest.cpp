@@ -1,5 +1,5 @@
 #include "app/CProgressDlg.h"
-#include "app/Progress.h"
+#include "base/Progress.h"
 #include "controls/CAnimatedPicture.h"
 
 #include <QApplication>
