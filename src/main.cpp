@@ -1,7 +1,7 @@
 #include "app/CBrevantApp.h"
 #include "app/CProgressDlg.h"
 #include "app/DesktopStartup.h"
-#include "app/DialogUtil.h"
+#include "controls/DialogUtil.h"
 #include "status/CNotificationDlg.h"
 
 #include <QApplication>

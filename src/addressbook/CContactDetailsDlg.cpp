@@ -3,9 +3,9 @@
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 
 #include <QCheckBox>

@@ -6,9 +6,9 @@
 #include "addressbook/CSelectByExtraDlg.h"
 #include "addressbook/CSelectContactsDlg.h"
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactPicking.h"
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

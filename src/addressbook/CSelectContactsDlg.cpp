@@ -6,9 +6,9 @@
 #include "addressbook/ContactPicking.h"
 #include "addressbook/ContactSelection.h"
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "controls/CFlatButton.h"
 #include "controls/CSkinListCtrl.h"
+#include "controls/DialogUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,10 @@
 #include "app/CBrevantApp.h"
 
+#include "app/StartupServices.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
 #include "base/Progress.h"
-#include "app/StartupServices.h"
+#include "gateway/GatewayText.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -69,7 +70,7 @@ bool CBrevantApp::initInstance()
     int version = 0;
     if (steps.getVersion(&version) != 0) {
         qm::hideProgress();
-        doMessageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+        doMessageBox(GatewayText::kGatewayUnreachable, qm::MB_ICONSTOP);
         return false;
     }
     if (version != kProtocolVersion) {

@@ -115,10 +115,5 @@ inline const QString kLocatorFailed = QStringLiteral(
     "Could not connect to the Quillmoor internet to determine the location of the gateway server.\r\n\r\n"
     "Please make sure you have internet connectivity, your firewall allows gateway connection or try "
     "again later.");
-inline const QString kGatewayUnreachable
-    = QStringLiteral("Could not connect to the Quillmoor gateway server.\r\n\r\nPlease make sure you have internet "
-                     "connectivity, your firewall allows gateway connection or try again later.");
 inline const QString kModuleNameFailed = QStringLiteral("GetModuleFileName failed (%1)\r\n");
-inline const QString kWrongPassword = QStringLiteral("Invalid Username or Password. Passwords are case sensitive");
-inline const QString kLoginError = QStringLiteral("An error occured while logging on. Error code: %1");
 } // namespace AppText

@@ -4,13 +4,14 @@
 #include "app/CAboutDlg.h"
 #include "app/CBrevantApp.h"
 #include "app/CNewsDlg.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "base/Progress.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
 #include "messaging/CBrevantFaxDlg.h"
 #include "messaging/CBrevantMMSDlg.h"
 #include "messaging/CBrevantSMSDlg.h"
@@ -35,8 +36,9 @@ constexpr int kHeight = 338;
 } // namespace
 
 CBrevantDlg::CBrevantDlg(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-              | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("mainWindow"));
     buildControls();
@@ -66,8 +68,8 @@ void CBrevantDlg::buildControls()
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("leftStrip"));
     strip->setGeometry(du.rect(0, 0, 12, kHeight));
-    strip->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
+    strip->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
 
     auto* userLabel = new QLabel(QStringLiteral("User Name:"), this);
     userLabel->setGeometry(du.rect(20, 9, 44, 10));
@@ -105,8 +107,8 @@ void CBrevantDlg::buildControls()
     m_bottom = new QLabel(this);
     m_bottom->setObjectName(QStringLiteral("bottomPicture"));
     m_bottom->setGeometry(du.rect(12, 318, kWidth - 80, 14));
-    m_bottom->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
+    m_bottom->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
 
     m_exitButton = new CFlatButton(QStringLiteral("&Exit"), this);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
@@ -178,7 +180,8 @@ void CBrevantDlg::showStatusTab(const QString& messageType)
 
 QString CBrevantDlg::zeroBalanceText()
 {
-    return QStringLiteral("Your account balance is zero.\r\nPlease go to ") + qm::siteUrl(QStringLiteral("http")).toString()
+    return QStringLiteral("Your account balance is zero.\r\nPlease go to ")
+        + qm::siteUrl(QStringLiteral("http")).toString()
         + QStringLiteral(", sign-in and add credit to your account.\r\n\r\nIf you wish to trial our services then this "
                          "may only be done via the website portal. In the web portal click the 'Free Trial' button. "
                          "The Quillmoor Client software requires credit to send messages.");
@@ -203,7 +206,7 @@ bool CBrevantDlg::readBalance()
     }
     if (status != 0) {
         qm::hideProgress();
-        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+        qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_ICONSTOP);
         return false;
     }
     if (response.dValue <= 0.0) {

@@ -1,12 +1,13 @@
 #include "app/CLoginDlg.h"
 
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -144,12 +145,12 @@ void CLoginDlg::onLogin()
     }
     m_password.clear();
     if (status != 0) {
-        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+        qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_ICONSTOP);
         return;
     }
     if (response.nErrorCode != 0) {
         qm::messageBox(
-            response.nErrorCode == 4 ? AppText::kWrongPassword : AppText::kLoginError.arg(response.nErrorCode),
+            response.nErrorCode == 4 ? GatewayText::kWrongPassword : GatewayText::kLoginError.arg(response.nErrorCode),
             qm::MB_ICONSTOP);
         return;
     }

@@ -7,9 +7,9 @@
 #include "app/CLoginDlg.h"
 #include "base/MessageBox.h"
 #include "base/Progress.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/CLoadTemplateDlg.h"
 #include "messaging/CRecipientEdit.h"
 #include "messaging/CSaveTemplateDlg.h"
@@ -334,7 +334,7 @@ void CBrevantSMSDlg::onLoadTemplate()
     CLoadTemplateDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_messageBox->setPlainText(qm::shell::plainLineBreaks(dialog.messageText()));
+    m_messageBox->setPlainText(qm::plainLineBreaks(dialog.messageText()));
     m_recipients.loadTemplate(dialog.contactsText());
     m_contactsBox->setPlainText(m_recipients.text());
 }

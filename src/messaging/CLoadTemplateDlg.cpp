@@ -2,13 +2,12 @@
 
 #include "addressbook/FileNames.h"
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/MessageTemplate.h"
 #include "messaging/MessagingText.h"
 
@@ -54,7 +53,7 @@ void CLoadTemplateDlg::createControls()
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
     m_cancelButton->setGeometry(du.rect(143, 54, 50, 14));
-    m_animation = qm::shell::addAnimation(this, du.point(160, 116));
+    m_animation = qm::addAnimation(this, du.point(160, 116));
 }
 
 void CLoadTemplateDlg::connectControls()

@@ -1,12 +1,11 @@
 #include "messaging/CSaveTemplateDlg.h"
 
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/MessageTemplate.h"
 #include "messaging/MessagingText.h"
 
@@ -44,7 +43,7 @@ void CSaveTemplateDlg::createControls()
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
     m_cancelButton->setGeometry(du.rect(124, 32, 50, 14));
-    m_animation = qm::shell::addAnimation(this, du.point(182, 7));
+    m_animation = qm::addAnimation(this, du.point(182, 7));
     m_nameEdit->setFocus();
 }
 

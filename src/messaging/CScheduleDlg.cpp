@@ -1,9 +1,8 @@
 #include "messaging/CScheduleDlg.h"
 
-#include "app/DialogUtil.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/Schedule.h"
 
 #include <QCalendarWidget>
@@ -26,7 +25,7 @@ void CScheduleDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(250, 250));
-    qm::shell::addLeftStrip(this);
+    qm::addLeftStrip(this);
 
     auto* note
         = new QLabel(QStringLiteral("You can schedule your messages to be sent at the given date and time:"), this);

@@ -1,11 +1,10 @@
 #include "messaging/CSenderIdDlg.h"
 
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "messaging/MessagingText.h"
 #include "messaging/SenderId.h"
@@ -38,9 +37,9 @@ void CSenderIdDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(250, 180));
-    qm::shell::addLeftStrip(this);
+    qm::addLeftStrip(this);
 
-    auto* note = new QLabel(qm::shell::plainLineBreaks(kNote), this);
+    auto* note = new QLabel(qm::plainLineBreaks(kNote), this);
     note->setGeometry(du.rect(22, 6, 220, 64));
     m_loginLink
         = new CFlatButton(qm::linkCaption(qm::siteUrl(QStringLiteral("https"), QStringLiteral("/login.php"))), this);

@@ -4,6 +4,7 @@
 #include "base/CodePage.h"
 #include "base/MessageBox.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
 #include "messaging/MessagingText.h"
 
 #include <QFile>
@@ -22,13 +23,13 @@ void stop(const QString& text)
 const MediaTab kMms { MediaKind::Mms, QStringLiteral("MMS"), RecipientList::Tab::Mms, true, true, true, 10240, 10240,
     QStringLiteral("description"), MessagingText::kNoMmsFile, MessagingText::kMmsTooLarge, MessagingText::kMmsNoMemory,
     MessagingText::kMmsOpenError,
-    { AppText::kGatewayUnreachable, MessagingText::kMmsSendError, MessagingText::kMmsSomeRefused,
+    { GatewayText::kGatewayUnreachable, MessagingText::kMmsSendError, MessagingText::kMmsSomeRefused,
         MessagingText::kMmsDelivered } };
 
 const MediaTab kWap { MediaKind::Wap, QStringLiteral("WAP"), RecipientList::Tab::Wap, true, false, true, 40, 0,
     QStringLiteral("sender note"), MessagingText::kNoWapFile, MessagingText::kWapTooLarge, MessagingText::kWapNoMemory,
     MessagingText::kWapOpenError,
-    { AppText::kGatewayUnreachable, MessagingText::kWapSendError, MessagingText::kWapSomeRefused,
+    { GatewayText::kGatewayUnreachable, MessagingText::kWapSendError, MessagingText::kWapSomeRefused,
         MessagingText::kWapDelivered } };
 
 const MediaTab kFax { MediaKind::Fax, QStringLiteral("Fax"), RecipientList::Tab::Fax, false, true, false, 0, 0,

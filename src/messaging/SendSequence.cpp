@@ -5,6 +5,7 @@
 #include "controls/Site.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewaySession.h"
+#include "gateway/GatewayText.h"
 #include "messaging/MessagingText.h"
 #include "messaging/TextSplit.h"
 #include "status/StatusStore.h"
@@ -43,7 +44,7 @@ bool applySettings(GatewayClient& client, const SendRequest& request, const QStr
         ErrorCodeResponse sender;
         if (client.setSmsSenderId(sessionId, request.senderId, sender) != 0) {
             result.outcome = SendResult::Outcome::SenderIdUnreachable;
-            stop(AppText::kGatewayUnreachable);
+            stop(GatewayText::kGatewayUnreachable);
             return false;
         }
         if (sender.nErrorCode != 0) {
@@ -60,7 +61,7 @@ bool applySettings(GatewayClient& client, const SendRequest& request, const QStr
 
 SendTexts SendTexts::sms()
 {
-    return { AppText::kGatewayUnreachable, MessagingText::kSendError, MessagingText::kSomeRefused,
+    return { GatewayText::kGatewayUnreachable, MessagingText::kSendError, MessagingText::kSomeRefused,
         MessagingText::kSmsDelivered };
 }
 

@@ -7,6 +7,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
 #include "status/CStatusListCtrl.h"
 #include "status/StatusRecord.h"
 #include "status/StatusTabText.h"
@@ -196,7 +197,7 @@ void CStatusDlg::requestStatus()
         status = client.getStatus(app->session().sessionId, record->Receipt, response);
     }
     if (status != 0) {
-        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
+        qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
         return;
     }
     if (response.nErrorCode == 7) {

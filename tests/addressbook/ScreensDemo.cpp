@@ -7,8 +7,8 @@
 #include "addressbook/CSelectContactsDlg.h"
 #include "addressbook/ContactSelection.h"
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "controls/CSkinListCtrl.h"
+#include "controls/DialogUtil.h"
 
 #include <QApplication>
 #include <QProcess>

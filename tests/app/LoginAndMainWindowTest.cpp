@@ -7,6 +7,7 @@
 #include "app/CLoginDlg.h"
 #include "app/CNewsDlg.h"
 #include "controls/UrlOpener.h"
+#include "gateway/GatewayText.h"
 #include "status/CStatusDlg.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,8 +26,7 @@ const QString kOk = QStringLiteral("<nErrorCode>0</nErrorCode>");
 class ShellTest : public ::testing::Test
 {
 protected:
-    ShellTest()
-        : app(QStringLiteral("shell-test"))
+    ShellTest() : app(QStringLiteral("shell-test"))
     {
         app.session().endpoint = gateway.endpoint();
         app.session().sessionId = QStringLiteral("S-42");
@@ -100,8 +99,9 @@ TEST_F(LoginTest, RefusalsKeepTheDialogOpen)
         { "<sSession></sSession><nErrorCode>4</nErrorCode>",
             "Invalid Username or Password. Passwords are case sensitive" },
         { "<sSession></sSession><nErrorCode>9</nErrorCode>", "An error occured while logging on. Error code: 9" },
-        { "", "Could not connect to the Quillmoor gateway server.\r\n\r\nPlease make sure you have internet "
-              "connectivity, your firewall allows gateway connection or try again later." },
+        { "",
+            "Could not connect to the Quillmoor gateway server.\r\n\r\nPlease make sure you have internet "
+            "connectivity, your firewall allows gateway connection or try again later." },
     };
     for (const Case& c : cases) {
         FakeGateway gw;
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, FailedBalanceCallLeavesTheWindowWithoutBalanceOrNews)
 {
     CBrevantDlg dlg; // no answer for getAccountBalance
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.messages()[0].text, AppText::kGatewayUnreachable);
+    EXPECT_EQ(messages.messages()[0].text, GatewayText::kGatewayUnreachable);
     EXPECT_EQ(shown(dlg), QString());
     QTest::qWait(20);
     EXPECT_EQ(gateway.calls(), QStringList { "getAccountBalance" });
@@ -226,10 +226,10 @@ TEST_F(MainWindowTest, NinePagesInOrderAndTheTabOperations)
     EXPECT_EQ(dlg.windowTitle(), "Quillmoor(TM) : Messaging Client v2.24");
     EXPECT_EQ(dlg.findChild<QLineEdit*>("userName")->text(), "DEMO");
     auto* tabs = dlg.findChild<QTabWidget*>("tabs");
-    const QStringList captions = { "SMS", "WAP", "MMS", "Fax", "Receive Messages", "Contacts", "Account History",
-        "Status", "Settings" };
-    const QStringList classes = { "CBrevantSMSDlg", "CBrevantWAPDlg", "CBrevantMMSDlg", "CBrevantFaxDlg",
-        "CReceiveDlg", "CAddressBookDlg", "CAccountHistoryDlg", "CStatusDlg", "CSettingsDlg" };
+    const QStringList captions
+        = { "SMS", "WAP", "MMS", "Fax", "Receive Messages", "Contacts", "Account History", "Status", "Settings" };
+    const QStringList classes = { "CBrevantSMSDlg", "CBrevantWAPDlg", "CBrevantMMSDlg", "CBrevantFaxDlg", "CReceiveDlg",
+        "CAddressBookDlg", "CAccountHistoryDlg", "CStatusDlg", "CSettingsDlg" };
     ASSERT_EQ(tabs->count(), 9);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);

@@ -9,6 +9,7 @@
 #include "app/CBrevantApp.h"
 #include "app/CBrevantDlg.h"
 #include "app/CLoginDlg.h"
+#include "gateway/GatewayText.h"
 #include "messaging/CBrevantFaxDlg.h"
 #include "messaging/CBrevantMMSDlg.h"
 #include "messaging/CBrevantWAPDlg.h"
@@ -30,7 +31,7 @@
 namespace {
 
 const QString kOk = QStringLiteral("<nErrorCode>0</nErrorCode>");
-const QString kUnreachable = AppText::kGatewayUnreachable;
+const QString kUnreachable = GatewayText::kGatewayUnreachable;
 
 // What differs between the three tabs, as the tests expect it.
 struct TabCase

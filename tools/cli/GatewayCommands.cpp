@@ -5,6 +5,7 @@
 #include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
 #include "gateway/Locator.h"
 #include "messaging/MediaSend.h"
 #include "messaging/MessagingText.h"
@@ -332,7 +333,7 @@ public:
         }
         // As the main window does, the answer's error code is not looked at.
         if (status != 0)
-            return fail(AppText::kGatewayUnreachable);
+            return fail(GatewayText::kGatewayUnreachable);
         printOut(QString::number(response.dValue, 'f', 2));
         return result();
     }
@@ -348,7 +349,7 @@ public:
             status = client.getStatus(m_app.session().sessionId, receipt, response);
         }
         if (status != 0)
-            return fail(AppText::kGatewayUnreachable);
+            return fail(GatewayText::kGatewayUnreachable);
         if (response.nErrorCode == kSessionExpiredCode)
             return fail(StatusTabText::kSessionExpired);
         if (response.nErrorCode != 0)
@@ -497,11 +498,11 @@ private:
         }
         password.fill(QLatin1Char(' '));
         if (status != 0)
-            fail(AppText::kGatewayUnreachable);
+            fail(GatewayText::kGatewayUnreachable);
         else if (response.nErrorCode == kWrongPasswordCode)
-            fail(AppText::kWrongPassword);
+            fail(GatewayText::kWrongPassword);
         else if (response.nErrorCode != 0)
-            fail(AppText::kLoginError.arg(response.nErrorCode));
+            fail(GatewayText::kLoginError.arg(response.nErrorCode));
         else if (response.sSession.isEmpty())
             fail(kNoSession);
         if (m_failed)
