@@ -15,9 +15,8 @@ int main(int argc, char** argv)
 
     CBrevantApp app;
     DesktopStartup startup(app);
-    app.setStartupServices(&startup);
-    app.initInstance();
-    const int status = app.exitInstance();
+    app.initInstance(startup);
+    const int status = app.exitInstance(startup);
     qm::setProgressWindowFactory({});
     return status;
 }

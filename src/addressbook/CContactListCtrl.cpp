@@ -2,8 +2,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "addressbook/CContactDetailsDlg.h"
-#include "app/CBrevantApp.h"
-#include "import/ImportEntry.h"
+#include "base/Notice.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -26,7 +25,8 @@ QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
     return menu;
 }
 
-CContactListCtrl::CContactListCtrl(QWidget* parent) : CContactView(ContactListModel::Layout::Details, parent)
+CContactListCtrl::CContactListCtrl(const qm::AddressBookContext& book, QWidget* parent)
+    : CContactView(ContactListModel::Layout::Details, parent), m_book(book)
 {
     setColumnWidths({ 150, 120, 40, 40, 120 });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -60,35 +60,25 @@ void CContactListCtrl::keyPressEvent(QKeyEvent* event)
     CContactView::keyPressEvent(event);
 }
 
-bool CContactListCtrl::addNewContact(ContactGroup* group, const ImportEntry* entry, bool showInList)
+bool CContactListCtrl::addNewContact(ContactGroup* group, const ContactRecord* fields, bool showInList)
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return false;
     auto record = std::make_unique<ContactRecord>();
-    if (entry) {
-        record->Name = entry->Name;
-        record->Phone = entry->Phone;
-        record->SMS = entry->SMS ? QStringLiteral("Y") : QStringLiteral("N");
-        record->Media = entry->Media ? QStringLiteral("Y") : QStringLiteral("N");
-        for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
-            record->setExtra(n, entry->Extra[size_t(n - 1)]);
+    if (fields) {
+        record->copyFieldsFrom(*fields);
     } else {
-        CContactDetailsDlg dialog(*record, this);
+        CContactDetailsDlg dialog(m_book, *record, this);
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
-    const QString folder = app->getContactsFolder();
-    ContactRecord* raw = record.get();
-    saveContact(folder, app->contacts(), raw, true);
-    // A record of that Name already held took the fields; ours is then dropped.
-    ContactRecord* held = app->contacts().find(raw->Name);
-    if (held == raw)
-        record.release();
+    const QString folder = m_book.contactsFolder();
+    qm::Notices notices;
+    // A record of that Name already held takes the fields; ours is then dropped.
+    ContactRecord* held = saveContact(folder, m_book.contacts, std::move(record), notices);
+    if (held && group)
+        group->addContact(held, folder, notices);
+    qm::showNotices(notices);
     if (!held)
         return false;
-    if (group)
-        group->addContact(held, true, folder);
     if (showInList) {
         contactModel()->appendContact(held);
         contactModel()->sortByName();

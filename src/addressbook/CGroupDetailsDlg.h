@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressbook/AddressBookContext.h"
 #include "addressbook/ContactRecord.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class CGroupDetailsDlg : public QDialog
     Q_OBJECT
 
 public:
-    CGroupDetailsDlg(ContactGroup& group, QWidget* parent = nullptr);
+    CGroupDetailsDlg(const qm::AddressBookContext& book, ContactGroup& group, QWidget* parent = nullptr);
 
     bool isAddMode() const { return m_addMode; }
     const ContactMap& workingMembers() const { return m_members; }
@@ -32,6 +33,7 @@ private:
     void onRemove();
     void onMoreAttributes();
 
+    qm::AddressBookContext m_book;
     ContactGroup& m_group;
     bool m_addMode = true;
     ContactMap m_members;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressbook/AddressBookContext.h"
 #include "addressbook/ContactRecord.h"
 
 #include <QDialog>
@@ -23,9 +24,11 @@ class CSelectContactsDlg : public QDialog
 
 public:
     // A sending tab's selection set.
-    CSelectContactsDlg(ContactSelection& selection, const QString& type, QWidget* parent = nullptr);
+    CSelectContactsDlg(const qm::AddressBookContext& book, ContactSelection& selection, const QString& type,
+        QWidget* parent = nullptr);
     // A working membership (the Group Details dialog).
-    CSelectContactsDlg(ContactMap& selection, const QString& type, QWidget* parent = nullptr);
+    CSelectContactsDlg(
+        const qm::AddressBookContext& book, ContactMap& selection, const QString& type, QWidget* parent = nullptr);
 
     QString type() const { return m_type; }
     // The ticked contacts, in the list's order.
@@ -35,7 +38,8 @@ public slots:
     void accept() override;
 
 private:
-    CSelectContactsDlg(const QSet<QString>& ticked, const QString& type, QWidget* parent);
+    CSelectContactsDlg(
+        const qm::AddressBookContext& book, const QSet<QString>& ticked, const QString& type, QWidget* parent);
     void createControls();
     void connectControls();
     void fillGroups();
@@ -43,6 +47,7 @@ private:
     void onClearAll();
     void onSearch(const QString& text);
 
+    qm::AddressBookContext m_book;
     ContactSelection* m_selection = nullptr;
     ContactMap* m_map = nullptr;
     QString m_type;

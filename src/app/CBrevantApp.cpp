@@ -48,11 +48,8 @@ CBrevantApp::~CBrevantApp()
         g_app = nullptr;
 }
 
-bool CBrevantApp::initInstance()
+bool CBrevantApp::initInstance(StartupServices& steps)
 {
-    Q_ASSERT(m_services);
-    StartupServices& steps = *m_services;
-
     qm::showProgress(AppText::kLoadingContacts, nullptr);
 
     if (!steps.loadAddressBook()) {
@@ -91,19 +88,16 @@ bool CBrevantApp::initInstance()
     return true;
 }
 
-int CBrevantApp::exitInstance()
+int CBrevantApp::exitInstance(StartupServices& steps)
 {
     qm::hideProgress();
-    if (m_services) {
-        StartupServices& steps = *m_services;
-        steps.releaseAddressBook();
-        if (statusChanged())
-            steps.saveStatus();
-        steps.releaseStatus();
-        if (!m_session.sessionId.isEmpty())
-            steps.endSession(m_session.sessionId);
-        steps.dropAllItemIndexes();
-    }
+    steps.releaseAddressBook();
+    if (statusChanged())
+        steps.saveStatus();
+    steps.releaseStatus();
+    if (!m_session.sessionId.isEmpty())
+        steps.endSession(m_session.sessionId);
+    steps.dropAllItemIndexes();
     return m_exitCode;
 }
 
@@ -199,6 +193,16 @@ void CBrevantApp::setSenderPhoneNumber(const QString& text)
 {
     writeProfileString(QStringLiteral("Mobile"), QStringLiteral("PhoneNumber"), text);
     m_senderPhoneNumber = text;
+}
+
+QString CBrevantApp::loginUserName() const
+{
+    return readProfileString(QStringLiteral("Login"), QStringLiteral("User"));
+}
+
+void CBrevantApp::setLoginUserName(const QString& name)
+{
+    writeProfileString(QStringLiteral("Login"), QStringLiteral("User"), name);
 }
 
 QString CBrevantApp::statusFilePath()

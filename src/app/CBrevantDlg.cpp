@@ -3,6 +3,7 @@
 #include "addressbook/CAddressBookDlg.h"
 #include "app/CAboutDlg.h"
 #include "app/CBrevantApp.h"
+#include "app/CLoginDlg.h"
 #include "app/CNewsDlg.h"
 #include "base/MessageBox.h"
 #include "base/Progress.h"
@@ -12,6 +13,7 @@
 #include "controls/Site.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewayText.h"
+#include "import/ImportIntoGroup.h"
 #include "messaging/CBrevantFaxDlg.h"
 #include "messaging/CBrevantMMSDlg.h"
 #include "messaging/CBrevantSMSDlg.h"
@@ -35,10 +37,11 @@ constexpr int kWidth = 566;
 constexpr int kHeight = 338;
 } // namespace
 
-CBrevantDlg::CBrevantDlg(QWidget* parent)
+CBrevantDlg::CBrevantDlg(const qm::MessagingContext& context, QWidget* parent)
     : QDialog(parent,
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
             | Qt::WindowCloseButtonHint)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("mainWindow"));
     buildControls();
@@ -47,8 +50,7 @@ CBrevantDlg::CBrevantDlg(QWidget* parent)
     addPages();
     connectControls();
 
-    if (CBrevantApp* app = theApp())
-        m_userName = app->session().userName;
+    m_userName = m_context.account.session.userName;
     m_userEdit->setText(m_userName.toUpper());
 
     if (!readBalance())
@@ -128,21 +130,38 @@ void CBrevantDlg::connectControls()
     // Window managers here have no system menu to extend: the About item is
     // on the window's context menu and on F1.
     auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(about, &QShortcut::activated, this, &CBrevantDlg::showAbout);
+    connect(about, &QShortcut::activated, this, [this] { showAbout(this); });
+}
+
+template<typename Tab> Tab* CBrevantDlg::addAboutPage(Tab* page, const QString& caption)
+{
+    connect(page, &Tab::aboutRequested, this, [this, page] { showAbout(page); });
+    addPage(page, caption);
+    return page;
+}
+
+void CBrevantDlg::connectSendingTab(qm::SendingTab* tab)
+{
+    connect(tab, &qm::SendingTab::statusTabRequested, this, &CBrevantDlg::showStatusTab);
+    connect(tab, &qm::SendingTab::contactsTabRequested, this, &CBrevantDlg::showContactsTab);
+    connect(tab, &qm::SendingTab::loginRequested, this, &CBrevantDlg::logInAgain);
 }
 
 void CBrevantDlg::addPages()
 {
-    addPage(new CBrevantSMSDlg, QStringLiteral("SMS"));
-    addPage(new CBrevantWAPDlg, QStringLiteral("WAP"));
-    addPage(new CBrevantMMSDlg, QStringLiteral("MMS"));
-    addPage(new CBrevantFaxDlg, QStringLiteral("Fax"));
-    addPage(new CReceiveDlg, QStringLiteral("Receive Messages"));
-    addPage(new CAddressBookDlg, QStringLiteral("Contacts"));
-    addPage(new CAccountHistoryDlg, QStringLiteral("Account History"));
-    m_statusPage = new CStatusDlg;
-    addPage(m_statusPage, QStringLiteral("Status"));
-    addPage(new CSettingsDlg, QStringLiteral("Settings"));
+    const qm::AccountContext& account = m_context.account;
+    connectSendingTab(addAboutPage(new CBrevantSMSDlg(m_context), QStringLiteral("SMS")));
+    connectSendingTab(addAboutPage(new CBrevantWAPDlg(m_context), QStringLiteral("WAP")));
+    connectSendingTab(addAboutPage(new CBrevantMMSDlg(m_context), QStringLiteral("MMS")));
+    connectSendingTab(addAboutPage(new CBrevantFaxDlg(m_context), QStringLiteral("Fax")));
+    addAboutPage(new CReceiveDlg(account), QStringLiteral("Receive Messages"));
+    CAddressBookDlg* contacts = addAboutPage(new CAddressBookDlg(m_context.addressBook), QStringLiteral("Contacts"));
+    connect(contacts, &CAddressBookDlg::importRequested, this,
+        [this, contacts] { qm::importIntoGroup(*contacts, m_context.addressBook); });
+    addAboutPage(new CAccountHistoryDlg(account), QStringLiteral("Account History"));
+    m_statusPage = addAboutPage(new CStatusDlg(account), QStringLiteral("Status"));
+    connect(m_statusPage, &CStatusDlg::loginRequested, this, &CBrevantDlg::logInAgain);
+    addAboutPage(new CSettingsDlg(account), QStringLiteral("Settings"));
 }
 
 void CBrevantDlg::addPage(QWidget* page, const QString& caption)
@@ -195,14 +214,12 @@ QString CBrevantDlg::lowBalanceText()
 
 bool CBrevantDlg::readBalance()
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return false;
+    const GatewaySession& session = m_context.account.session;
     BalanceResponse response;
     int status = 0;
     {
-        GatewayClient client(app->session());
-        status = client.getAccountBalance(app->session().sessionId, response);
+        GatewayClient client(session);
+        status = client.getAccountBalance(session.sessionId, response);
     }
     if (status != 0) {
         qm::hideProgress();
@@ -211,7 +228,7 @@ bool CBrevantDlg::readBalance()
     }
     if (response.dValue <= 0.0) {
         qm::hideProgress();
-        app->setZeroBalance(true);
+        m_context.zeroBalance = true;
         qm::messageBox(zeroBalanceText(), qm::MB_ICONINFORMATION);
     } else if (response.dValue < kLowBalance) {
         qm::hideProgress();
@@ -248,7 +265,7 @@ void CBrevantDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* about = menu.addAction(kAboutItem);
     about->setShortcut(QKeySequence(Qt::Key_F1));
     if (menu.exec(event->globalPos()) == about)
-        showAbout();
+        showAbout(this);
 }
 
 void CBrevantDlg::showNews()
@@ -257,7 +274,7 @@ void CBrevantDlg::showNews()
     response.nErrorCode = -1;
     int status = -1;
     {
-        GatewayClient client(theApp()->session());
+        GatewayClient client(m_context.account.session);
         status = client.getNews(response);
     }
     if (status == 0 && response.nErrorCode == 0) {
@@ -269,8 +286,14 @@ void CBrevantDlg::showNews()
     qm::hideProgress();
 }
 
-void CBrevantDlg::showAbout()
+void CBrevantDlg::showAbout(QWidget* parent)
 {
-    CAboutDlg about(this);
+    CAboutDlg about(parent);
     about.exec();
+}
+
+void CBrevantDlg::logInAgain()
+{
+    CLoginDlg login(m_context.account.session, m_context.account.settings);
+    login.exec();
 }

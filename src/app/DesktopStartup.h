@@ -4,7 +4,9 @@
 
 class CBrevantApp;
 
-// The start-up and shutdown steps of the desktop program.
+// The start-up and shutdown steps of the desktop program, on the state of
+// the application object they are made for; the application object knows
+// them only as StartupServices, handed to initInstance and exitInstance.
 class DesktopStartup : public StartupServices
 {
 public:

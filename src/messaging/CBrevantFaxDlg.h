@@ -7,8 +7,8 @@ class CBrevantFaxDlg : public CMediaSendDlg
 {
     Q_OBJECT
 public:
-    explicit CBrevantFaxDlg(QWidget* parent = nullptr)
-        : CMediaSendDlg(MediaKind::Fax, QStringLiteral("CBrevantFaxDlg"), parent)
+    explicit CBrevantFaxDlg(const qm::MessagingContext& context, QWidget* parent = nullptr)
+        : CMediaSendDlg(MediaKind::Fax, QStringLiteral("CBrevantFaxDlg"), context, parent)
     {
     }
 };

@@ -7,8 +7,8 @@ class CBrevantMMSDlg : public CMediaSendDlg
 {
     Q_OBJECT
 public:
-    explicit CBrevantMMSDlg(QWidget* parent = nullptr)
-        : CMediaSendDlg(MediaKind::Mms, QStringLiteral("CBrevantMMSDlg"), parent)
+    explicit CBrevantMMSDlg(const qm::MessagingContext& context, QWidget* parent = nullptr)
+        : CMediaSendDlg(MediaKind::Mms, QStringLiteral("CBrevantMMSDlg"), context, parent)
     {
     }
 };

@@ -7,8 +7,8 @@ class CBrevantWAPDlg : public CMediaSendDlg
 {
     Q_OBJECT
 public:
-    explicit CBrevantWAPDlg(QWidget* parent = nullptr)
-        : CMediaSendDlg(MediaKind::Wap, QStringLiteral("CBrevantWAPDlg"), parent)
+    explicit CBrevantWAPDlg(const qm::MessagingContext& context, QWidget* parent = nullptr)
+        : CMediaSendDlg(MediaKind::Wap, QStringLiteral("CBrevantWAPDlg"), context, parent)
     {
     }
 };

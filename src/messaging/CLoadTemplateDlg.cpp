@@ -1,7 +1,6 @@
 #include "messaging/CLoadTemplateDlg.h"
 
 #include "addressbook/FileNames.h"
-#include "app/CBrevantApp.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
@@ -14,12 +13,10 @@
 #include <QLabel>
 #include <QListWidget>
 
-CLoadTemplateDlg::CLoadTemplateDlg(QWidget* parent) : QDialog(parent)
+CLoadTemplateDlg::CLoadTemplateDlg(const QString& folder, QWidget* parent) : QDialog(parent), m_folder(folder)
 {
     setObjectName(QStringLiteral("loadTemplateDialog"));
     setWindowTitle(kTitle);
-    if (CBrevantApp* app = theApp())
-        m_folder = app->getTemplatesFolder();
     createControls();
     connectControls();
     qm::setDialogIcons(this);

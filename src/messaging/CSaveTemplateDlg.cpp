@@ -1,6 +1,5 @@
 #include "messaging/CSaveTemplateDlg.h"
 
-#include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
@@ -12,8 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CSaveTemplateDlg::CSaveTemplateDlg(const QString& contacts, const QString& message, QWidget* parent)
-    : QDialog(parent), m_contacts(contacts), m_message(message)
+CSaveTemplateDlg::CSaveTemplateDlg(
+    const QString& folder, const QString& contacts, const QString& message, QWidget* parent)
+    : QDialog(parent), m_folder(folder), m_contacts(contacts), m_message(message)
 {
     setObjectName(QStringLiteral("saveTemplateDialog"));
     setWindowTitle(kTitle);
@@ -60,8 +60,7 @@ void CSaveTemplateDlg::onSave()
     saved.name = m_name;
     saved.contacts = m_contacts;
     saved.message = m_message;
-    CBrevantApp* app = theApp();
-    if (!app || !saved.save(app->getTemplatesFolder())) {
+    if (!saved.save(m_folder)) {
         qm::messageBox(MessagingText::kTemplateNotSaved, qm::MB_ICONSTOP);
         return;
     }

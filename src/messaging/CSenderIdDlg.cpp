@@ -1,6 +1,5 @@
 #include "messaging/CSenderIdDlg.h"
 
-#include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
@@ -22,12 +21,11 @@ const QString kAnyNote = QStringLiteral(
     "If your account has been enabled to set any Sender Id then simply just set your mobile Sender Id below. ");
 } // namespace
 
-CSenderIdDlg::CSenderIdDlg(QWidget* parent) : QDialog(parent)
+CSenderIdDlg::CSenderIdDlg(qm::Settings& settings, QWidget* parent) : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("senderIdDialog"));
     setWindowTitle(kTitle);
-    if (CBrevantApp* app = theApp())
-        m_senderId = app->getSenderPhoneNumber();
+    m_senderId = m_settings.getSenderPhoneNumber();
     createControls();
     connectControls();
     qm::setDialogIcons(this);
@@ -85,7 +83,6 @@ void CSenderIdDlg::onSave()
         return;
     }
     m_senderId = text;
-    if (CBrevantApp* app = theApp())
-        app->setSenderPhoneNumber(m_senderId);
+    m_settings.setSenderPhoneNumber(m_senderId);
     accept();
 }

@@ -1,9 +1,8 @@
 #include "messaging/MediaSend.h"
 
-#include "app/CBrevantApp.h"
 #include "base/CodePage.h"
-#include "base/MessageBox.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewaySession.h"
 #include "gateway/GatewayText.h"
 #include "messaging/MessagingText.h"
 
@@ -14,11 +13,6 @@ namespace {
 
 // The system's error text goes into the message at most this long.
 constexpr int kMaxErrorText = 1024;
-
-void stop(const QString& text)
-{
-    qm::messageBox(text, qm::MB_ICONSTOP);
-}
 
 const MediaTab kMms { MediaKind::Mms, QStringLiteral("MMS"), RecipientList::Tab::Mms, true, true, true, 10240, 10240,
     QStringLiteral("description"), MessagingText::kNoMmsFile, MessagingText::kMmsTooLarge, MessagingText::kMmsNoMemory,
@@ -38,39 +32,36 @@ const MediaTab kFax { MediaKind::Fax, QStringLiteral("Fax"), RecipientList::Tab:
     { MessagingText::kFaxUnreachable, MessagingText::kFaxSendError, MessagingText::kFaxSomeRefused,
         MessagingText::kFaxDelivered } };
 
-bool openError(const MediaTab& tab, const QFile& file)
+void openError(const MediaTab& tab, const QFile& file, qm::Notices& notices)
 {
-    stop(tab.openError.arg(file.errorString().left(kMaxErrorText)));
+    notices.append(qm::errorNotice(tab.openError.arg(file.errorString().left(kMaxErrorText))));
+}
+
+bool refuse(const QString& text, qm::Notices& notices)
+{
+    notices.append(qm::errorNotice(text));
     return false;
 }
 
 // Steps 2 to 5: what the tab checks before it touches the file or the gateway.
-bool checkBeforeSend(
-    const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients, bool zeroBalance)
+bool checkBeforeSend(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
+    bool zeroBalance, qm::Notices& notices)
 {
-    if (message.filePath.isEmpty()) {
-        stop(tab.noFile);
-        return false;
-    }
-    if (!recipients.checkForSend())
+    if (message.filePath.isEmpty())
+        return refuse(tab.noFile, notices);
+    if (!recipients.checkForSend(notices))
         return false;
     if (tab.hasText) {
         const QString text = mediaWireText(message.text);
-        if (tab.maxTextBytes > 0 && qm::codepage::encode(text).size() > tab.maxTextBytes) {
-            stop(MessagingText::kDescriptionTooLong);
-            return false;
-        }
+        if (tab.maxTextBytes > 0 && qm::codepage::encode(text).size() > tab.maxTextBytes)
+            return refuse(MessagingText::kDescriptionTooLong, notices);
         const QChar bad = qm::codepage::firstUnencodable(text);
-        if (!bad.isNull()) {
-            stop(MessagingText::kTextNotInCodePage.arg(bad).arg(tab.textName));
-            return false;
-        }
+        if (!bad.isNull())
+            return refuse(MessagingText::kTextNotInCodePage.arg(bad).arg(tab.textName), notices);
     }
-    if (!qm::codepage::canEncode(message.filePath)) {
-        stop(MessagingText::kFileNameNotInCodePage.arg(message.filePath));
-        return false;
-    }
-    return checkBalance(zeroBalance);
+    if (!qm::codepage::canEncode(message.filePath))
+        return refuse(MessagingText::kFileNameNotInCodePage.arg(message.filePath), notices);
+    return checkBalance(zeroBalance, notices);
 }
 
 } // namespace
@@ -88,9 +79,9 @@ const MediaTab& mediaTab(MediaKind kind)
     return kFax;
 }
 
-qint64 mediaLimit(const MediaTab& tab)
+qint64 mediaLimit(const MediaTab& tab, const GatewaySession& session)
 {
-    return tab.mobileLimit ? getMaxFileSizeMobile() : getMaxFileSize();
+    return tab.mobileLimit ? session.maxFileSizeMobile : session.maxFileSize;
 }
 
 QString mediaWireText(const QString& text)
@@ -101,23 +92,23 @@ QString mediaWireText(const QString& text)
     return wire;
 }
 
-std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path, qint64 limit)
+std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path, qint64 limit, qm::Notices& notices)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        openError(tab, file);
+        openError(tab, file, notices);
         return std::nullopt;
     }
     const qint64 length = file.size();
     if (length > limit) {
-        stop(tab.tooLarge);
+        refuse(tab.tooLarge, notices);
         return std::nullopt;
     }
     QByteArray data;
     try {
         data.resize(length);
     } catch (const std::bad_alloc&) {
-        stop(tab.noMemory);
+        refuse(tab.noMemory, notices);
         return std::nullopt;
     }
     qint64 done = 0;
@@ -125,7 +116,7 @@ std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path
         const qint64 got = file.read(data.data() + done, length - done);
         if (got <= 0) {
             // A file that shrank since its length was taken reads short.
-            openError(tab, file);
+            openError(tab, file, notices);
             return std::nullopt;
         }
         done += got;
@@ -166,13 +157,18 @@ SendRequest mediaRequest(
     return request;
 }
 
-std::optional<SendResult> sendMedia(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
+SendResult sendMedia(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
     bool zeroBalance, const GatewaySession& session, StatusStore& status, const SendHooks& hooks)
 {
-    if (!checkBeforeSend(tab, message, recipients, zeroBalance))
-        return std::nullopt;
-    const std::optional<QByteArray> data = readMediaFile(tab, message.filePath, mediaLimit(tab));
-    if (!data)
-        return std::nullopt;
+    SendResult refused;
+    refused.outcome = SendResult::Outcome::NotSent;
+    qm::Notices notices;
+    std::optional<QByteArray> data;
+    if (checkBeforeSend(tab, message, recipients, zeroBalance, notices))
+        data = readMediaFile(tab, message.filePath, mediaLimit(tab, session), notices);
+    if (!data) {
+        refused.notice = notices.value(0);
+        return refused;
+    }
     return sendMessage(mediaRequest(tab, message, *data, recipients.numbers()), session, status, hooks);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/AnchorLayout.h"
+#include "status/AccountContext.h"
 
 #include <QWidget>
 
@@ -19,10 +20,13 @@ class CAccountHistoryDlg : public QWidget
 public:
     enum Column { IdColumn, DateColumn, AmountColumn, DescriptionColumn };
 
-    explicit CAccountHistoryDlg(QWidget* parent = nullptr);
+    explicit CAccountHistoryDlg(const qm::AccountContext& account, QWidget* parent = nullptr);
 
     // Empties the list and fills it from the gateway's answer.
     void refresh();
+
+signals:
+    void aboutRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,6 +38,7 @@ private:
     void anchorControls();
     void fillList(const QList<AccountHistoryRow>& rows);
 
+    qm::AccountContext m_account;
     // The first fetch waits until the user opens the tab.
     bool m_fetched = false;
     AnchorLayout m_layout;

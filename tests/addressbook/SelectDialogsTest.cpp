@@ -48,7 +48,7 @@ TEST_F(SelectContactsTest, TickingGroupsShowsTheUnionOfTheirMembersAndKeepsShare
     addGroup(QStringLiteral("A"), { QStringLiteral("x"), QStringLiteral("y") });
     addGroup(QStringLiteral("B"), { QStringLiteral("y"), QStringLiteral("z") });
     ContactSelection selection;
-    CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+    CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
     EXPECT_EQ(rows(dialog), (QStringList { "w", "x", "y", "z" }));
 
     const struct
@@ -78,18 +78,18 @@ TEST_F(SelectContactsTest, SelectReplacesTheSelectionAndCancelKeepsIt)
     selection.insert(QStringLiteral("Ann"));
 
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         EXPECT_EQ(rows(dialog), (QStringList { "Ann*", "Bob" })); // the excluded contact is not offered
         click(&dialog, "cancelButton");
         EXPECT_EQ(selection.names(), (QStringList { "NoSms", "Ann" }));
     }
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         click(&dialog, "selectButton");
         EXPECT_EQ(selection.names(), QStringList { "Ann" });
     }
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         click(&dialog, "clearAllButton");
         EXPECT_EQ(rows(dialog), (QStringList { "Ann", "Bob" }));
         click(&dialog, "selectButton");
@@ -116,7 +116,7 @@ TEST_F(SelectContactsTest, TheTypeDecidesWhoIsOfferedAndTheThirdColumn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         ContactSelection selection;
-        CSelectContactsDlg dialog(selection, QString::fromLatin1(c.type));
+        CSelectContactsDlg dialog(book(), selection, QString::fromLatin1(c.type));
         EXPECT_EQ(rows(dialog), c.names);
         auto* list = child<CContactView>(&dialog, "contactList");
         EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Phone"));
@@ -130,7 +130,7 @@ TEST_F(SelectContactsTest, SearchHidesRowsButKeepsTheirTicks)
     addContact(QStringLiteral("Bob"), QStringLiteral("+6140022"));
     ContactSelection selection;
     selection.insert(QStringLiteral("Ann"));
-    CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+    CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
     typeInto(&dialog, "contactSearch", QStringLiteral("40022"));
     EXPECT_EQ(rows(dialog), QStringList { "Bob" });
     click(&dialog, "selectButton");
@@ -144,14 +144,14 @@ TEST_F(SelectContactsTest, AContactDeletedWhileSelectedIsDroppedSafely)
     addGroup(QStringLiteral("Team"), { QStringLiteral("Ann"), QStringLiteral("Bob") });
     ContactSelection selection;
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         toggleGroup(dialog, QStringLiteral("Team"));
         click(&dialog, "selectButton");
     }
     ASSERT_EQ(selection.names(), (QStringList { "Ann", "Bob" }));
 
     // Deleted through the Contacts tab, as the user would.
-    CAddressBookDlg tab;
+    CAddressBookDlg tab(book());
     tab.groupTree()->setCurrentItem(tab.letterNode(u'A'));
     tab.contactList()->selectionModel()->select(
         tab.contactList()->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -164,7 +164,7 @@ TEST_F(SelectContactsTest, AContactDeletedWhileSelectedIsDroppedSafely)
         offered = rows(*dialog);
         click(dialog, "cancelButton");
     });
-    CSelectContactsDlg(selection, QStringLiteral("SMS")).exec();
+    CSelectContactsDlg(book(), selection, QStringLiteral("SMS")).exec();
     EXPECT_EQ(offered, QStringList { "Bob*" });
 
     // The rebuild of a tab's recipients from the set.
@@ -198,7 +198,7 @@ TEST_F(SelectByExtraTest, ValuesOfOneAttributeAreAlternativesAndAttributesAreAll
         contact->Extra1 = QString::fromLatin1(c.extra1);
         contact->Extra2 = QString::fromLatin1(c.extra2);
     }
-    CSelectByExtraDlg dialog;
+    CSelectByExtraDlg dialog(book());
     auto* extra1 = child<QListWidget>(&dialog, "extra1List");
     auto* extra2 = child<QListWidget>(&dialog, "extra2List");
     ASSERT_EQ(extra1->count(), 3);

@@ -87,12 +87,11 @@ protected:
         CBrevantApp app(QStringLiteral("simulator-test"));
         app.setModuleFolderForTesting(profile.path());
         DesktopStartup startup(app);
-        app.setStartupServices(&startup);
         DialogAnswerer answerer(logIn);
-        ranMainWindow = app.initInstance();
+        ranMainWindow = app.initInstance(startup);
         sessionAfterLogin = app.session().sessionId;
         gatewayPort = app.session().gatewayPort;
-        app.exitInstance();
+        app.exitInstance(startup);
         return answerer.seen;
     }
 

@@ -125,7 +125,7 @@ protected:
         gateway.answer("setSmsSenderId", kOk);
         addContact("Ann", "+6140011", "+6190011");
         addContact("Bob", "+6140022", "+6190022");
-        window = std::make_unique<CBrevantDlg>();
+        window = std::make_unique<CBrevantDlg>(app.messagingContext());
         waitUntil([this] { return gateway.calls().contains("getNews"); });
         app.setMainWindow(window.get());
         previousChooser = qm::setFileChooser([this](QWidget*) { return chosenFile; });
@@ -139,11 +139,11 @@ protected:
 
     void addContact(const char* name, const char* phone, const char* fax)
     {
-        auto* contact = new ContactRecord;
+        auto contact = std::make_unique<ContactRecord>();
         contact->Name = QString::fromLatin1(name);
         contact->Phone = QString::fromLatin1(phone);
         contact->Fax = QString::fromLatin1(fax);
-        saveContact(QString(), app.contacts(), contact, false);
+        app.contacts().put(std::move(contact));
     }
 
     CMediaSendDlg* tab() const { return qobject_cast<CMediaSendDlg*>(window->page(page)); }

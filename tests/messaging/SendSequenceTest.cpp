@@ -30,7 +30,6 @@ protected:
         session.sessionId = QStringLiteral("S-7");
         hooks.showProgress = [this] { events << "show"; };
         hooks.hideProgress = [this] { events << "hide"; };
-        hooks.relogin = [this] { events << "login"; };
         hooks.now = [] { return QDateTime(QDate(2011, 12, 16), QTime(14, 5, 0)); };
     }
 
@@ -108,8 +107,9 @@ TEST_F(SendSequenceTest, SuccessMakesOneRecordPerNumberAndSaysSo)
     const SendResult result = send("+6140011,+6140022");
     EXPECT_EQ(result.outcome, SendResult::Outcome::Sent);
     EXPECT_EQ(events, (QStringList { "show", "hide" }));
-    EXPECT_EQ(messages.texts(), QStringList { kDelivered });
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONINFORMATION));
+    EXPECT_EQ(result.notice.text, kDelivered);
+    EXPECT_EQ(result.notice.kind, qm::Notice::Kind::Information);
+    EXPECT_EQ(messages.count(), 0);
     ASSERT_EQ(status.count(), 2);
     const StatusRecord* r2 = status.find("R2");
     ASSERT_NE(r2, nullptr);
@@ -127,10 +127,10 @@ TEST_F(SendSequenceTest, RefusedNumbersAreListedAndStillRecorded)
     const SendResult result = send("+6140011,+6140022,+6140033");
     EXPECT_EQ(result.outcome, SendResult::Outcome::SomeRefused);
     EXPECT_EQ(result.refusedNumbers, QStringList { "+6140022" });
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts()[0],
+    EXPECT_EQ(result.notice.text,
         "Warning - The server was unable to send your message to the following numbers\n+6140022\n");
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONINFORMATION));
+    EXPECT_EQ(result.notice.kind, qm::Notice::Kind::Information);
+    EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(status.count(), 3);
     EXPECT_NE(status.find("FAIL"), nullptr);
 }
@@ -160,7 +160,7 @@ TEST_F(SendSequenceTest, ReceiptCountMismatchMakesNoRecordsButStillReports)
             = sendMessage(smsRequest("Hi", false, "+6140011,+6140022", "Send Message Now", {}, {}), session, store);
         EXPECT_EQ(result.recordsAdded, 0);
         EXPECT_EQ(store.count(), 0);
-        EXPECT_EQ(messages.texts(), QStringList { c.message });
+        EXPECT_EQ(result.notice.text, c.message);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(SendSequenceTest, FailuresStopWithTheirMessage)
             "Send Message Now", "+614", O::SenderIdRefused, sender.arg(12), {}, false },
         { "send unanswered", {}, "Send Message Now", "", O::Unreachable, kUnreachable, { "show", "hide" }, true },
         { "session expired", { { "sendSms", receipts("", 7) } }, "Send Message Now", "", O::SessionExpired,
-            "Your Session has expired. Please log back in", { "show", "hide", "login" }, true },
+            "Your Session has expired. Please log back in", { "show", "hide" }, true },
         { "other error", { { "sendSms", receipts("", 9) } }, "Send Message Now", "", O::GatewayError,
             "An error occured while sending your message.\r\nError code: 9", { "show", "hide" }, true },
     };
@@ -209,8 +209,9 @@ TEST_F(SendSequenceTest, FailuresStopWithTheirMessage)
         events.clear();
         const SendResult result = send("+6140011", false, c.schedule, c.senderId);
         EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(messages.texts(), QStringList { c.message });
-        EXPECT_EQ(messages.messages().value(0).icon(), unsigned(qm::MB_ICONSTOP));
+        EXPECT_EQ(result.notice.text, c.message);
+        EXPECT_EQ(result.notice.kind, qm::Notice::Kind::Error);
+        EXPECT_EQ(messages.count(), 0);
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(gw.calls().value(0), "scheduleMessageDisable");
         EXPECT_EQ(gw.calls().contains("sendSms"), c.sendCalled);
@@ -240,14 +241,16 @@ TEST(StatusRecordsTest, RefusedNumbersText)
 TEST(BalanceCheckTest, ZeroBalanceRefusesWithTheSiteAddress)
 {
     MessageRecorder messages;
-    EXPECT_TRUE(checkBalance(false));
-    EXPECT_EQ(messages.count(), 0);
+    qm::Notices notices;
+    EXPECT_TRUE(checkBalance(false, notices));
+    EXPECT_EQ(notices.size(), 0);
     qunsetenv("QUILLMOOR_SITE");
-    EXPECT_FALSE(checkBalance(true));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.texts()[0].startsWith("Your account balance is zero.\r\nPlease go to http://www.quillmoor.com"
-                                               ", sign-in and add credit to your account."));
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONINFORMATION));
+    EXPECT_FALSE(checkBalance(true, notices));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].text.startsWith("Your account balance is zero.\r\nPlease go to http://www.quillmoor.com"
+                                           ", sign-in and add credit to your account."));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Information);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ protected:
         gateway.answer("scheduleMessageEnable", kOk);
         gateway.answer("setSmsSenderId", kOk);
         // No news answer: the main window then opens no news dialog.
-        window = std::make_unique<CBrevantDlg>();
+        window = std::make_unique<CBrevantDlg>(app.messagingContext());
         waitUntil([this] { return gateway.calls().contains("getNews"); });
         app.setMainWindow(window.get());
         sms = qobject_cast<CBrevantSMSDlg*>(window->page(CBrevantDlg::SmsPage));
@@ -318,10 +318,10 @@ TEST_F(SmsTabTest, LoadDialogRefusesBrokenTemplatesAndDeletes)
 
 TEST_F(SmsTabTest, DeleteKeyInTheContactsBoxRemovesAKnownContact)
 {
-    auto* ann = new ContactRecord;
+    auto ann = std::make_unique<ContactRecord>();
     ann->Name = "Ann";
     ann->Phone = "+6140011";
-    saveContact(QString(), app.contacts(), ann, false);
+    app.contacts().put(std::move(ann));
     loadTemplate("Ann [+6140011],Bob [+6140022]", "Hello");
     auto* contacts = sms->findChild<QPlainTextEdit*>("contactsBox");
     contacts->selectAll();

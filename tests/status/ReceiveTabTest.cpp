@@ -48,7 +48,7 @@ protected:
 TEST_F(ReceiveTabTest, NumbersOfTheDeploymentBesideTheUserNameInCapitals)
 {
     app.session().userName = QStringLiteral("Demo.User");
-    CReceiveDlg tab;
+    CReceiveDlg tab(app.accountContext());
     const ReceivingNumbers numbers = receivingNumbers();
     EXPECT_FALSE(numbers.australia.isEmpty());
     EXPECT_FALSE(numbers.malaysia.isEmpty());
@@ -75,7 +75,7 @@ TEST_F(ReceiveTabTest, NumbersOfTheDeploymentBesideTheUserNameInCapitals)
 TEST_F(ReceiveTabTest, AnAccountUnderAParentKeepsOnlyBannerTextAndLogo)
 {
     app.session().userName = QStringLiteral("child@parent");
-    CReceiveDlg tab;
+    CReceiveDlg tab(app.accountContext());
     EXPECT_EQ(visibleControls(tab), (QSet<QString> { "banner", "introText", "logoButton" }));
     EXPECT_EQ(tab.findChild<QLabel*>("introText")->text(),
         "If your parent account has been assigned a dedicated number then it is possible for you to receive replies "
@@ -84,7 +84,7 @@ TEST_F(ReceiveTabTest, AnAccountUnderAParentKeepsOnlyBannerTextAndLogo)
 
 TEST_F(ReceiveTabTest, BannerStretchesAndLogoFollowsTheCorner)
 {
-    CReceiveDlg tab;
+    CReceiveDlg tab(app.accountContext());
     auto* banner = tab.findChild<QLabel*>("banner");
     auto* logo = tab.findChild<QPushButton*>("logoButton");
     EXPECT_FALSE(banner->pixmap().isNull());

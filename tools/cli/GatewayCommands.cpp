@@ -7,6 +7,7 @@
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewayText.h"
 #include "gateway/Locator.h"
+#include "gateway/Login.h"
 #include "messaging/MediaSend.h"
 #include "messaging/MessagingText.h"
 #include "messaging/RecipientList.h"
@@ -27,9 +28,6 @@
 
 namespace cli {
 namespace {
-
-constexpr int kSessionExpiredCode = 7;
-constexpr int kWrongPasswordCode = 4;
 
 // The command line's own texts.
 const QString kNoUser = QStringLiteral(
@@ -350,7 +348,7 @@ public:
         }
         if (status != 0)
             return fail(GatewayText::kGatewayUnreachable);
-        if (response.nErrorCode == kSessionExpiredCode)
+        if (response.nErrorCode == qm::kSessionExpiredCode)
             return fail(StatusTabText::kSessionExpired);
         if (response.nErrorCode != 0)
             return fail(StatusTabText::kGetStatusError.arg(response.nErrorCode));
@@ -392,15 +390,21 @@ public:
         if (composition.text.isEmpty())
             return fail(composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal);
         RecipientList recipients(RecipientList::Tab::Sms);
-        if (!pickRecipients(options, QStringLiteral("SMS"), recipients) || !recipients.checkForSend())
+        if (!pickRecipients(options, QStringLiteral("SMS"), recipients) || !checkForSend(recipients))
             return kFailure;
 
-        if (!logIn() || !checkBalance(zeroBalance()))
+        if (!logIn())
+            return kFailure;
+        qm::Notices refusals;
+        const bool balanceOk = checkBalance(zeroBalance(), refusals);
+        report(refusals);
+        if (!balanceOk)
             return kFailure;
         loadStatusQuietly();
         const SendResult sent = sendMessage(smsRequest(composition.text, options.flash, recipients.numbers(),
                                                 options.scheduleText, options.scheduleGmt, options.senderId),
             m_app.session(), m_app.status());
+        report({ sent.notice });
         if (!sent.answered())
             return kFailure;
         if (m_app.status().changed() && !m_app.status().saveStatus())
@@ -418,7 +422,7 @@ public:
         if (tab.hasText && tab.maxTextBytes == 0 && options.text.size() > tab.boxLimit)
             return fail(kSenderNoteTooLong.arg(tab.boxLimit));
         RecipientList recipients(tab.recipients);
-        if (!pickRecipients(options, QLatin1String(command.takes), recipients) || !recipients.checkForSend())
+        if (!pickRecipients(options, QLatin1String(command.takes), recipients) || !checkForSend(recipients))
             return kFailure;
 
         if (!logIn())
@@ -426,14 +430,14 @@ public:
         loadStatusQuietly();
         const MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
             options.senderId };
-        const std::optional<SendResult> sent
-            = sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
-        if (!sent || !sent->answered())
+        const SendResult sent = sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
+        report({ sent.notice });
+        if (!sent.answered())
             return kFailure;
         if (m_app.status().changed() && !m_app.status().saveStatus())
             m_failed = true;
-        printReceipts(sent->receipts);
-        return sent->outcome == SendResult::Outcome::Sent ? result() : kFailure;
+        printReceipts(sent.receipts);
+        return sent.outcome == SendResult::Outcome::Sent ? result() : kFailure;
     }
 
 private:
@@ -446,6 +450,24 @@ private:
         if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP)
             m_failed = true;
         return qm::IDOK;
+    }
+
+    // What the shared code has to tell, as onMessage prints the rest.
+    void report(const qm::Notices& notices)
+    {
+        for (const qm::Notice& notice : notices) {
+            printError(notice.text);
+            if (notice.isError())
+                m_failed = true;
+        }
+    }
+
+    bool checkForSend(const RecipientList& recipients)
+    {
+        qm::Notices refusals;
+        const bool ok = recipients.checkForSend(refusals);
+        report(refusals);
+        return ok;
     }
 
     int fail(const QString& text)
@@ -490,25 +512,14 @@ private:
             fail(AppText::kLocatorFailed);
             return false;
         }
-        SessionResponse response;
-        int status = 0;
-        {
-            GatewayClient client(m_app.session());
-            status = client.sessionStart(user, password, response);
-        }
+        const qm::LoginOutcome outcome = qm::logIn(m_app.session(), user, password);
         password.fill(QLatin1Char(' '));
-        if (status != 0)
-            fail(GatewayText::kGatewayUnreachable);
-        else if (response.nErrorCode == kWrongPasswordCode)
-            fail(GatewayText::kWrongPassword);
-        else if (response.nErrorCode != 0)
-            fail(GatewayText::kLoginError.arg(response.nErrorCode));
-        else if (response.sSession.isEmpty())
+        if (!outcome.accepted())
+            fail(outcome.errorText());
+        else if (outcome.sessionId.isEmpty())
             fail(kNoSession);
         if (m_failed)
             return false;
-        m_app.session().sessionId = response.sSession;
-        m_app.session().userName = user;
         m_loggedIn = true;
         return true;
     }
@@ -535,7 +546,10 @@ private:
     bool pickRecipients(const SendOptions& options, const QString& takes, RecipientList& recipients)
     {
         if (!options.groupNames.isEmpty() || !options.contactNames.isEmpty()) {
-            if (!loadAddressBook(m_folder, m_contacts, m_groups))
+            qm::Notices notices;
+            const bool loaded = loadAddressBook(m_folder, m_contacts, m_groups, notices);
+            report(notices);
+            if (!loaded)
                 return false;
         }
         const QString kind = recipients.contactKind();
