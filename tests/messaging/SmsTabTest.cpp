@@ -210,10 +210,17 @@ TEST_F(SmsTabTest, ExpiredSessionShowsTheLoginDialog)
     loadTemplate("Ann [+6140011]", "Hello");
     messages.clear();
     bool loginShown = false;
+    int messagesBeforeLogin = -1;
     // The message comes first (answered by the recorder), then the login dialog.
-    onNextModal<CLoginDlg>([](CLoginDlg* d) { d->reject(); }, &loginShown);
+    onNextModal<CLoginDlg>(
+        [this, &messagesBeforeLogin](CLoginDlg* d) {
+            messagesBeforeLogin = messages.count();
+            d->reject();
+        },
+        &loginShown);
     click(sms, "sendButton");
     EXPECT_TRUE(loginShown);
+    EXPECT_EQ(messagesBeforeLogin, 1);
     EXPECT_EQ(messages.texts(), QStringList { "Your Session has expired. Please log back in" });
     EXPECT_EQ(box->toPlainText(), "Hello");
     EXPECT_EQ(app.status().count(), 0);
