@@ -121,34 +121,16 @@ bool isProtectedGroupName(const QString& name)
 
 ContactRecord* AllContacts::put(std::unique_ptr<ContactRecord> contact)
 {
-    if (!contact)
-        return nullptr;
-    if (ContactRecord* held = find(contact->Name)) {
-        if (held != contact.get())
-            held->copyFieldsFrom(*contact);
-        else
-            contact.release(); // already ours
-        return held;
-    }
-    const QString name = contact->Name;
-    return enter(name, std::move(contact));
+    return putMerging(
+        std::move(contact), [](ContactRecord& held, const ContactRecord& fields) { held.copyFieldsFrom(fields); });
 }
 
 ContactGroup* AllGroups::put(std::unique_ptr<ContactGroup> group)
 {
-    if (!group)
-        return nullptr;
-    if (ContactGroup* held = find(group->Name)) {
-        if (held != group.get()) {
-            held->Name = group->Name;
-            held->members = group->members;
-        } else {
-            group.release(); // already ours
-        }
-        return held;
-    }
-    const QString name = group->Name;
-    return enter(name, std::move(group));
+    return putMerging(std::move(group), [](ContactGroup& held, const ContactGroup& replacement) {
+        held.Name = replacement.Name;
+        held.members = replacement.members;
+    });
 }
 
 bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices)

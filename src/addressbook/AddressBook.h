@@ -96,9 +96,21 @@ public:
     }
 
 protected:
-    // Enters item under name, where nothing is held yet.
-    T* enter(const QString& name, std::unique_ptr<T> item)
+    // Enters item under its Name, or lets merge(held, item) give the item of
+    // that Name already held the new values (item is then dropped). Returns
+    // the held item; null for a null item.
+    template<typename Merge> T* putMerging(std::unique_ptr<T> item, Merge merge)
     {
+        if (!item)
+            return nullptr;
+        const QString name = item->Name;
+        if (T* held = find(name)) {
+            if (held != item.get())
+                merge(*held, *item);
+            else
+                item.release(); // already ours
+            return held;
+        }
         T* const raw = item.get();
         m_items.insert(name, raw);
         m_owned.emplace(name, std::move(item));

@@ -12,7 +12,7 @@
 #include "controls/BusyScope.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
-#include "controls/LogoButton.h"
+#include "controls/PageButtons.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 
@@ -30,16 +30,6 @@ constexpr int kPumpCount = 20;
 const QString kLineBreaks = QStringLiteral("\n\n\n\n\n\n\n\n");
 
 using qm::BusyScope;
-
-CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget* parent)
-{
-    auto* button = new CFlatButton(text, parent);
-    button->setObjectName(objectName);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    button->setStandardLook();
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -85,17 +75,18 @@ void CAddressBookDlg::createControls()
     m_description->setGeometry(du.rect(153, 7, 370, 222));
     m_description->hide();
 
-    m_newContactButton = makeButton(QStringLiteral("&New Contact..."), QStringLiteral("newContactButton"), this);
-    m_newGroupButton = makeButton(QStringLiteral("New &Group..."), QStringLiteral("newGroupButton"), this);
-    m_importButton = makeButton(QStringLiteral("&Import..."), QStringLiteral("importButton"), this);
-    m_editButton = makeButton(QStringLiteral("&Edit..."), QStringLiteral("editButton"), this);
-    m_deleteButton = makeButton(QStringLiteral("&Delete"), QStringLiteral("deleteButton"), this);
+    m_newContactButton
+        = qm::makeStandardButton(QStringLiteral("&New Contact..."), QStringLiteral("newContactButton"), this);
+    m_newGroupButton = qm::makeStandardButton(QStringLiteral("New &Group..."), QStringLiteral("newGroupButton"), this);
+    m_importButton = qm::makeStandardButton(QStringLiteral("&Import..."), QStringLiteral("importButton"), this);
+    m_editButton = qm::makeStandardButton(QStringLiteral("&Edit..."), QStringLiteral("editButton"), this);
+    m_deleteButton = qm::makeStandardButton(QStringLiteral("&Delete"), QStringLiteral("deleteButton"), this);
     int x = 7;
     for (CFlatButton* button : { m_newContactButton, m_newGroupButton, m_importButton, m_editButton, m_deleteButton }) {
         button->setGeometry(du.rect(x, 236, 60, 15));
         x += 65;
     }
-    m_detailsButton = makeButton(QStringLiteral("D&etails"), QStringLiteral("detailsButton"), this);
+    m_detailsButton = qm::makeStandardButton(QStringLiteral("D&etails"), QStringLiteral("detailsButton"), this);
     m_detailsButton->setGeometry(du.rect(x, 236, 50, 15));
     m_detailsButton->hide();
 

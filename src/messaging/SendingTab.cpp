@@ -7,7 +7,7 @@
 #include "base/Progress.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
-#include "controls/LogoButton.h"
+#include "controls/PageButtons.h"
 #include "messaging/CRecipientEdit.h"
 #include "messaging/CScheduleDlg.h"
 #include "messaging/CSenderIdDlg.h"

@@ -1,8 +1,7 @@
 #include "status/AccountTabParts.h"
 
-#include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
-#include "controls/LogoButton.h"
+#include "controls/PageButtons.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,12 +10,7 @@ namespace qm::account {
 
 CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget* parent)
 {
-    auto* button = new CFlatButton(text, parent);
-    button->setObjectName(objectName);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    button->setStandardLook();
-    button->setAutoDefault(false);
-    return button;
+    return qm::makeStandardButton(text, objectName, parent);
 }
 
 QPushButton* makeLogoButton(QWidget* tab)

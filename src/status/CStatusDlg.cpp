@@ -3,7 +3,7 @@
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
-#include "controls/LogoButton.h"
+#include "controls/PageButtons.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewayText.h"
 #include "gateway/Login.h"

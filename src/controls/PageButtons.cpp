@@ -1,5 +1,6 @@
-#include "controls/LogoButton.h"
+#include "controls/PageButtons.h"
 
+#include "controls/CFlatButton.h"
 #include "controls/ControlResources.h"
 
 #include <QBitmap>
@@ -7,6 +8,16 @@
 #include <QPushButton>
 
 namespace qm {
+
+CFlatButton* makeStandardButton(const QString& caption, const QString& objectName, QWidget* parent)
+{
+    auto* button = new CFlatButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    button->setStandardLook();
+    button->setAutoDefault(false);
+    return button;
+}
 
 QPushButton* makeLogoButton(QWidget* parent, const QRect& rect, const QSize& iconSize)
 {
