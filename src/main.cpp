@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     qm::installDesktopProgress();
 
     CBrevantApp app;
-    DesktopStartup startup(app);
+    qm::DesktopStartup startup(app);
     app.initInstance(startup);
     const int status = app.exitInstance(startup);
     qm::setProgressWindowFactory({});

@@ -51,7 +51,7 @@ BENCHMARK(BM_IterateRecords)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSelectContacts(benchmark::State& state)
 {
-    ContactSelection selection;
+    qm::ContactSelection selection;
     selection.insert(QStringLiteral("Ann 50000"));
     for (auto _ : state) {
         CSelectContactsDlg dialog(g_app->addressBookContext(), selection, QStringLiteral("SMS"));
@@ -82,7 +82,7 @@ BENCHMARK(BM_ShowGroupOfAll)->Unit(benchmark::kMillisecond);
 // The first letter typed into an empty box: every row is looked at.
 void BM_SearchKeystroke(benchmark::State& state)
 {
-    ContactListModel model(ContactListModel::Layout::Pick);
+    qm::ContactListModel model(qm::ContactListModel::Layout::Pick);
     model.setContacts(g_app->contacts().items().values(), true);
     for (auto _ : state) {
         state.PauseTiming();

@@ -231,19 +231,19 @@ void CAddressBookDlg::showGroup(const QString& name)
     showContacts(groupMembersList(m_book.groups.find(name)));
 }
 
-void CAddressBookDlg::runCommand(AddressBookCommand command)
+void CAddressBookDlg::runCommand(qm::AddressBookCommand command)
 {
     switch (command) {
-    case AddressBookCommand::NewContact:
+    case qm::AddressBookCommand::NewContact:
         newContact();
         break;
-    case AddressBookCommand::NewGroup:
+    case qm::AddressBookCommand::NewGroup:
         newGroup();
         break;
-    case AddressBookCommand::Edit:
+    case qm::AddressBookCommand::Edit:
         edit();
         break;
-    case AddressBookCommand::Delete:
+    case qm::AddressBookCommand::Delete:
         deleteSelected();
         break;
     }

@@ -58,7 +58,7 @@ private:
     void connectControls();
     void buildTree();
     void anchorControls();
-    void runCommand(AddressBookCommand command);
+    void runCommand(qm::AddressBookCommand command);
     void onNodeSelected(QTreeWidgetItem* current);
     void showDescription(const QString& text);
     void showContacts(const QList<ContactRecord*>& contacts);

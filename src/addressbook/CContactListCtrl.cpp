@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <memory>
 
+namespace qm {
+
 QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
 {
     auto* menu = new QMenu(parent);
@@ -25,39 +27,41 @@ QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
     return menu;
 }
 
+} // namespace qm
+
 CContactListCtrl::CContactListCtrl(const qm::AddressBookContext& book, QWidget* parent)
-    : CContactView(ContactListModel::Layout::Details, parent), m_book(book)
+    : qm::CContactView(qm::ContactListModel::Layout::Details, parent), m_book(book)
 {
     setColumnWidths({ 150, 120, 40, 40, 120 });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            emit commandRequested(AddressBookCommand::Edit);
+            emit commandRequested(qm::AddressBookCommand::Edit);
     });
 }
 
 QMenu* CContactListCtrl::createContextMenu()
 {
-    return createAddressBookMenu(this, selectedContacts().size() < 2);
+    return qm::createAddressBookMenu(this, selectedContacts().size() < 2);
 }
 
 void CContactListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     std::unique_ptr<QMenu> menu(createContextMenu());
     if (QAction* chosen = menu->exec(event->globalPos()))
-        emit commandRequested(AddressBookCommand(chosen->data().toInt()));
+        emit commandRequested(qm::AddressBookCommand(chosen->data().toInt()));
 }
 
 void CContactListCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        emit commandRequested(AddressBookCommand::Delete);
+        emit commandRequested(qm::AddressBookCommand::Delete);
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
-        emit commandRequested(AddressBookCommand::Edit);
+        emit commandRequested(qm::AddressBookCommand::Edit);
         return;
     }
-    CContactView::keyPressEvent(event);
+    qm::CContactView::keyPressEvent(event);
 }
 
 bool CContactListCtrl::addNewContact(ContactGroup* group, const ContactRecord* fields, bool showInList)

@@ -6,6 +6,8 @@
 class ContactGroup;
 class QMenu;
 
+namespace qm {
+
 // The commands of the address book's two context menus.
 enum class AddressBookCommand { NewContact, NewGroup, Edit, Delete };
 
@@ -13,9 +15,11 @@ enum class AddressBookCommand { NewContact, NewGroup, Edit, Delete };
 // each action's data is its AddressBookCommand.
 QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled);
 
+} // namespace qm
+
 // The Contacts tab's list: its context menu, Delete and Enter keys,
 // double-click, and the adding of new contacts.
-class CContactListCtrl : public CContactView
+class CContactListCtrl : public qm::CContactView
 {
     Q_OBJECT
 
@@ -35,7 +39,7 @@ public:
     QMenu* createContextMenu();
 
 signals:
-    void commandRequested(AddressBookCommand command);
+    void commandRequested(qm::AddressBookCommand command);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -51,7 +51,7 @@ void CGroupDetailsDlg::createControls()
     auto* nameLabel = new QLabel(QStringLiteral("Group &Name:"), this);
     nameLabel->setBuddy(m_nameEdit);
 
-    m_memberList = new CContactView(ContactListModel::Layout::Details, this);
+    m_memberList = new qm::CContactView(qm::ContactListModel::Layout::Details, this);
     m_memberList->setObjectName(QStringLiteral("memberList"));
     m_memberList->setAccessibleName(QStringLiteral("Group Members"));
     m_memberList->setColumnWidths({ 120, 100, 40, 40, 100 });

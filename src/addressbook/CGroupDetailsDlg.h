@@ -5,7 +5,9 @@
 
 #include <QDialog>
 
+namespace qm {
 class CContactView;
+}
 class CFlatButton;
 class ContactGroup;
 class QLineEdit;
@@ -39,7 +41,7 @@ private:
     ContactMap m_members;
 
     QLineEdit* m_nameEdit = nullptr;
-    CContactView* m_memberList = nullptr;
+    qm::CContactView* m_memberList = nullptr;
     CFlatButton* m_selectButton = nullptr;
     CFlatButton* m_removeButton = nullptr;
     CFlatButton* m_moreButton = nullptr;

@@ -40,7 +40,7 @@ CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget*
 } // namespace
 
 CSelectContactsDlg::CSelectContactsDlg(
-    const qm::AddressBookContext& book, ContactSelection& selection, const QString& type, QWidget* parent)
+    const qm::AddressBookContext& book, qm::ContactSelection& selection, const QString& type, QWidget* parent)
     : CSelectContactsDlg(book, selection.nameSet(), type, parent)
 {
     m_selection = &selection;
@@ -91,7 +91,7 @@ void CSelectContactsDlg::createControls()
     auto* searchLabel = new QLabel(QStringLiteral("Searc&h:"), this);
     searchLabel->setBuddy(m_search);
 
-    m_contactList = new CContactView(ContactListModel::Layout::Pick, this);
+    m_contactList = new qm::CContactView(qm::ContactListModel::Layout::Pick, this);
     m_contactList->setObjectName(QStringLiteral("contactList"));
     m_contactList->setAccessibleName(QStringLiteral("Contacts"));
     m_contactList->setColumnWidths({ 30, 200, 100 });

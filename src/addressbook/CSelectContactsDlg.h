@@ -7,11 +7,15 @@
 #include <QHash>
 #include <QSet>
 
+namespace qm {
 class CContactView;
+}
 class CFlatButton;
 class CSkinListCtrl;
 class ContactGroup;
+namespace qm {
 class ContactSelection;
+}
 class QLineEdit;
 class QTreeWidgetItem;
 
@@ -24,7 +28,7 @@ class CSelectContactsDlg : public QDialog
 
 public:
     // A sending tab's selection set.
-    CSelectContactsDlg(const qm::AddressBookContext& book, ContactSelection& selection, const QString& type,
+    CSelectContactsDlg(const qm::AddressBookContext& book, qm::ContactSelection& selection, const QString& type,
         QWidget* parent = nullptr);
     // A working membership (the Group Details dialog).
     CSelectContactsDlg(
@@ -48,7 +52,7 @@ private:
     void onSearch(const QString& text);
 
     qm::AddressBookContext m_book;
-    ContactSelection* m_selection = nullptr;
+    qm::ContactSelection* m_selection = nullptr;
     ContactMap* m_map = nullptr;
     QString m_type;
     QSet<QString> m_initial;
@@ -58,7 +62,7 @@ private:
 
     CSkinListCtrl* m_groupList = nullptr;
     QLineEdit* m_search = nullptr;
-    CContactView* m_contactList = nullptr;
+    qm::CContactView* m_contactList = nullptr;
     CFlatButton* m_selectButton = nullptr;
     CFlatButton* m_clearButton = nullptr;
     CFlatButton* m_cancelButton = nullptr;

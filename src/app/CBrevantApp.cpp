@@ -48,7 +48,7 @@ CBrevantApp::~CBrevantApp()
         g_app = nullptr;
 }
 
-bool CBrevantApp::initInstance(StartupServices& steps)
+bool CBrevantApp::initInstance(qm::StartupServices& steps)
 {
     qm::showProgress(AppText::kLoadingContacts, nullptr);
 
@@ -88,7 +88,7 @@ bool CBrevantApp::initInstance(StartupServices& steps)
     return true;
 }
 
-int CBrevantApp::exitInstance(StartupServices& steps)
+int CBrevantApp::exitInstance(qm::StartupServices& steps)
 {
     qm::hideProgress();
     steps.releaseAddressBook();

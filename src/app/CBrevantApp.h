@@ -10,7 +10,9 @@
 
 class QSettings;
 class QWidget;
+namespace qm {
 class StartupServices;
+}
 
 // The application object: runs start-up and shutdown, owns the process-wide
 // state, and keeps the profile settings. Exactly one exists per process;
@@ -32,9 +34,9 @@ public:
 
     // The start-up sequence with steps; false when it ended before the main
     // window ran.
-    bool initInstance(StartupServices& steps);
+    bool initInstance(qm::StartupServices& steps);
     // The shutdown sequence with steps; returns the process exit status.
-    int exitInstance(StartupServices& steps);
+    int exitInstance(qm::StartupServices& steps);
 
     // Every message of the program passes through here.
     int doMessageBox(const QString& text, unsigned style, unsigned helpId = 0);

@@ -12,6 +12,8 @@
 
 #include <QGuiApplication>
 
+namespace qm {
+
 DesktopStartup::DesktopStartup(CBrevantApp& app) : m_app(app) { }
 
 bool DesktopStartup::loadAddressBook()
@@ -91,3 +93,5 @@ void DesktopStartup::dropAllItemIndexes()
 {
     RecordStore::dropAllItemIndexes();
 }
+
+} // namespace qm

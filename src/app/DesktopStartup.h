@@ -4,6 +4,8 @@
 
 class CBrevantApp;
 
+namespace qm {
+
 // The start-up and shutdown steps of the desktop program, on the state of
 // the application object they are made for; the application object knows
 // them only as StartupServices, handed to initInstance and exitInstance.
@@ -29,3 +31,5 @@ public:
 private:
     CBrevantApp& m_app;
 };
+
+} // namespace qm

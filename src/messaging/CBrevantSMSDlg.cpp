@@ -44,7 +44,7 @@ CBrevantSMSDlg::CBrevantSMSDlg(const qm::MessagingContext& context, QWidget* par
     createControls();
     connectControls();
     // The dialog starts in the standard set, then counts.
-    onEncodingChanged(SmsEncoding::Standard);
+    onEncodingChanged(qm::SmsEncoding::Standard);
     showFields();
     anchorControls();
 }
@@ -57,7 +57,7 @@ void CBrevantSMSDlg::createControls()
     createBanner(du, QStringLiteral("SMS Messaging"));
 
     QLabel* messageLabel = label(this, QStringLiteral("&Message:"), du.rect(7, 20, 100, 8));
-    m_messageBox = new CLimitedTextEdit(this, 760);
+    m_messageBox = new qm::CLimitedTextEdit(this, 760);
     m_messageBox->setObjectName(QStringLiteral("messageBox"));
     m_messageBox->setAccessibleName(QStringLiteral("Message"));
     m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -117,8 +117,9 @@ void CBrevantSMSDlg::connectControls()
     connect(m_loadTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onLoadTemplate);
     connect(m_saveTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSaveTemplate);
     connect(m_helpButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onTemplateHelp);
-    connect(m_standardSetButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(SmsEncoding::Standard); });
-    connect(m_unicodeButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(SmsEncoding::Unicode); });
+    connect(
+        m_standardSetButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(qm::SmsEncoding::Standard); });
+    connect(m_unicodeButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(qm::SmsEncoding::Unicode); });
     connectSharedControls();
 }
 
@@ -135,7 +136,7 @@ void CBrevantSMSDlg::anchorControls()
 
 void CBrevantSMSDlg::updateFields()
 {
-    m_encoding = m_unicodeButton->isChecked() ? SmsEncoding::Unicode : SmsEncoding::Standard;
+    m_encoding = m_unicodeButton->isChecked() ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard;
     m_flash = m_flashButton->isChecked();
 }
 
@@ -146,10 +147,10 @@ void CBrevantSMSDlg::showFields()
     showSharedFields();
 }
 
-SmsComposition CBrevantSMSDlg::compose()
+qm::SmsComposition CBrevantSMSDlg::compose()
 {
     updateFields();
-    SmsComposition composition = composeSmsText(m_messageBox->toPlainText(), m_encoding);
+    qm::SmsComposition composition = qm::composeSmsText(m_messageBox->toPlainText(), m_encoding);
     if (!composition.notice.isEmpty())
         qm::messageBox(composition.notice, qm::MB_ICONSTOP);
     if (composition.boxChanged) {
@@ -176,9 +177,9 @@ void CBrevantSMSDlg::recount()
     m_recountBusy = false;
 }
 
-void CBrevantSMSDlg::onEncodingChanged(SmsEncoding encoding)
+void CBrevantSMSDlg::onEncodingChanged(qm::SmsEncoding encoding)
 {
-    const SmsCharsetSwitch change = switchSmsCharacterSet(m_messageBox->toPlainText(), encoding);
+    const qm::SmsCharsetSwitch change = qm::switchSmsCharacterSet(m_messageBox->toPlainText(), encoding);
     m_messageBox->setInputLimit(change.inputLimit);
     if (change.clearBox) {
         if (!change.notice.isEmpty())
@@ -190,19 +191,19 @@ void CBrevantSMSDlg::onEncodingChanged(SmsEncoding encoding)
 
 void CBrevantSMSDlg::onSend()
 {
-    const SmsComposition composition = compose();
+    const qm::SmsComposition composition = compose();
     if (composition.text.isEmpty()) {
         qm::messageBox(
             composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal, qm::MB_ICONSTOP);
         return;
     }
     qm::Notices refusals;
-    if (!m_recipients.checkForSend(refusals) || !checkBalance(m_context.zeroBalance, refusals)) {
+    if (!m_recipients.checkForSend(refusals) || !qm::checkBalance(m_context.zeroBalance, refusals)) {
         qm::showNotices(refusals);
         return;
     }
-    finishSend(sendMessage(smsRequest(composition.text, m_flash, m_recipients.numbers(), m_scheduleText, m_scheduleGmt,
-                               m_context.account.settings.keptSenderPhoneNumber()),
+    finishSend(qm::sendMessage(qm::smsRequest(composition.text, m_flash, m_recipients.numbers(), m_scheduleText,
+                                   m_scheduleGmt, m_context.account.settings.keptSenderPhoneNumber()),
         m_context.account.session, m_context.account.status, sendHooks()));
 }
 
@@ -227,7 +228,7 @@ void CBrevantSMSDlg::onLoadTemplate()
 
 void CBrevantSMSDlg::onSaveTemplate()
 {
-    const SmsComposition composition = compose();
+    const qm::SmsComposition composition = compose();
     if (composition.text.isEmpty()) {
         qm::messageBox(
             composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal, qm::MB_ICONSTOP);

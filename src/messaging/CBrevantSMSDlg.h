@@ -4,9 +4,13 @@
 #include "messaging/SmsText.h"
 
 class CFlatButton;
+namespace qm {
 class CLimitedTextEdit;
+}
 class QLineEdit;
+namespace qm {
 struct SmsComposition;
+}
 
 // The SMS tab: the message box with live counting in the standard or Unicode
 // character set, normal or flash type, and templates; the recipients,
@@ -24,7 +28,7 @@ public:
     void onLoadTemplate();
     void onSaveTemplate();
     void onTemplateHelp();
-    void onEncodingChanged(SmsEncoding encoding);
+    void onEncodingChanged(qm::SmsEncoding encoding);
     void recount();
 
 private:
@@ -34,15 +38,15 @@ private:
     void updateFields() override;
     void showFields();
     // Algorithm of composing: counts, rewrites a cut-back box, shows a notice.
-    SmsComposition compose();
+    qm::SmsComposition compose();
 
-    SmsEncoding m_encoding = SmsEncoding::Standard;
+    qm::SmsEncoding m_encoding = qm::SmsEncoding::Standard;
     bool m_flash = false;
     int m_totalSms = 1;
     int m_charactersRemaining = 760;
     bool m_recountBusy = false;
 
-    CLimitedTextEdit* m_messageBox = nullptr;
+    qm::CLimitedTextEdit* m_messageBox = nullptr;
     QLineEdit* m_totalBox = nullptr;
     QLineEdit* m_remainingBox = nullptr;
     CFlatButton* m_loadTemplateButton = nullptr;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace qm {
+
 using namespace qm::tabparts;
 
 namespace {
@@ -31,9 +33,9 @@ QString bannerText(MediaKind kind)
 
 CMediaSendDlg::CMediaSendDlg(
     MediaKind kind, const QString& objectName, const qm::MessagingContext& context, QWidget* parent)
-    : SendingTab(
-        context, ::mediaTab(kind).recipients, ::mediaTab(kind).type, ::mediaTab(kind).sendsSenderId, objectName, parent)
-    , m_tab(::mediaTab(kind))
+    : SendingTab(context, qm::mediaTab(kind).recipients, qm::mediaTab(kind).type, qm::mediaTab(kind).sendsSenderId,
+        objectName, parent)
+    , m_tab(qm::mediaTab(kind))
     , m_charactersRemaining(m_tab.boxLimit)
 {
     createControls();
@@ -52,7 +54,7 @@ int CMediaSendDlg::createUpperControls(const qm::DialogUnits& du)
     };
     const auto textBox = [this, &du](const QString& caption, const char* name, int height) {
         QLabel* textLabel = label(this, caption, du.rect(7, 20, 100, 8));
-        m_textBox = new CLimitedTextEdit(this, m_tab.boxLimit);
+        m_textBox = new qm::CLimitedTextEdit(this, m_tab.boxLimit);
         m_textBox->setObjectName(QLatin1String(name));
         m_textBox->setAccessibleName(QString(caption).remove(QLatin1Char(':')));
         m_textBox->setTabChangesFocus(true);
@@ -156,7 +158,7 @@ void CMediaSendDlg::onSend()
     message.scheduleText = m_scheduleText;
     message.scheduleGmt = m_scheduleGmt;
     message.senderId = m_context.account.settings.keptSenderPhoneNumber();
-    finishSend(sendMedia(m_tab, message, m_recipients, m_context.zeroBalance, m_context.account.session,
+    finishSend(qm::sendMedia(m_tab, message, m_recipients, m_context.zeroBalance, m_context.account.session,
         m_context.account.status, sendHooks()));
 }
 
@@ -169,3 +171,5 @@ void CMediaSendDlg::onClear()
     m_charactersRemaining = m_tab.boxLimit;
     showFields();
 }
+
+} // namespace qm

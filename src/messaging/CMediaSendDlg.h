@@ -4,13 +4,17 @@
 #include "messaging/SendingTab.h"
 
 class CFlatButton;
+namespace qm {
 class CLimitedTextEdit;
+}
 class QLineEdit;
+
+namespace qm {
 
 // What the MMS, WAP and fax tabs add to every sending tab: a file chosen
 // with Browse, an optional text (description or sender note), and the send
 // of MediaSend. The tab's MediaTab row holds what differs between the three.
-class CMediaSendDlg : public qm::SendingTab
+class CMediaSendDlg : public SendingTab
 {
     Q_OBJECT
 public:
@@ -41,8 +45,10 @@ private:
     QString m_text;
     int m_charactersRemaining = 0;
 
-    CLimitedTextEdit* m_textBox = nullptr; // description or sender note; none on the fax tab
+    qm::CLimitedTextEdit* m_textBox = nullptr; // description or sender note; none on the fax tab
     QLineEdit* m_remainingBox = nullptr; // WAP only
     QLineEdit* m_fileBox = nullptr;
     CFlatButton* m_browseButton = nullptr;
 };
+
+} // namespace qm

@@ -94,7 +94,7 @@ void CScheduleDlg::onToday()
     const QDateTime now = QDateTime::currentDateTime();
     m_date = now.date();
     m_time = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    const ScheduleTexts texts = Schedule::textsFor(now);
+    const qm::ScheduleTexts texts = qm::Schedule::textsFor(now);
     m_localText = texts.local;
     m_gmtText = texts.gmt;
     {
@@ -110,7 +110,7 @@ void CScheduleDlg::onDateTimeChanged()
 {
     m_date = m_calendar->selectedDate();
     m_time = m_timeEdit->time();
-    const ScheduleTexts texts = Schedule::textsFor(m_date, m_time);
+    const qm::ScheduleTexts texts = qm::Schedule::textsFor(m_date, m_time);
     m_localText = texts.local;
     m_gmtText = texts.gmt;
     showTexts();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <new>
 
+namespace qm {
+
 namespace {
 
 // The system's error text goes into the message at most this long.
@@ -172,3 +174,5 @@ SendResult sendMedia(const MediaTab& tab, const MediaMessage& message, const Rec
     }
     return sendMessage(mediaRequest(tab, message, *data, recipients.numbers()), session, status, hooks);
 }
+
+} // namespace qm

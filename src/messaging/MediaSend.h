@@ -9,6 +9,8 @@
 
 struct GatewaySession;
 
+namespace qm {
+
 // The send of the MMS, WAP and fax tabs: their own first checks, the file
 // read whole, then the shared sendMessage. What differs between the three is
 // the MediaTab table, so every step below reads the same for each.
@@ -67,3 +69,5 @@ SendResult sendMedia(const MediaTab& tab, const MediaMessage& message, const Rec
 
 // The text as the gateway receives it: each line break "\r\n".
 QString mediaWireText(const QString& text);
+
+} // namespace qm

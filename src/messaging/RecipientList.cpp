@@ -53,7 +53,7 @@ QString RecipientList::rebuild(const AllContacts& contacts)
     QStringList numbers;
     QString bad;
     bool anyBad = false;
-    for (const ContactSelection::Entry& picked : m_selection.resolve(contacts)) {
+    for (const qm::ContactSelection::Entry& picked : m_selection.resolve(contacts)) {
         const QString number = m_tab == Tab::Fax ? picked.contact->Fax : picked.contact->Phone;
         if (number.startsWith(QLatin1Char('+'))) {
             entries << entry(picked.name, number);

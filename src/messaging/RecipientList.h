@@ -32,8 +32,8 @@ public:
     const QString& numbers() const { return m_numbers; }
     bool isEmpty() const { return m_text.isEmpty(); }
 
-    ContactSelection& selection() { return m_selection; }
-    const ContactSelection& selection() const { return m_selection; }
+    qm::ContactSelection& selection() { return m_selection; }
+    const qm::ContactSelection& selection() const { return m_selection; }
 
     // One entry of this tab's format.
     QString entry(const QString& name, const QString& number) const;
@@ -76,7 +76,7 @@ public:
 
 private:
     Tab m_tab;
-    ContactSelection m_selection;
+    qm::ContactSelection m_selection;
     QString m_text;
     QString m_numbers;
 };

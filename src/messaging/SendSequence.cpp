@@ -10,6 +10,8 @@
 #include "status/StatusStore.h"
 #include "status/StatusText.h"
 
+namespace qm {
+
 namespace {
 
 const QString kComma = QStringLiteral(",");
@@ -182,3 +184,5 @@ QString refusedNumbersText(const QString& heading, const QString& receipts)
         text += number + QLatin1Char('\n');
     return text;
 }
+
+} // namespace qm

@@ -12,6 +12,8 @@ class GatewayClient;
 struct GatewaySession;
 class StatusStore;
 
+namespace qm {
+
 // The send sequence that every sending tab (SMS, MMS, WAP, Fax) and the
 // command line share. The caller makes its own first checks (its text or
 // file, RecipientList::checkForSend, checkBalance), reads any file, and then
@@ -118,3 +120,5 @@ int addStatusRecords(
 QStringList refusedNumbers(const QString& receipts);
 // The warning: heading, a line feed, and each refused number with a line feed.
 QString refusedNumbersText(const QString& heading, const QString& receipts);
+
+} // namespace qm

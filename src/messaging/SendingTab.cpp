@@ -196,20 +196,20 @@ void SendingTab::onSenderId()
     dialog.exec();
 }
 
-SendHooks SendingTab::sendHooks()
+qm::SendHooks SendingTab::sendHooks()
 {
-    SendHooks hooks;
+    qm::SendHooks hooks;
     hooks.showProgress = [this] { showProgress(QString(), this); };
     hooks.hideProgress = [] { hideProgress(); };
     return hooks;
 }
 
-void SendingTab::finishSend(const SendResult& result)
+void SendingTab::finishSend(const qm::SendResult& result)
 {
     showNotice(result.notice);
-    if (result.outcome == SendResult::Outcome::SessionExpired)
+    if (result.outcome == qm::SendResult::Outcome::SessionExpired)
         emit loginRequested();
-    if (result.outcome == SendResult::Outcome::Sent) {
+    if (result.outcome == qm::SendResult::Outcome::Sent) {
         onClear();
         onGetStatus();
     }

@@ -73,10 +73,10 @@ protected:
     void clearSharedFields();
 
     // Progress around the gateway operation.
-    SendHooks sendHooks();
+    qm::SendHooks sendHooks();
     // The end of a send: its notice, a new login after an expired session,
     // and after success the tab cleared and the Status tab of its type.
-    void finishSend(const SendResult& result);
+    void finishSend(const qm::SendResult& result);
 
     void resizeEvent(QResizeEvent* event) override;
 

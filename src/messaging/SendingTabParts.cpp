@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <QTextCursor>
 
+namespace qm {
+
 int CLimitedTextEdit::room() const
 {
     const QTextCursor cursor = textCursor();
@@ -32,7 +34,7 @@ void CLimitedTextEdit::insertFromMimeData(const QMimeData* source)
     insertPlainText(source->text().left(qMax(0, room())));
 }
 
-namespace qm::tabparts {
+namespace tabparts {
 
 CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect)
 {
@@ -72,4 +74,6 @@ CFlatButton* sendButton(QWidget* tab, const QRect& rect)
     return send;
 }
 
-} // namespace qm::tabparts
+} // namespace tabparts
+
+} // namespace qm

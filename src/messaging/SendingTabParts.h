@@ -8,6 +8,8 @@ class CFlatButton;
 class QLabel;
 class QLineEdit;
 
+namespace qm {
+
 // A multi-line box with an input limit that typing and pasting cannot pass;
 // text set by the program may, so that the counting sees it.
 class CLimitedTextEdit : public QPlainTextEdit
@@ -27,7 +29,7 @@ private:
 };
 
 // The pieces the sending tabs build alike.
-namespace qm::tabparts {
+namespace tabparts {
 
 // A flat button with its caption (without "&") as accessible name.
 CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect);
@@ -37,4 +39,6 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessi
 // while the focus is on the tab and Exit keeps it everywhere else.
 CFlatButton* sendButton(QWidget* tab, const QRect& rect);
 
-} // namespace qm::tabparts
+} // namespace tabparts
+
+} // namespace qm

@@ -114,14 +114,14 @@ void CAccountHistoryDlg::refresh()
         qm::messageBox(StatusText::kHistoryFailed.arg(response.nErrorCode), qm::MB_ICONSTOP);
         return;
     }
-    fillList(parseAccountHistory(response.sXmlAccountHistory));
+    fillList(qm::parseAccountHistory(response.sXmlAccountHistory));
 }
 
-void CAccountHistoryDlg::fillList(const QList<AccountHistoryRow>& rows)
+void CAccountHistoryDlg::fillList(const QList<qm::AccountHistoryRow>& rows)
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (const AccountHistoryRow& row : rows)
+    for (const qm::AccountHistoryRow& row : rows)
         items.append(new QTreeWidgetItem(QStringList { row.id, row.date, row.amount, row.description }));
     m_list->addTopLevelItems(items);
     if (items.isEmpty())

@@ -9,7 +9,9 @@ class CFlatButton;
 class CSkinListCtrl;
 class QLabel;
 class QPushButton;
+namespace qm {
 struct AccountHistoryRow;
+}
 
 // The Account History tab: the account's last transactions as the gateway
 // reports them, fetched when the tab is first shown and on "&Refresh".
@@ -36,7 +38,7 @@ private:
     void createControls();
     void connectControls();
     void anchorControls();
-    void fillList(const QList<AccountHistoryRow>& rows);
+    void fillList(const QList<qm::AccountHistoryRow>& rows);
 
     qm::AccountContext m_account;
     // The first fetch waits until the user opens the tab.

@@ -26,7 +26,7 @@ const QColor kBannerEnd(214, 239, 255);
 CReceiveDlg::CReceiveDlg(const qm::AccountContext& account, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CReceiveDlg"));
-    const ReceivingNumbers numbers = receivingNumbers();
+    const qm::ReceivingNumbers numbers = qm::receivingNumbers();
     m_number[Australia] = numbers.australia;
     m_number[Malaysia] = numbers.malaysia;
     m_number[China] = numbers.china;

@@ -115,7 +115,7 @@ TEST_F(ContactDetailsModifyTest, ModifyModeMakesNoDuplicateCheckAndWritesTheFlag
 class GroupDetailsTest : public AddressBookUiTest
 {
 protected:
-    void selectRows(CContactView* list, const QList<int>& rows)
+    void selectRows(qm::CContactView* list, const QList<int>& rows)
     {
         list->clearSelection();
         for (int row : rows)
@@ -132,7 +132,7 @@ TEST_F(GroupDetailsTest, RemovingTheFirstTwoOfThreeMembersLeavesTheThirdOnlyOnOk
         = addGroup(QStringLiteral("Team"), { QStringLiteral("Cid"), QStringLiteral("ann"), QStringLiteral("Bob") });
     CGroupDetailsDlg dialog(book(), *group);
     EXPECT_TRUE(child<QLineEdit>(&dialog, "groupNameEdit")->isReadOnly());
-    auto* list = child<CContactView>(&dialog, "memberList");
+    auto* list = child<qm::CContactView>(&dialog, "memberList");
     ASSERT_EQ(list->model()->rowCount(), 3);
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("ann")); // sorted, case ignored
     selectRows(list, { 0, 1 });
@@ -151,7 +151,7 @@ TEST_F(GroupDetailsTest, RemoveWithoutSelectionAsksAndRemovesNothing)
     addContact(QStringLiteral("Ann"));
     ContactGroup* group = addGroup(QStringLiteral("Team"), { QStringLiteral("Ann") });
     CGroupDetailsDlg dialog(book(), *group);
-    child<CContactView>(&dialog, "memberList")->clearSelection();
+    child<qm::CContactView>(&dialog, "memberList")->clearSelection();
     rec.answer(qm::IDYES);
     click(&dialog, "removeButton");
     EXPECT_EQ(rec.texts(), QStringList { AddressBookUiText::kConfirmRemoveMember });

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         shoot(QString::fromLocal8Bit(argv[1]));
     }
     {
-        ContactSelection selection;
+        qm::ContactSelection selection;
         selection.insert(QStringLiteral("Emma Wills"));
         CSelectContactsDlg dialog(app.addressBookContext(), selection, QStringLiteral("SMS"));
         dialog.move(0, 0);

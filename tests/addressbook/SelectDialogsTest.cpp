@@ -19,12 +19,12 @@ protected:
     // Rows of the Contacts list as "name" or "name*" when ticked.
     static QStringList rows(CSelectContactsDlg& dialog)
     {
-        auto* list = child<CContactView>(&dialog, "contactList");
+        auto* list = child<qm::CContactView>(&dialog, "contactList");
         QStringList result;
         for (int row = 0; row < list->model()->rowCount(); ++row) {
-            const QModelIndex check = list->model()->index(row, ContactListModel::SelectColumn);
+            const QModelIndex check = list->model()->index(row, qm::ContactListModel::SelectColumn);
             const bool ticked = check.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-            result << list->model()->index(row, ContactListModel::PickNameColumn).data().toString()
+            result << list->model()->index(row, qm::ContactListModel::PickNameColumn).data().toString()
                     + (ticked ? QStringLiteral("*") : QString());
         }
         return result;
@@ -47,7 +47,7 @@ TEST_F(SelectContactsTest, TickingGroupsShowsTheUnionOfTheirMembersAndKeepsShare
         addContact(QString::fromLatin1(name));
     addGroup(QStringLiteral("A"), { QStringLiteral("x"), QStringLiteral("y") });
     addGroup(QStringLiteral("B"), { QStringLiteral("y"), QStringLiteral("z") });
-    ContactSelection selection;
+    qm::ContactSelection selection;
     CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
     EXPECT_EQ(rows(dialog), (QStringList { "w", "x", "y", "z" }));
 
@@ -73,7 +73,7 @@ TEST_F(SelectContactsTest, SelectReplacesTheSelectionAndCancelKeepsIt)
     addContact(QStringLiteral("Ann"));
     addContact(QStringLiteral("Bob"));
     addContact(QStringLiteral("NoSms"), QStringLiteral("+6140033"), QStringLiteral("N"));
-    ContactSelection selection;
+    qm::ContactSelection selection;
     selection.insert(QStringLiteral("NoSms"));
     selection.insert(QStringLiteral("Ann"));
 
@@ -115,10 +115,10 @@ TEST_F(SelectContactsTest, TheTypeDecidesWhoIsOfferedAndTheThirdColumn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        ContactSelection selection;
+        qm::ContactSelection selection;
         CSelectContactsDlg dialog(book(), selection, QString::fromLatin1(c.type));
         EXPECT_EQ(rows(dialog), c.names);
-        auto* list = child<CContactView>(&dialog, "contactList");
+        auto* list = child<qm::CContactView>(&dialog, "contactList");
         EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Phone"));
         EXPECT_EQ(list->model()->index(0, 2).data().toString(), c.thirdOfFirst);
     }
@@ -128,7 +128,7 @@ TEST_F(SelectContactsTest, SearchHidesRowsButKeepsTheirTicks)
 {
     addContact(QStringLiteral("Ann"), QStringLiteral("+6140011"));
     addContact(QStringLiteral("Bob"), QStringLiteral("+6140022"));
-    ContactSelection selection;
+    qm::ContactSelection selection;
     selection.insert(QStringLiteral("Ann"));
     CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
     typeInto(&dialog, "contactSearch", QStringLiteral("40022"));
@@ -142,7 +142,7 @@ TEST_F(SelectContactsTest, AContactDeletedWhileSelectedIsDroppedSafely)
     addContact(QStringLiteral("Ann"));
     addContact(QStringLiteral("Bob"));
     addGroup(QStringLiteral("Team"), { QStringLiteral("Ann"), QStringLiteral("Bob") });
-    ContactSelection selection;
+    qm::ContactSelection selection;
     {
         CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         toggleGroup(dialog, QStringLiteral("Team"));
@@ -169,7 +169,7 @@ TEST_F(SelectContactsTest, AContactDeletedWhileSelectedIsDroppedSafely)
 
     // The rebuild of a tab's recipients from the set.
     QStringList recipients;
-    for (const ContactSelection::Entry& entry : selection.resolve(app.contacts()))
+    for (const qm::ContactSelection::Entry& entry : selection.resolve(app.contacts()))
         recipients << entry.name + QStringLiteral(" [") + entry.contact->Phone + QStringLiteral("]");
     EXPECT_EQ(recipients, QStringList { "Bob [+6140011]" });
     EXPECT_EQ(selection.names(), QStringList { "Bob" });

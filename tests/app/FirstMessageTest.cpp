@@ -72,7 +72,7 @@ private:
             });
         } else if (auto* select = qobject_cast<CSelectContactsDlg*>(modal)) {
             seen << "select";
-            select->findChild<CContactView*>("contactList")->contactModel()->setTicked({ "Ann Lee", "Bob" }, true);
+            select->findChild<qm::CContactView*>("contactList")->contactModel()->setTicked({ "Ann Lee", "Bob" }, true);
             QTest::mouseClick(select->findChild<QPushButton*>("selectButton"), Qt::LeftButton);
         } else {
             seen << QString::fromLatin1(modal->metaObject()->className());
@@ -129,7 +129,7 @@ protected:
     {
         CBrevantApp app(QStringLiteral("first-message-test"));
         app.setModuleFolderForTesting(profile.path());
-        DesktopStartup startup(app);
+        qm::DesktopStartup startup(app);
         User user;
         user.inMainWindow = inMainWindow;
         EXPECT_TRUE(app.initInstance(startup));

@@ -86,7 +86,7 @@ protected:
         qputenv("QUILLMOOR_SITE", simulator.site().toLatin1());
         CBrevantApp app(QStringLiteral("simulator-test"));
         app.setModuleFolderForTesting(profile.path());
-        DesktopStartup startup(app);
+        qm::DesktopStartup startup(app);
         DialogAnswerer answerer(logIn);
         ranMainWindow = app.initInstance(startup);
         sessionAfterLogin = app.session().sessionId;

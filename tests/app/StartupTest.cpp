@@ -26,7 +26,7 @@ private:
     QString m_text;
 };
 
-class FakeSteps : public StartupServices
+class FakeSteps : public qm::StartupServices
 {
 public:
     explicit FakeSteps(CBrevantApp& app) : m_app(app) { }

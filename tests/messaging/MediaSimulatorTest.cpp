@@ -73,9 +73,9 @@ protected:
                 ADD_FAILURE() << "no Select Contacts dialog";
                 return;
             }
-            QAbstractItemModel* model = dialog->findChild<CContactView*>("contactList")->model();
+            QAbstractItemModel* model = dialog->findChild<qm::CContactView*>("contactList")->model();
             for (int row = 0; row < model->rowCount(); ++row)
-                model->setData(model->index(row, ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
+                model->setData(model->index(row, qm::ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
             click(dialog, "selectButton");
         });
         click(&tab, "selectContactsButton");

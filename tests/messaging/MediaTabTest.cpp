@@ -146,7 +146,7 @@ protected:
         app.contacts().put(std::move(contact));
     }
 
-    CMediaSendDlg* tab() const { return qobject_cast<CMediaSendDlg*>(window->page(page)); }
+    qm::CMediaSendDlg* tab() const { return qobject_cast<qm::CMediaSendDlg*>(window->page(page)); }
     QString field(const char* name) const { return tab()->findChild<QLineEdit*>(name)->text(); }
     QString contactsBox() const { return tab()->findChild<QPlainTextEdit*>("contactsBox")->toPlainText(); }
     QString numbers() const { return page == CBrevantDlg::FaxPage ? "+6190011,+6190022" : "+6140011,+6140022"; }
@@ -160,9 +160,9 @@ protected:
                 ADD_FAILURE() << "no Select Contacts dialog";
                 return;
             }
-            QAbstractItemModel* model = dialog->findChild<CContactView*>("contactList")->model();
+            QAbstractItemModel* model = dialog->findChild<qm::CContactView*>("contactList")->model();
             for (int row = 0; row < model->rowCount(); ++row)
-                model->setData(model->index(row, ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
+                model->setData(model->index(row, qm::ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
             click(dialog, "selectButton");
         });
         click(tab(), "selectContactsButton");

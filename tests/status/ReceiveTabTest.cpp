@@ -49,7 +49,7 @@ TEST_F(ReceiveTabTest, NumbersOfTheDeploymentBesideTheUserNameInCapitals)
 {
     app.session().userName = QStringLiteral("Demo.User");
     CReceiveDlg tab(app.accountContext());
-    const ReceivingNumbers numbers = receivingNumbers();
+    const qm::ReceivingNumbers numbers = qm::receivingNumbers();
     EXPECT_FALSE(numbers.australia.isEmpty());
     EXPECT_FALSE(numbers.malaysia.isEmpty());
     EXPECT_EQ(text(tab, "australiaNumber"), numbers.australia);

@@ -155,7 +155,7 @@ bool parseSchedule(const QString& text, SendOptions& options)
     const QTime time = QTime::fromString(parts[1], QStringLiteral("HH:mm:ss"));
     if (!date.isValid() || !time.isValid())
         return false;
-    const ScheduleTexts texts = Schedule::textsFor(date, time);
+    const qm::ScheduleTexts texts = qm::Schedule::textsFor(date, time);
     options.scheduleText = texts.local;
     options.scheduleGmt = texts.gmt;
     return true;
@@ -231,7 +231,7 @@ int parseSendSms(QStringList words, SendOptions& options)
 struct MediaCommand
 {
     const char* word;
-    MediaKind kind;
+    qm::MediaKind kind;
     const char* textOption; // --description, --message; nullptr for the fax
     const char* takes; // what a contact must take, for the messages
     const char* help;
@@ -240,9 +240,9 @@ struct MediaCommand
 };
 
 const MediaCommand kMediaCommands[] = {
-    { "send-mms", MediaKind::Mms, "--description", "MMS", kSendMmsHelp, kSendMmsOptionsHelp, "maxfilesizemobile" },
-    { "send-wap", MediaKind::Wap, "--message", "WAP", kSendWapHelp, kSendWapOptionsHelp, "maxfilesizemobile" },
-    { "send-fax", MediaKind::Fax, nullptr, "faxes", kSendFaxHelp, kSendFaxOptionsHelp, "maxfilesize" },
+    { "send-mms", qm::MediaKind::Mms, "--description", "MMS", kSendMmsHelp, kSendMmsOptionsHelp, "maxfilesizemobile" },
+    { "send-wap", qm::MediaKind::Wap, "--message", "WAP", kSendWapHelp, kSendWapOptionsHelp, "maxfilesizemobile" },
+    { "send-fax", qm::MediaKind::Fax, nullptr, "faxes", kSendFaxHelp, kSendFaxOptionsHelp, "maxfilesize" },
 };
 
 const MediaCommand* mediaCommand(const QString& word)
@@ -374,15 +374,15 @@ public:
             return fail(StatusText::kHistoryFailed.arg(response.nErrorCode));
         // The tab's column titles.
         printOut(QStringLiteral("ID\tDate\tAmount\tDescription"));
-        for (const AccountHistoryRow& row : parseAccountHistory(response.sXmlAccountHistory))
+        for (const qm::AccountHistoryRow& row : qm::parseAccountHistory(response.sXmlAccountHistory))
             printOut(QStringList { row.id, row.date, row.amount, row.description }.join(QLatin1Char('\t')));
         return result();
     }
 
     int sendSms(const SendOptions& options)
     {
-        const SmsComposition composition
-            = composeSmsText(options.text, options.unicode ? SmsEncoding::Unicode : SmsEncoding::Standard);
+        const qm::SmsComposition composition
+            = qm::composeSmsText(options.text, options.unicode ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard);
         if (!composition.notice.isEmpty())
             return fail(composition.notice);
         if (!options.unicode && composition.boxChanged)
@@ -396,28 +396,29 @@ public:
         if (!logIn())
             return kFailure;
         qm::Notices refusals;
-        const bool balanceOk = checkBalance(zeroBalance(), refusals);
+        const bool balanceOk = qm::checkBalance(zeroBalance(), refusals);
         report(refusals);
         if (!balanceOk)
             return kFailure;
         loadStatusQuietly();
-        const SendResult sent = sendMessage(smsRequest(composition.text, options.flash, recipients.numbers(),
-                                                options.scheduleText, options.scheduleGmt, options.senderId),
-            m_app.session(), m_app.status());
+        const qm::SendResult sent
+            = qm::sendMessage(qm::smsRequest(composition.text, options.flash, recipients.numbers(),
+                                  options.scheduleText, options.scheduleGmt, options.senderId),
+                m_app.session(), m_app.status());
         report({ sent.notice });
         if (!sent.answered())
             return kFailure;
         if (m_app.status().changed() && !m_app.status().saveStatus())
             m_failed = true;
         printReceipts(sent.receipts);
-        return sent.outcome == SendResult::Outcome::Sent ? result() : kFailure;
+        return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
     }
 
     // The tab's send after the same first checks; the file is read whole and
     // closed before the gateway hears of it.
     int sendFile(const MediaCommand& command, const SendOptions& options)
     {
-        const MediaTab& tab = mediaTab(command.kind);
+        const qm::MediaTab& tab = mediaTab(command.kind);
         // The WAP tab's box takes no more; the MMS description is checked by the send.
         if (tab.hasText && tab.maxTextBytes == 0 && options.text.size() > tab.boxLimit)
             return fail(kSenderNoteTooLong.arg(tab.boxLimit));
@@ -428,16 +429,17 @@ public:
         if (!logIn())
             return kFailure;
         loadStatusQuietly();
-        const MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
+        const qm::MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
             options.senderId };
-        const SendResult sent = sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
+        const qm::SendResult sent
+            = qm::sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
         report({ sent.notice });
         if (!sent.answered())
             return kFailure;
         if (m_app.status().changed() && !m_app.status().saveStatus())
             m_failed = true;
         printReceipts(sent.receipts);
-        return sent.outcome == SendResult::Outcome::Sent ? result() : kFailure;
+        return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
     }
 
 private:
