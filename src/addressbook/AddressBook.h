@@ -6,8 +6,9 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 class AllContacts;
 class AllGroups;
@@ -80,12 +81,15 @@ public:
     // Takes the item of that name out; null when none is held.
     std::unique_ptr<T> take(const QString& name)
     {
-        const auto owned = m_owned.find(name);
-        if (owned == m_owned.end())
+        T* const held = m_items.take(name);
+        if (!held)
             return nullptr;
-        std::unique_ptr<T> item = std::move(owned->second);
-        m_owned.erase(owned);
-        m_items.remove(name);
+        // A scan costs less than the store write that comes with every take.
+        const auto owned = std::find_if(
+            m_owned.begin(), m_owned.end(), [held](const std::unique_ptr<T>& item) { return item.get() == held; });
+        std::unique_ptr<T> item = std::move(*owned);
+        *owned = std::move(m_owned.back());
+        m_owned.pop_back();
         return item;
     }
 
@@ -103,23 +107,23 @@ protected:
     {
         if (!item)
             return nullptr;
-        const QString name = item->Name;
-        if (T* held = find(name)) {
+        // One hash look-up: a load puts every record.
+        T*& held = m_items[item->Name];
+        if (held) {
             if (held != item.get())
                 merge(*held, *item);
             else
                 item.release(); // already ours
             return held;
         }
-        T* const raw = item.get();
-        m_items.insert(name, raw);
-        m_owned.emplace(name, std::move(item));
-        return raw;
+        held = item.get();
+        m_owned.push_back(std::move(item));
+        return held;
     }
 
 private:
     QHash<QString, T*> m_items;
-    std::unordered_map<QString, std::unique_ptr<T>> m_owned;
+    std::vector<std::unique_ptr<T>> m_owned;
 };
 
 } // namespace qm

@@ -296,6 +296,44 @@ TEST_F(AddressBookTest, DeleteGroupRemovesItsFileAndKeepsItsContacts)
     EXPECT_EQ(fileBytes(teamFile), slotBytes("Ann", ""));
 }
 
+// Putting and taking change memory only: nothing is written, nothing shown.
+TEST_F(AddressBookTest, PutAndTakeKeepOneRecordPerNameAndWriteNothing)
+{
+    const auto record = [](const char* name, const char* phone) {
+        auto r = std::make_unique<ContactRecord>();
+        r->Name = QLatin1String(name);
+        r->Phone = QLatin1String(phone);
+        return r;
+    };
+    ContactRecord* ann = contacts.put(record("Ann", "+1"));
+    ContactRecord* bob = contacts.put(record("Bob", "+2"));
+    ContactRecord* cy = contacts.put(record("Cy", "+3"));
+    EXPECT_EQ(contacts.put(record("Bob", "+22")), bob);
+    EXPECT_EQ(bob->Phone, QStringLiteral("+22"));
+    EXPECT_EQ(contacts.size(), 3);
+    EXPECT_EQ(contacts.put(nullptr), nullptr);
+
+    std::unique_ptr<ContactRecord> taken = contacts.take(QStringLiteral("Ann"));
+    EXPECT_EQ(taken.get(), ann);
+    EXPECT_EQ(contacts.take(QStringLiteral("Ann")), nullptr);
+    EXPECT_EQ(contacts.size(), 2);
+    EXPECT_EQ(contacts.find(QStringLiteral("Bob")), bob);
+    EXPECT_EQ(contacts.find(QStringLiteral("Cy")), cy);
+    EXPECT_EQ(cy->Phone, QStringLiteral("+3"));
+    EXPECT_EQ(contacts.take(QStringLiteral("Cy")).get(), cy);
+    EXPECT_EQ(contacts.items().keys(), QStringList { QStringLiteral("Bob") });
+
+    auto team = std::make_unique<ContactGroup>(QStringLiteral("Team"));
+    team->members.insert(bob->Name, bob);
+    ContactGroup* held = groups.put(std::move(team));
+    auto empty = std::make_unique<ContactGroup>(QStringLiteral("Team"));
+    EXPECT_EQ(groups.put(std::move(empty)), held);
+    EXPECT_TRUE(held->members.isEmpty()) << "the held group takes the passed group's members";
+
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(messages.count(), 0);
+}
+
 TEST_F(AddressBookTest, ProtectedGroupNames)
 {
     for (const char* name : { "My Personal Contacts", "A", "X", "Z" })
