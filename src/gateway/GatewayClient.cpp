@@ -99,7 +99,8 @@ void take(const char* part, QString& field)
         field = fromWire(part, Unholdable::Replace);
 }
 
-// A text only shown (news, status, account history): every character stays.
+// A text only shown, or kept in the UTF-8 history at most (news, status
+// texts, account history): every character stays.
 void takeShown(const char* part, QString& field)
 {
     if (part)
@@ -275,6 +276,8 @@ int GatewayClient::parseHook(struct soap* soap)
 {
     auto* self = static_cast<GatewayClient*>(soap->user);
     const int status = self->m_baseParse(soap);
+    // Should a second header follow (after a 100 Continue), its body is the answer.
+    self->m_scan.reset();
     self->m_inBody = true;
     return status;
 }
