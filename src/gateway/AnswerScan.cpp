@@ -163,16 +163,19 @@ void AnswerScan::closeStartTag()
 
 bool AnswerScan::feed(const char* data, std::size_t length)
 {
+    // Moves i past the next c and says whether there was one; else to the end.
+    const auto skipPast = [data, length](std::size_t& i, char c) {
+        const void* found = std::memchr(data + i, c, length - i);
+        i = found ? std::size_t(static_cast<const char*>(found) - data) + 1 : length;
+        return found != nullptr;
+    };
     std::size_t i = 0;
     while (i < length && !m_exceeded) {
         switch (m_state) {
-        case Text: {
-            const void* lt = std::memchr(data + i, '<', length - i);
-            i = lt ? std::size_t(static_cast<const char*>(lt) - data) + 1 : length;
-            if (lt)
+        case Text:
+            if (skipPast(i, '<'))
                 m_state = AfterLt;
             break;
-        }
         case AfterLt: {
             const char c = data[i++];
             if (c == '/') {
@@ -213,12 +216,10 @@ bool AnswerScan::feed(const char* data, std::size_t length)
         }
         case DoubleQuoted:
         case SingleQuoted: {
-            const char quote = m_state == DoubleQuoted ? '"' : '\'';
-            const void* found = std::memchr(data + i, quote, length - i);
-            const std::size_t end = found ? std::size_t(static_cast<const char*>(found) - data) + 1 : length;
-            capture(data + i, end - i);
-            i = end;
-            if (found)
+            const std::size_t start = i;
+            const bool closed = skipPast(i, m_state == DoubleQuoted ? '"' : '\'');
+            capture(data + start, i - start);
+            if (closed)
                 m_state = OpenTag;
             break;
         }
@@ -231,25 +232,15 @@ bool AnswerScan::feed(const char* data, std::size_t length)
         case CData: {
             // "-->" ends a comment, "]]>" a CDATA section.
             const char mark = m_state == Comment ? '-' : ']';
-            const void* gt = std::memchr(data + i, '>', length - i);
-            if (!gt) {
-                i = length;
-                break;
-            }
-            const std::size_t at = std::size_t(static_cast<const char*>(gt) - data);
-            if (before(data, at, 1) == mark && before(data, at, 2) == mark)
+            if (skipPast(i, '>') && before(data, i - 1, 1) == mark && before(data, i - 1, 2) == mark)
                 m_state = Text;
-            i = at + 1;
             break;
         }
         case Markup:
-        case CloseTag: {
-            const void* gt = std::memchr(data + i, '>', length - i);
-            i = gt ? std::size_t(static_cast<const char*>(gt) - data) + 1 : length;
-            if (gt)
+        case CloseTag:
+            if (skipPast(i, '>'))
                 m_state = Text;
             break;
-        }
         }
     }
     if (length >= 2) {

@@ -1,6 +1,7 @@
 // The gateway client against answers that a correct gateway would not send,
 // or would send in a form the first hardening refused: hand-written bytes
 // from a loopback peer, framed and split as an HTTP server may.
+#include "FixtureSession.h"
 #include "HttpFixture.h"
 #include "StdioTrap.h"
 #include "gateway/GatewayClient.h"
@@ -11,17 +12,6 @@
 namespace {
 
 const QByteArray kServiceNamespace = "http://www.quillmoor.com/onlineCommunication/binding";
-
-GatewaySession quickSession(const HttpFixture& fixture)
-{
-    GatewaySession session;
-    session.endpoint = fixture.endpoint();
-    session.limits.connectTimeoutSeconds = 5;
-    session.limits.receiveTimeoutSeconds = 5;
-    session.limits.sendTimeoutSeconds = 5;
-    session.limits.callDeadlineSeconds = 10;
-    return session;
-}
 
 // An envelope whose body holds answerTag (start tag without "<" and ">")
 // around inner, with the envelope's own namespace declarations.
@@ -114,7 +104,7 @@ TEST(GatewayClientAnswers, ChunkBoundariesAnywhereAreAccepted)
         fixture.addResponse(chunked(body, cut, { body.size() }));
     fixture.addResponse(chunked(body, 0, { 1 }));
     fixture.addResponse(chunked(body, 0, { 1, 2, 3, 5, 8 }));
-    const GatewaySession session = quickSession(fixture);
+    const GatewaySession session = sessionFor(fixture);
     for (qsizetype cut = 1; cut < body.size() + 2; ++cut) {
         SessionResponse response;
         ASSERT_EQ(startSession(session, response), 0) << "cut at " << cut;
@@ -129,7 +119,7 @@ TEST(GatewayClientAnswers, HeaderLinesEndingInLineFeedAloneAreAccepted)
     fixture.addResponse("HTTP/1.1 200 OK\nContent-Type: text/xml\nContent-Length: " + QByteArray::number(body.size())
         + "\nConnection: close\n\n" + body);
     fixture.addResponse(chunked(body, 5, { 7 }, "\n"));
-    const GatewaySession session = quickSession(fixture);
+    const GatewaySession session = sessionFor(fixture);
     for (int i = 0; i < 2; ++i) {
         GatewayClient client(session);
         VersionResponse version;
@@ -161,7 +151,7 @@ TEST(GatewayClientAnswers, TheDepthLimitHoldsOnTheJoinedXml)
         fixture.addResponse(HttpFixture::httpResponse(200, nested(c.depth)));
         fixture.addResponse(chunked(nested(c.depth), 0, { 1 }));
         fixture.addResponse(chunked(nested(c.depth), 0, { 2, 3 }));
-        const GatewaySession session = quickSession(fixture);
+        const GatewaySession session = sessionFor(fixture);
         for (int i = 0; i < 3; ++i) {
             SessionResponse response;
             EXPECT_EQ(startSession(session, response) == 0, c.accepted) << c.depth << " framing " << i;
@@ -187,7 +177,7 @@ TEST_P(AnswerNamespace, OnlyTheServiceNamespaceIsTheAnswer)
     HttpFixture fixture;
     fixture.addResponse(
         HttpFixture::httpResponse(200, envelope(c.answerTag, "<nVersion>103</nVersion>", c.envelopeNs)));
-    GatewayClient client(quickSession(fixture));
+    GatewayClient client(sessionFor(fixture));
     VersionResponse version { 5 };
     EXPECT_EQ(client.getVersion(version) == 0, c.accepted);
     EXPECT_EQ(version.nVersion, c.accepted ? 103 : 5);
@@ -218,7 +208,7 @@ TEST(GatewayClientDeadline, ATricklingGatewayEndsAtTheDeadline)
 {
     HttpFixture fixture;
     fixture.addTrickle(HttpFixture::soapResponse("getVersion", "<nVersion>103</nVersion>"), 200);
-    GatewaySession session = quickSession(fixture);
+    GatewaySession session = sessionFor(fixture);
     session.limits.callDeadlineSeconds = 1;
     GatewayClient client(session);
     VersionResponse version { 5 };
@@ -234,7 +224,7 @@ TEST(GatewayClientDeadline, EachCallOfARowHasADeadlineOfItsOwn)
     HttpFixture fixture;
     fixture.addTrickle(HttpFixture::soapResponse("getVersion", "<nVersion>103</nVersion>"), 1);
     fixture.addTrickle(HttpFixture::soapResponse("getVersion", "<nVersion>104</nVersion>"), 1);
-    GatewaySession session = quickSession(fixture);
+    GatewaySession session = sessionFor(fixture);
     session.limits.callDeadlineSeconds = 3;
     GatewayClient client(session);
     for (const int expected : { 103, 104 }) {
@@ -248,7 +238,7 @@ TEST(GatewayClientProxy, CredentialsWithoutAProxyHostNeverReachTheGateway)
 {
     HttpFixture fixture;
     fixture.addResponse(HttpFixture::soapResponse("getVersion", "<nVersion>103</nVersion>"));
-    GatewaySession session = quickSession(fixture);
+    GatewaySession session = sessionFor(fixture);
     session.proxyUserName = QStringLiteral("alice");
     session.proxyPassword = QStringLiteral("s3cret");
     GatewayClient client(session);
@@ -267,7 +257,7 @@ TEST(GatewayClientWire, ARowOfCallsWritesTheSameBytes)
     for (int i = 0; i < 2; ++i)
         fixture.addResponse(HttpFixture::soapResponse(
             "sendSms", "<sListReciepts>+1:R\xc3\xa9</sListReciepts><nErrorCode>0</nErrorCode>"));
-    GatewayClient client(quickSession(fixture));
+    GatewayClient client(sessionFor(fixture));
     for (int i = 0; i < 2; ++i) {
         ReceiptsResponse response;
         ASSERT_EQ(client.sendSms(
@@ -310,7 +300,7 @@ TEST_P(AnswerTexts, DecodeIntoTheCodePage)
     fixture.addResponse(HttpFixture::soapResponse("getNews", "<a>" + c.sent + "</a><b>0</b>"));
     fixture.addResponse(HttpFixture::soapResponse(
         "getAccountHistory", "<sXmlAccountHistory>" + c.sent + "</sXmlAccountHistory><nErrorCode>0</nErrorCode>"));
-    GatewayClient client(quickSession(fixture));
+    GatewayClient client(sessionFor(fixture));
     const QString session = QStringLiteral("S");
 
     ReceiptsResponse receipts;
