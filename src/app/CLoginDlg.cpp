@@ -6,6 +6,7 @@
 #include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
+#include "gateway/Credentials.h"
 #include "gateway/Login.h"
 
 #include <QGridLayout>
@@ -133,6 +134,12 @@ void CLoginDlg::onLogin()
 {
     m_userName = m_userEdit->text();
     m_password = m_passwordEdit->text();
+    if (const QString refusal = credentialsRefusal(m_userName, m_password, CredentialsFor::Gateway);
+        !refusal.isEmpty()) {
+        m_password.clear();
+        qm::messageBox(refusal, qm::MB_ICONSTOP);
+        return;
+    }
     const qm::LoginOutcome outcome = qm::logIn(m_session, m_userName, m_password);
     m_password.clear();
     if (!outcome.accepted()) {

@@ -7,6 +7,7 @@
 #include "app/CLoginDlg.h"
 #include "app/CNewsDlg.h"
 #include "controls/UrlOpener.h"
+#include "gateway/Credentials.h"
 #include "gateway/GatewayText.h"
 #include "status/CStatusDlg.h"
 
@@ -156,6 +157,37 @@ TEST_F(LoginTest, EscapeCancelsAndLinksOpenTheSite)
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_TRUE(gateway.calls().isEmpty());
+}
+
+// The gateway would get a "?" for each such character: refused, nothing sent.
+TEST_F(LoginTest, CredentialsTheCodePageCannotHoldAreRefusedAndNotSent)
+{
+    struct Case
+    {
+        QString user;
+        QString password;
+        QString message;
+    };
+    const Case cases[] = {
+        { "demo", QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c\u20ac"), CredentialsText::kPasswordNotSendable },
+        { QStringLiteral("d\u0113mo"), "pw", CredentialsText::kUserNameNotSendable.arg(QStringLiteral("\u0113")) },
+        { QStringLiteral("demo\U0001F600"), "pw",
+            CredentialsText::kUserNameNotSendable.arg(QStringLiteral("\U0001F600")) },
+    };
+    gateway.answer("sessionStart", "<sSession>NEW</sSession><nErrorCode>0</nErrorCode>");
+    for (const Case& c : cases) {
+        messages.clear();
+        CLoginDlg dlg(app.session(), app);
+        dlg.show();
+        dlg.findChild<QLineEdit*>("userName")->setText(c.user);
+        dlg.findChild<QLineEdit*>("password")->setText(c.password);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("loginButton"), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible()) << c.message.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList { c.message });
+        EXPECT_EQ(messages.messages().value(0).icon(), unsigned(qm::MB_ICONSTOP));
+    }
+    EXPECT_TRUE(gateway.calls().isEmpty());
+    EXPECT_EQ(app.session().sessionId, "S-42");
 }
 
 // Main window ----------------------------------------------------------------
