@@ -1,6 +1,7 @@
 #include "app/CBrevantApp.h"
 #include "app/CProgressDlg.h"
 #include "app/DesktopStartup.h"
+#include "app/DesktopWait.h"
 #include "controls/DialogUtil.h"
 #include "status/CNotificationDlg.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     qm::applyDialogColours(qapp);
     qm::installNotificationBox();
     qm::installDesktopProgress();
+    qm::installDesktopWaits();
 
     CBrevantApp app;
     qm::DesktopStartup startup(app);

@@ -11,7 +11,7 @@
 #include "controls/DialogUnits.h"
 #include "controls/DialogUtil.h"
 #include "controls/Site.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "gateway/GatewayText.h"
 #include "import/ImportIntoGroup.h"
 #include "messaging/CBrevantFaxDlg.h"
@@ -23,7 +23,10 @@
 #include "status/CSettingsDlg.h"
 #include "status/CStatusDlg.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,6 +120,9 @@ void CBrevantDlg::buildControls()
     m_exitButton->setStandardLook();
     m_exitButton->setAutoDefault(false);
     m_exitButton->setGeometry(du.rect(kWidth - 60, 318, 50, 14));
+    // Its access key is the window's Alt+E below, which yields to Send.
+    m_exitButton->setShortcut(QKeySequence());
+    m_exitKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
 
     QWidget::setTabOrder(m_userEdit, m_balanceEdit);
     QWidget::setTabOrder(m_balanceEdit, m_tabs);
@@ -126,7 +132,11 @@ void CBrevantDlg::buildControls()
 void CBrevantDlg::connectControls()
 {
     connect(m_tabs, &QTabWidget::currentChanged, this, &CBrevantDlg::selectPage);
-    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_exitButton, &QPushButton::clicked, this, &CBrevantDlg::onExit);
+    connect(m_exitKey, &QShortcut::activated, m_exitButton, [this] { m_exitButton->animateClick(); });
+    // Within a sending tab Alt+E is that tab's Send: two live shortcuts on one
+    // key would only move the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_exitKey->setEnabled(!sendingTabWithFocus()); });
     // Window managers here have no system menu to extend: the About item is
     // on the window's context menu and on F1.
     auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -142,6 +152,7 @@ template<typename Tab> Tab* CBrevantDlg::addAboutPage(Tab* page, const QString& 
 
 void CBrevantDlg::connectSendingTab(qm::SendingTab* tab)
 {
+    m_sendingTabs.append(tab);
     connect(tab, &qm::SendingTab::statusTabRequested, this, &CBrevantDlg::showStatusTab);
     connect(tab, &qm::SendingTab::contactsTabRequested, this, &CBrevantDlg::showContactsTab);
     connect(tab, &qm::SendingTab::loginRequested, this, &CBrevantDlg::logInAgain);
@@ -216,11 +227,9 @@ bool CBrevantDlg::readBalance()
 {
     const GatewaySession& session = m_context.account.session;
     BalanceResponse response;
-    int status = 0;
-    {
-        GatewayClient client(session);
-        status = client.getAccountBalance(session.sessionId, response);
-    }
+    const int status = qm::callGateway(session, [&response](GatewayClient& client, const GatewaySession& copy) {
+        return client.getAccountBalance(copy.sessionId, response);
+    });
     if (status != 0) {
         qm::hideProgress();
         qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_ICONSTOP);
@@ -272,11 +281,8 @@ void CBrevantDlg::showNews()
 {
     NewsResponse response;
     response.nErrorCode = -1;
-    int status = -1;
-    {
-        GatewayClient client(m_context.account.session);
-        status = client.getNews(response);
-    }
+    const int status = qm::callGateway(m_context.account.session,
+        [&response](GatewayClient& client, const GatewaySession&) { return client.getNews(response); });
     if (status == 0 && response.nErrorCode == 0) {
         qm::hideProgress();
         CNewsDlg news(this);
@@ -284,6 +290,56 @@ void CBrevantDlg::showNews()
         news.exec();
     }
     qm::hideProgress();
+}
+
+qm::SendingTab* CBrevantDlg::sendingTabWithFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (qm::SendingTab* tab : m_sendingTabs) {
+        if (focus && (focus == tab || tab->isAncestorOf(focus)))
+            return tab;
+    }
+    return nullptr;
+}
+
+bool CBrevantDlg::mayLeave()
+{
+    for (qm::SendingTab* tab : std::as_const(m_sendingTabs)) {
+        if (!tab->hasUnsentMessage())
+            continue;
+        const QString caption = m_tabs->tabText(m_tabs->indexOf(tab));
+        if (qm::messageBox(kUnsentQuestion.arg(caption), qm::MB_YESNO | qm::MB_ICONQUESTION) != qm::IDYES)
+            return false;
+        break;
+    }
+    return true;
+}
+
+void CBrevantDlg::onExit()
+{
+    if (mayLeave())
+        accept();
+}
+
+void CBrevantDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would reject the dialog: the main window ends only on purpose.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CBrevantDlg::closeEvent(QCloseEvent* event)
+{
+    // The close box and the window manager ask like Exit; a close the
+    // program makes itself (a logout) does not.
+    if (event->spontaneous() && !mayLeave()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void CBrevantDlg::showAbout(QWidget* parent)

@@ -10,6 +10,7 @@ class CFlatButton;
 class CStatusDlg;
 class QLabel;
 class QLineEdit;
+class QShortcut;
 class QTabWidget;
 namespace qm {
 class SendingTab;
@@ -26,6 +27,8 @@ public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Messaging Client");
     static inline const QString kAboutItem = QStringLiteral("&About Quillmoor Client...");
     static constexpr double kLowBalance = 2.0;
+    static inline const QString kUnsentQuestion
+        = QStringLiteral("The message on the %1 tab has not been sent.\r\n\r\nExit and lose it?");
 
     enum Page { SmsPage, WapPage, MmsPage, FaxPage, ReceivePage, ContactsPage, HistoryPage, StatusPage, SettingsPage };
 
@@ -43,9 +46,16 @@ public:
     static QString zeroBalanceText();
     static QString lowBalanceText();
 
+    // "&Exit": after the question about an unsent message, the end of the run.
+    void onExit();
+    // The sending tab that holds the keyboard focus, or null.
+    qm::SendingTab* sendingTabWithFocus() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -63,11 +73,14 @@ private:
     void showAbout(QWidget* parent);
     // After an expired session: the login dialog again.
     void logInAgain();
+    // False when a sending tab holds a message and the user keeps it.
+    bool mayLeave();
 
     qm::MessagingContext m_context;
     QString m_userName;
     QString m_balance;
     QList<QWidget*> m_pages;
+    QList<qm::SendingTab*> m_sendingTabs;
     int m_current = -1;
     AnchorLayout m_layout;
     bool m_anchored = false;
@@ -78,5 +91,7 @@ private:
     QLabel* m_logo = nullptr;
     QLabel* m_bottom = nullptr;
     CFlatButton* m_exitButton = nullptr;
+    // Alt+E, for Exit wherever Send does not take it.
+    QShortcut* m_exitKey = nullptr;
     CStatusDlg* m_statusPage = nullptr;
 };

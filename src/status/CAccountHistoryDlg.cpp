@@ -4,7 +4,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/CSkinListCtrl.h"
 #include "controls/DialogUnits.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "status/AccountHistory.h"
 #include "status/AccountTabParts.h"
 #include "status/AccountText.h"
@@ -104,12 +104,10 @@ void CAccountHistoryDlg::refresh()
     m_fetched = true;
     m_list->clear();
     AccountHistoryResponse response;
-    int status = GatewayClient::kNoContext;
-    {
-        qm::account::WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.getAccountHistory(m_account.session.sessionId, response);
-    }
+    const int status
+        = qm::callGateway(m_account.session, [&response](GatewayClient& client, const GatewaySession& session) {
+              return client.getAccountHistory(session.sessionId, response);
+          });
     if (status != 0 || response.nErrorCode != 0) {
         qm::messageBox(StatusText::kHistoryFailed.arg(response.nErrorCode), qm::MB_ICONSTOP);
         return;

@@ -4,7 +4,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
 #include "controls/PageButtons.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "gateway/GatewayText.h"
 #include "gateway/Login.h"
 #include "status/CStatusListCtrl.h"
@@ -35,16 +35,6 @@ int compareNewestFirst(const QTreeWidgetItem& first, const QTreeWidgetItem& seco
     const qint64 seconds = b.secsTo(a);
     return seconds > 0 ? -1 : seconds < 0 ? 1 : 0;
 }
-
-// The wait cursor while the window waits for the gateway.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -180,12 +170,10 @@ void CStatusDlg::requestStatus()
         return;
 
     StatusResponse response;
-    int status = 0;
-    {
-        WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.getStatus(m_account.session.sessionId, record->Receipt, response);
-    }
+    const int status = qm::callGateway(m_account.session,
+        [&response, receipt = record->Receipt](GatewayClient& client, const GatewaySession& session) {
+            return client.getStatus(session.sessionId, receipt, response);
+        });
     if (status != 0) {
         qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
         return;
