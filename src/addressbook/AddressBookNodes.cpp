@@ -38,3 +38,9 @@ QList<ContactRecord*> groupMembersList(const ContactGroup* group)
 {
     return group ? group->members.values() : QList<ContactRecord*>();
 }
+
+bool groupNameBefore(const QString& a, const QString& b)
+{
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}

@@ -3,6 +3,7 @@
 #include "addressbook/ContactRecord.h"
 
 #include <QList>
+#include <QString>
 
 class AllContacts;
 class ContactGroup;
@@ -15,3 +16,7 @@ QList<ContactRecord*> contactsUnderLetter(const AllContacts& contacts, QChar let
 QList<ContactRecord*> contactsUnderOther(const AllContacts& contacts);
 QList<ContactRecord*> allContactsList(const AllContacts& contacts);
 QList<ContactRecord*> groupMembersList(const ContactGroup* group);
+
+// The order of groups wherever they are listed: by name, case ignored, and
+// names that differ only in case by their characters.
+bool groupNameBefore(const QString& a, const QString& b);

@@ -126,7 +126,14 @@ void CAddressBookDlg::buildTree()
 {
     m_root = new QTreeWidgetItem(m_tree, { AddressBookUiText::kRootNode });
     m_root->setIcon(0, m_tree->image(CGroupTreeCtrl::AddressBookImage));
-    for (const ContactGroup* group : m_book.groups.items()) {
+    // By name, case ignored: the map's own order changes from run to run.
+    QList<const ContactGroup*> groups;
+    for (const ContactGroup* group : m_book.groups.items())
+        groups.append(group);
+    std::sort(groups.begin(), groups.end(), [](const ContactGroup* a, const ContactGroup* b) {
+        return groupNameBefore(a->Name, b->Name);
+    });
+    for (const ContactGroup* group : std::as_const(groups)) {
         auto* node = new QTreeWidgetItem(m_root, { group->Name });
         const bool personal = group->Name == kPersonalGroupName;
         node->setIcon(0, m_tree->image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));
@@ -277,7 +284,11 @@ void CAddressBookDlg::newGroup()
     qm::showNotices(notices);
     auto* node = new QTreeWidgetItem({ held->Name });
     node->setIcon(0, m_tree->image(CGroupTreeCtrl::GroupImage));
-    m_root->insertChild(0, node);
+    int at = 0;
+    while (at < m_root->childCount() && m_root->child(at) != m_allContactsNode
+        && groupNameBefore(m_root->child(at)->text(0), held->Name))
+        ++at;
+    m_root->insertChild(at, node);
     m_root->setExpanded(true);
 }
 

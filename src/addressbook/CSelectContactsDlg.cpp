@@ -1,11 +1,13 @@
 #include "addressbook/CSelectContactsDlg.h"
 
 #include "addressbook/AddressBook.h"
+#include "addressbook/AddressBookNodes.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/CContactView.h"
 #include "addressbook/ContactPicking.h"
 #include "addressbook/ContactSelection.h"
 #include "controls/CFlatButton.h"
+#include "controls/ColumnWidths.h"
 #include "controls/CSkinListCtrl.h"
 #include "controls/DialogUtil.h"
 
@@ -78,8 +80,7 @@ void CSelectContactsDlg::createControls()
     m_groupList->setup();
     m_groupList->setColumnCount(2);
     m_groupList->setHeaderLabels({ QStringLiteral("Select"), QStringLiteral("Name") });
-    m_groupList->setColumnWidth(0, 30);
-    m_groupList->setColumnWidth(1, 200);
+    qm::fitColumns(m_groupList, { 30, 200 });
     auto* groupsLabel = new QLabel(QStringLiteral("&Groups:"), this);
     groupsLabel->setBuddy(m_groupList);
 
@@ -145,7 +146,7 @@ void CSelectContactsDlg::fillGroups()
     for (const ContactGroup* group : m_book.groups.items())
         groups.append(group);
     std::sort(groups.begin(), groups.end(),
-        [](const ContactGroup* a, const ContactGroup* b) { return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0; });
+        [](const ContactGroup* a, const ContactGroup* b) { return groupNameBefore(a->Name, b->Name); });
     for (const ContactGroup* group : std::as_const(groups)) {
         auto* row = new QTreeWidgetItem(m_groupList);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);

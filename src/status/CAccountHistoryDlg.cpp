@@ -4,6 +4,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/CSkinListCtrl.h"
 #include "controls/DialogUnits.h"
+#include "controls/ColumnWidths.h"
 #include "gateway/GatewayCall.h"
 #include "status/AccountHistory.h"
 #include "status/AccountTabParts.h"
@@ -54,8 +55,10 @@ void CAccountHistoryDlg::createControls()
     for (const ColumnSpec& column : kColumns)
         titles << QString::fromLatin1(column.title);
     m_list->setHeaderLabels(titles);
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        m_list->setColumnWidth(i, kColumns[i].width);
+    QList<int> widths;
+    for (const ColumnSpec& column : kColumns)
+        widths << column.width;
+    qm::fitColumns(m_list, widths);
     m_list->setGeometry(du.rect(7, 20, 516, 209));
 
     m_refreshButton = qm::account::makeButton(QStringLiteral("&Refresh"), QStringLiteral("refreshButton"), this);
@@ -122,6 +125,7 @@ void CAccountHistoryDlg::fillList(const QList<qm::AccountHistoryRow>& rows)
     for (const qm::AccountHistoryRow& row : rows)
         items.append(new QTreeWidgetItem(QStringList { row.id, row.date, row.amount, row.description }));
     m_list->addTopLevelItems(items);
+    qm::fitColumnsToContents(m_list);
     if (items.isEmpty())
         return;
     QTreeWidgetItem* last = items.last();

@@ -4,6 +4,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
 #include "controls/PageButtons.h"
+#include "controls/ColumnWidths.h"
 #include "gateway/GatewayCall.h"
 #include "gateway/GatewayText.h"
 #include "gateway/Login.h"
@@ -148,6 +149,7 @@ void CStatusDlg::refillList()
     }
     m_list->addTopLevelItems(rows);
     m_list->sortItems(compareNewestFirst);
+    qm::fitColumnsToContents(m_list);
     if (m_list->topLevelItemCount() > 0) {
         m_list->setCurrentItem(m_list->topLevelItem(0));
         m_list->topLevelItem(0)->setSelected(true);
