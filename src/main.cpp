@@ -7,7 +7,6 @@
 #include "status/CNotificationDlg.h"
 
 #include <QApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv)

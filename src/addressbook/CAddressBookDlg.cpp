@@ -130,9 +130,8 @@ void CAddressBookDlg::buildTree()
     QList<const ContactGroup*> groups;
     for (const ContactGroup* group : m_book.groups.items())
         groups.append(group);
-    std::sort(groups.begin(), groups.end(), [](const ContactGroup* a, const ContactGroup* b) {
-        return groupNameBefore(a->Name, b->Name);
-    });
+    std::sort(groups.begin(), groups.end(),
+        [](const ContactGroup* a, const ContactGroup* b) { return groupNameBefore(a->Name, b->Name); });
     for (const ContactGroup* group : std::as_const(groups)) {
         auto* node = new QTreeWidgetItem(m_root, { group->Name });
         const bool personal = group->Name == kPersonalGroupName;

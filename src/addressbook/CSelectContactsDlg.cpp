@@ -7,8 +7,8 @@
 #include "addressbook/ContactPicking.h"
 #include "addressbook/ContactSelection.h"
 #include "controls/CFlatButton.h"
-#include "controls/ColumnWidths.h"
 #include "controls/CSkinListCtrl.h"
+#include "controls/ColumnWidths.h"
 #include "controls/DialogUtil.h"
 
 #include <QGridLayout>

@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
@@ -38,6 +40,10 @@ namespace {
 // Design size and places, in dialog units.
 constexpr int kWidth = 566;
 constexpr int kHeight = 338;
+// The smallest window that keeps the top row clear of the logo and leaves
+// the tab control some room; the pages scroll below their own design size.
+constexpr int kMinimumWidth = 470;
+constexpr int kMinimumHeight = 150;
 } // namespace
 
 CBrevantDlg::CBrevantDlg(const qm::MessagingContext& context, QWidget* parent)
@@ -62,13 +68,26 @@ CBrevantDlg::CBrevantDlg(const qm::MessagingContext& context, QWidget* parent)
     m_tabs->setFocus();
     QTimer::singleShot(0, this, &CBrevantDlg::showNews);
     anchorControls();
+    fitScreen();
+}
+
+void CBrevantDlg::fitScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    // Room for the window manager's frame and title.
+    const QSize room = shown->availableGeometry().size() - QSize(kFrameAllowance, 2 * kFrameAllowance);
+    const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitting != size())
+        resize(fitting);
 }
 
 void CBrevantDlg::buildControls()
 {
     const qm::DialogUnits du(font());
     resize(du.size(kWidth, kHeight));
-    setMinimumSize(du.size(kWidth, kHeight));
+    setMinimumSize(du.size(kMinimumWidth, kMinimumHeight));
 
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("leftStrip"));
@@ -180,8 +199,16 @@ void CBrevantDlg::addPage(QWidget* page, const QString& caption)
     if (!page)
         return;
     m_pages.append(page);
+    // A page shrinks with the window down to its design size; below that
+    // it scrolls, so that no control is cut off or overlaps another.
+    page->setMinimumSize(page->size());
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(page->objectName() + QStringLiteral("Scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
     m_tabs->blockSignals(true);
-    m_tabs->addTab(page, caption);
+    m_tabs->addTab(scroller, caption);
     m_tabs->blockSignals(false);
     if (m_pages.size() == 1) {
         m_current = 0;
@@ -307,7 +334,7 @@ bool CBrevantDlg::mayLeave()
     for (qm::SendingTab* tab : std::as_const(m_sendingTabs)) {
         if (!tab->hasUnsentMessage())
             continue;
-        const QString caption = m_tabs->tabText(m_tabs->indexOf(tab));
+        const QString caption = m_tabs->tabText(int(m_pages.indexOf(tab)));
         if (qm::messageBox(kUnsentQuestion.arg(caption), qm::MB_YESNO | qm::MB_ICONQUESTION) != qm::IDYES)
             return false;
         break;

@@ -69,6 +69,9 @@ private:
     // could not be had.
     bool readBalance();
     void anchorControls();
+    // A window larger than the screen starts as large as the screen allows.
+    void fitScreen();
+    static constexpr int kFrameAllowance = 32;
     void showNews();
     void showAbout(QWidget* parent);
     // After an expired session: the login dialog again.

@@ -7,8 +7,8 @@
 
 #include <QAccessibleWidget>
 #include <QBitmap>
-#include <QKeyEvent>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -67,7 +67,8 @@ public:
     {
         QStringList names;
         if (button()->isEnabled())
-            names = button()->isToggle() ? QStringList { toggleAction(), pressAction() } : QStringList { pressAction() };
+            names
+                = button()->isToggle() ? QStringList { toggleAction(), pressAction() } : QStringList { pressAction() };
         return names + QAccessibleWidget::actionNames();
     }
 

@@ -2,9 +2,9 @@
 
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/ColumnWidths.h"
 #include "controls/DialogUnits.h"
 #include "controls/PageButtons.h"
-#include "controls/ColumnWidths.h"
 #include "gateway/GatewayCall.h"
 #include "gateway/GatewayText.h"
 #include "gateway/Login.h"
