@@ -12,6 +12,7 @@
 #include "controls/BusyScope.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/PageButtons.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
@@ -59,7 +60,7 @@ void CAddressBookDlg::createControls()
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setAccessibleName(QStringLiteral("Search contacts"));
     m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
-    m_search->setClearButtonEnabled(true);
+    qm::enableNamedClearButton(m_search);
     m_search->setGeometry(du.rect(153, 7, 370, 13));
 
     m_list = new CContactListCtrl(m_book, this);

@@ -88,7 +88,7 @@ void CSelectContactsDlg::createControls()
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setAccessibleName(QStringLiteral("Search contacts"));
     m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
-    m_search->setClearButtonEnabled(true);
+    qm::enableNamedClearButton(m_search);
     auto* searchLabel = new QLabel(QStringLiteral("Searc&h:"), this);
     searchLabel->setBuddy(m_search);
 

@@ -118,6 +118,7 @@ void CBrevantDlg::buildControls()
 
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("logo"));
+    m_logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
     m_logo->setPixmap(qm::applicationIcon().pixmap(32, 32));
     m_logo->setGeometry(QRect(du.point(kWidth - 30, 2), QSize(32, 32)));
 

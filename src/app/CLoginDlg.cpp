@@ -66,6 +66,7 @@ void CLoginDlg::buildControls()
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
+    logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
     logo->setPixmap(qm::applicationIcon().pixmap(48, 48));
     logo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
