@@ -35,6 +35,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 // Design size and places, in dialog units.
@@ -71,6 +72,12 @@ CBrevantDlg::CBrevantDlg(const qm::MessagingContext& context, QWidget* parent)
     fitScreen();
 }
 
+CBrevantDlg::~CBrevantDlg()
+{
+    // The pages go before the window does, and the focus moves as they go.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void CBrevantDlg::fitScreen()
 {
     const QScreen* shown = screen();
@@ -79,63 +86,82 @@ void CBrevantDlg::fitScreen()
     // Room for the window manager's frame and title.
     const QSize room = shown->availableGeometry().size() - QSize(kFrameAllowance, 2 * kFrameAllowance);
     const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
-    if (fitting != size())
-        resize(fitting);
+    if (fitting == size())
+        return;
+    resize(fitting);
+    // Its title bar on the screen too.
+    move(shown->availableGeometry().topLeft());
 }
 
 void CBrevantDlg::buildControls()
 {
     const qm::DialogUnits du(font());
     resize(du.size(kWidth, kHeight));
-    setMinimumSize(du.size(kMinimumWidth, kMinimumHeight));
+    // The controls sit on a canvas that shrinks with the window down to the
+    // smallest size that keeps them apart; a smaller window (a large scale
+    // on a small screen) scrolls it.
+    m_canvas = new qm::ResizeWatcher;
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    m_canvas->setMinimumSize(du.size(kMinimumWidth, kMinimumHeight));
+    m_canvas->resize(size());
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("canvasScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_canvas);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroller);
+    setMinimumSize(kSmallestWindow);
+    QWidget* canvas = m_canvas;
 
-    auto* strip = new QLabel(this);
+    auto* strip = new QLabel(canvas);
     strip->setObjectName(QStringLiteral("leftStrip"));
     strip->setGeometry(du.rect(0, 0, 12, kHeight));
     strip->setStyleSheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
 
-    auto* userLabel = new QLabel(QStringLiteral("User Name:"), this);
+    auto* userLabel = new QLabel(QStringLiteral("User Name:"), canvas);
     userLabel->setGeometry(du.rect(20, 9, 44, 10));
-    m_userEdit = new QLineEdit(this);
+    m_userEdit = new QLineEdit(canvas);
     m_userEdit->setObjectName(QStringLiteral("userName"));
     m_userEdit->setAccessibleName(QStringLiteral("User Name"));
     m_userEdit->setReadOnly(true);
     m_userEdit->setGeometry(du.rect(64, 7, 110, 13));
     userLabel->setBuddy(m_userEdit);
 
-    auto* balanceLabel = new QLabel(QStringLiteral("Account Balance: "), this);
+    auto* balanceLabel = new QLabel(QStringLiteral("Account Balance: "), canvas);
     balanceLabel->setGeometry(du.rect(184, 9, 62, 10));
-    m_balanceEdit = new QLineEdit(this);
+    m_balanceEdit = new QLineEdit(canvas);
     m_balanceEdit->setObjectName(QStringLiteral("balance"));
     m_balanceEdit->setAccessibleName(QStringLiteral("Account Balance"));
     m_balanceEdit->setReadOnly(true);
     m_balanceEdit->setGeometry(du.rect(246, 7, 56, 13));
     balanceLabel->setBuddy(m_balanceEdit);
 
-    auto* note = new QLabel(QStringLiteral("(in your account's base currency)"), this);
+    auto* note = new QLabel(QStringLiteral("(in your account's base currency)"), canvas);
     note->setGeometry(du.rect(306, 9, 130, 10));
 
-    m_logo = new QLabel(this);
+    m_logo = new QLabel(canvas);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
     m_logo->setPixmap(qm::applicationIcon().pixmap(32, 32));
     m_logo->setGeometry(QRect(du.point(kWidth - 30, 2), QSize(32, 32)));
 
-    m_tabs = new QTabWidget(this);
+    m_tabs = new QTabWidget(canvas);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setAccessibleName(QStringLiteral("Pages"));
     m_tabs->setGeometry(du.rect(18, 26, kWidth - 24, 288));
     m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: #d6efff; padding: 4px 5px; }"
                                          "QTabBar::tab:selected { background: #ffffff; }"));
 
-    m_bottom = new QLabel(this);
+    m_bottom = new QLabel(canvas);
     m_bottom->setObjectName(QStringLiteral("bottomPicture"));
     m_bottom->setGeometry(du.rect(12, 318, kWidth - 80, 14));
     m_bottom->setStyleSheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
 
-    m_exitButton = new CFlatButton(QStringLiteral("&Exit"), this);
+    m_exitButton = new CFlatButton(QStringLiteral("&Exit"), canvas);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setStandardLook();
     m_exitButton->setAutoDefault(false);
@@ -277,7 +303,7 @@ bool CBrevantDlg::readBalance()
 
 void CBrevantDlg::anchorControls()
 {
-    m_layout.attach(this);
+    m_layout.attach(m_canvas);
     m_layout.addCornerAnchors(m_exitButton);
     m_layout.addAnchor(m_logo, AnchorLayout::kLeft, AnchorLayout::kRight);
     m_layout.addAnchor(m_logo, AnchorLayout::kRight, AnchorLayout::kRight);
@@ -285,15 +311,14 @@ void CBrevantDlg::anchorControls()
     m_layout.addAnchor(m_tabs, AnchorLayout::kBottom, AnchorLayout::kBottom);
     m_layout.addAnchor(m_bottom, AnchorLayout::kTop, AnchorLayout::kBottom);
     m_layout.addAnchor(m_bottom, AnchorLayout::kBottom, AnchorLayout::kBottom);
-    m_layout.recordDistances(width(), height());
-    m_anchored = true;
-}
-
-void CBrevantDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    if (m_anchored)
-        m_layout.resize(width(), height());
+    // The controls stand where the design puts them on a canvas of the
+    // design size; the canvas itself may be smaller already.
+    const qm::DialogUnits du(font());
+    const QSize design = du.size(kWidth, kHeight);
+    m_layout.recordDistances(design.width(), design.height());
+    m_layout.resize(m_canvas->width(), m_canvas->height());
+    connect(m_canvas, &qm::ResizeWatcher::resized, this,
+        [this] { m_layout.resize(m_canvas->width(), m_canvas->height()); });
 }
 
 void CBrevantDlg::contextMenuEvent(QContextMenuEvent* event)

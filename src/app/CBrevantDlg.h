@@ -14,7 +14,22 @@ class QShortcut;
 class QTabWidget;
 namespace qm {
 class SendingTab;
-}
+
+// A widget that says when it was resized.
+class ResizeWatcher : public QWidget
+{
+    Q_OBJECT
+signals:
+    void resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        emit resized();
+    }
+};
+} // namespace qm
 
 // The main window: user name, balance, and the nine tab pages. Start-up runs
 // it modally; closing it ends the program. The pages ask for what lies
@@ -33,6 +48,7 @@ public:
     enum Page { SmsPage, WapPage, MmsPage, FaxPage, ReceivePage, ContactsPage, HistoryPage, StatusPage, SettingsPage };
 
     explicit CBrevantDlg(const qm::MessagingContext& context, QWidget* parent = nullptr);
+    ~CBrevantDlg() override;
 
     void showContactsTab();
     void showStatusTab(const QString& messageType);
@@ -52,7 +68,6 @@ public:
     qm::SendingTab* sendingTabWithFocus() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +87,7 @@ private:
     // A window larger than the screen starts as large as the screen allows.
     void fitScreen();
     static constexpr int kFrameAllowance = 32;
+    static constexpr QSize kSmallestWindow { 320, 200 };
     void showNews();
     void showAbout(QWidget* parent);
     // After an expired session: the login dialog again.
@@ -86,8 +102,8 @@ private:
     QList<qm::SendingTab*> m_sendingTabs;
     int m_current = -1;
     AnchorLayout m_layout;
-    bool m_anchored = false;
 
+    qm::ResizeWatcher* m_canvas = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_userEdit = nullptr;
     QLineEdit* m_balanceEdit = nullptr;

@@ -82,8 +82,21 @@ public:
     {
         if (!m_dialog || !m_dialog->isVisible())
             return;
+        // What the user waits for stays above the window it waits for (the
+        // main window opened after it, say); boxes opened later go above it.
+        // A window manager stacks a transient window above its parent when
+        // it maps it, so a new parent means a new mapping.
+        // The window the user works in: the newest modal one but itself.
+        const QWidget* active = QApplication::activeModalWidget();
+        QWindow* window = m_dialog->windowHandle();
+        if (active && active != m_dialog && active->windowHandle()
+            && window->transientParent() != active->windowHandle()) {
+            m_dialog->hide();
+            window->setTransientParent(active->windowHandle());
+            m_dialog->show();
+        }
+        m_dialog->raise();
         // A window just shown is painted once the server has mapped it.
-        const QWindow* window = m_dialog->windowHandle();
         QDeadlineTimer deadline(kExposeWaitMs);
         while (window && !window->isExposed() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -3,10 +3,15 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QThread>
+#include <cstdint>
 #include <list>
 #include <mutex>
+#include <sys/eventfd.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace qm {
 
@@ -20,21 +25,38 @@ bool onWindowThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// Background work reports back through the hub: a worker posts to its
-// target under the lock, and the application's end takes the target away
-// under the same lock, so a worker that outlives the application posts
-// nothing. Never freed: a worker may still reach it while the process ends.
-struct Hub
+// A worker says "done" by writing to an eventfd that a socket notifier of the
+// window thread watches: no Qt object is touched off the window thread, and
+// the write and the read order the worker's results before their readers
+// (ThreadSanitizer sees both, where Qt's own queues are hidden from it).
+class DoneSignal
 {
-    std::mutex mutex;
-    QObject* target = nullptr;
-};
+public:
+    DoneSignal() : m_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) { }
+    ~DoneSignal()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DoneSignal(const DoneSignal&) = delete;
+    DoneSignal& operator=(const DoneSignal&) = delete;
 
-Hub& hub()
-{
-    static Hub* const h = new Hub;
-    return *h;
-}
+    bool isValid() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    void raise() const
+    {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_fd, &one, sizeof one);
+    }
+    void clear() const
+    {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(m_fd, &count, sizeof count);
+    }
+
+private:
+    int m_fd;
+};
 
 struct Job
 {
@@ -44,46 +66,77 @@ struct Job
     std::function<void()> finished;
 };
 
-// The jobs not yet reported; the window thread's alone.
-std::list<Job*>& jobs()
+// Background work reports to the hub: a worker queues its job under the lock
+// and raises the signal; the window thread takes the queue under the same
+// lock. The application's end closes the hub under that lock, so a worker
+// that outlives the application touches nothing but the hub, which is never
+// freed for that reason.
+struct Hub
 {
-    static std::list<Job*> list;
-    return list;
+    std::mutex mutex;
+    bool open = false;
+    std::unique_ptr<DoneSignal> signal;
+    std::vector<Job*> done;
+    // The window thread's alone.
+    std::list<Job*> running;
+    QSocketNotifier* notifier = nullptr;
+};
+
+Hub& hub()
+{
+    static Hub* const h = new Hub;
+    return *h;
 }
 
-void finishJob(Job* job)
+void finishJobs()
 {
-    // The thread has posted its last word; joining orders its writes before
-    // the reads of finished.
-    job->thread.join();
-    jobs().remove(job);
-    if (!job->hasReceiver || job->receiver)
-        job->finished();
-    delete job;
+    Hub& h = hub();
+    std::vector<Job*> done;
+    {
+        const std::lock_guard lock(h.mutex);
+        h.signal->clear();
+        done.swap(h.done);
+    }
+    for (Job* job : done) {
+        job->thread.join();
+        h.running.remove(job);
+        if (!job->hasReceiver || job->receiver)
+            job->finished();
+        delete job;
+    }
 }
 
 void abandonJobs()
 {
+    Hub& h = hub();
     {
-        const std::lock_guard lock(hub().mutex);
-        delete hub().target;
-        hub().target = nullptr;
+        const std::lock_guard lock(h.mutex);
+        h.open = false;
+        h.done.clear();
     }
-    for (Job* job : jobs()) {
+    delete h.notifier;
+    h.notifier = nullptr;
+    for (Job* job : h.running) {
         job->thread.detach();
         delete job;
     }
-    jobs().clear();
+    h.running.clear();
 }
 
-QObject* hubTarget()
+bool openHub()
 {
-    const std::lock_guard lock(hub().mutex);
-    if (!hub().target) {
-        hub().target = new QObject;
-        qAddPostRoutine(abandonJobs);
-    }
-    return hub().target;
+    Hub& h = hub();
+    const std::lock_guard lock(h.mutex);
+    if (h.open)
+        return true;
+    h.signal = std::make_unique<DoneSignal>();
+    if (!h.signal->isValid())
+        return false;
+    h.notifier = new QSocketNotifier(h.signal->fd(), QSocketNotifier::Read);
+    QObject::connect(h.notifier, &QSocketNotifier::activated, h.notifier, [] { finishJobs(); });
+    qAddPostRoutine(abandonJobs);
+    h.open = true;
+    return true;
 }
 
 } // namespace
@@ -103,39 +156,53 @@ WaitIndicator* waitIndicator()
 void runWaiting(const std::function<void()>& work)
 {
     WaitIndicator* indicator = g_indicator;
-    if (!indicator || !onWindowThread()) {
+    const DoneSignal done;
+    if (!indicator || !onWindowThread() || !done.isValid()) {
         work();
         return;
     }
     indicator->beginWait();
     QEventLoop loop;
-    std::thread worker([&work, &loop] {
+    QSocketNotifier notifier(done.fd(), QSocketNotifier::Read);
+    // Once is enough: a wait nested in this one must not spin on the signal.
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+        notifier.setEnabled(false);
+        loop.quit();
+    });
+    std::thread worker([&work, &done] {
         work();
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        done.raise();
     });
     loop.exec();
     // A quitting application ends every loop at once: the work must still
     // be done before anyone reads what it wrote.
     worker.join();
+    done.clear();
     indicator->endWait();
 }
 
 void runDetached(QObject* receiver, std::function<void()> work, std::function<void()> finished)
 {
     Q_ASSERT(onWindowThread());
-    QObject* target = hubTarget();
+    if (!openHub()) {
+        // No eventfd to be had: the work at once, on this thread.
+        work();
+        finished();
+        return;
+    }
     auto* job = new Job;
     job->receiver = receiver;
     job->hasReceiver = receiver != nullptr;
     job->finished = std::move(finished);
-    jobs().push_back(job);
-    job->thread = std::thread([job, target, work = std::move(work)] {
+    hub().running.push_back(job);
+    job->thread = std::thread([job, work = std::move(work)] {
         work();
-        const std::lock_guard lock(hub().mutex);
-        if (hub().target == target)
-            QMetaObject::invokeMethod(
-                target, [job] { finishJob(job); }, Qt::QueuedConnection);
+        Hub& h = hub();
+        const std::lock_guard lock(h.mutex);
+        if (!h.open)
+            return;
+        h.done.push_back(job);
+        h.signal->raise();
     });
 }
 
