@@ -5,16 +5,14 @@
 #include "app/CBrevantDlg.h"
 #include "app/CLoginDlg.h"
 #include "app/CUpgradeDlg.h"
+#include "base/MessageBox.h"
 #include "gateway/CProxyLoginDlg.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
 
 #include <QGuiApplication>
 
-DesktopStartup::DesktopStartup(CBrevantApp& app)
-    : m_app(app)
-{
-}
+DesktopStartup::DesktopStartup(CBrevantApp& app) : m_app(app) { }
 
 bool DesktopStartup::loadAddressBook()
 {
@@ -24,9 +22,17 @@ bool DesktopStartup::loadAddressBook()
     return loaded;
 }
 
+namespace {
+void show(const StatusNotices& notices)
+{
+    for (const StatusNotice& notice : notices)
+        qm::messageBox(notice.text, notice.style);
+}
+} // namespace
+
 void DesktopStartup::loadStatus()
 {
-    m_app.status().loadStatus(m_app.statusFilePath());
+    show(m_app.status().loadStatus(m_app.statusFilePath()));
 }
 
 bool DesktopStartup::locateGateway()
@@ -72,7 +78,7 @@ void DesktopStartup::releaseAddressBook()
 
 void DesktopStartup::saveStatus()
 {
-    m_app.status().saveStatus();
+    show(m_app.status().saveStatus().notices);
 }
 
 void DesktopStartup::releaseStatus()

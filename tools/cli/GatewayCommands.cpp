@@ -402,8 +402,7 @@ public:
             m_app.session(), m_app.status());
         if (!sent.answered())
             return kFailure;
-        if (m_app.status().changed() && !m_app.status().saveStatus())
-            m_failed = true;
+        saveStatus();
         printReceipts(sent.receipts);
         return sent.outcome == SendResult::Outcome::Sent ? result() : kFailure;
     }
@@ -429,8 +428,7 @@ public:
             = sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
         if (!sent || !sent->answered())
             return kFailure;
-        if (m_app.status().changed() && !m_app.status().saveStatus())
-            m_failed = true;
+        saveStatus();
         printReceipts(sent->receipts);
         return sent->outcome == SendResult::Outcome::Sent ? result() : kFailure;
     }
@@ -438,9 +436,6 @@ public:
 private:
     int onMessage(const QString& text, unsigned style)
     {
-        // Every run that adds records writes the file; its absence is no news here.
-        if (m_quietMissingStatus && text == StatusText::kStatusFileMissing)
-            return qm::IDOK;
         printError(text);
         if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP)
             m_failed = true;
@@ -583,22 +578,38 @@ private:
         return true;
     }
 
+    static void show(const StatusNotices& notices)
+    {
+        for (const StatusNotice& notice : notices)
+            qm::messageBox(notice.text, notice.style);
+    }
+
     void loadStatusQuietly()
     {
-        m_quietMissingStatus = true;
-        m_app.status().loadStatus(m_app.statusFilePath());
-        m_quietMissingStatus = false;
+        StatusNotices notices = m_app.status().loadStatus(m_app.statusFilePath());
+        // Every run that adds records writes the file; its absence is no news here.
+        notices.removeIf([](const StatusNotice& notice) { return notice.text == StatusText::kStatusFileMissing; });
+        show(notices);
+    }
+
+    void saveStatus()
+    {
+        if (!m_app.status().changed())
+            return;
+        const StatusStore::SaveOutcome saved = m_app.status().saveStatus();
+        show(saved.notices);
+        if (!saved.saved)
+            m_failed = true;
     }
 
     void updateStatusRecord(const QString& receipt, const QString& status)
     {
         if (!QFileInfo::exists(m_app.statusFilePath()))
             return;
-        m_app.status().loadStatus(m_app.statusFilePath());
+        show(m_app.status().loadStatus(m_app.statusFilePath()));
         if (StatusRecord* record = m_app.status().find(receipt)) {
             m_app.status().setStatus(*record, status);
-            if (!m_app.status().saveStatus())
-                m_failed = true;
+            saveStatus();
         }
     }
 
@@ -621,7 +632,6 @@ private:
     AllGroups m_groups;
     bool m_loggedIn = false;
     bool m_failed = false;
-    bool m_quietMissingStatus = false;
 };
 
 } // namespace
