@@ -45,7 +45,7 @@ bool plainAtomicWrite(const QString& path, const QByteArray& bytes)
     if (fd < 0)
         return false;
     const bool written = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = ::fdatasync(fd) == 0;
     ::close(fd);
     return written && synced && std::rename(temporary.constData(), target.constData()) == 0;
 }

@@ -12,7 +12,10 @@
 
 #include <QGuiApplication>
 
-DesktopStartup::DesktopStartup(CBrevantApp& app) : m_app(app) { }
+DesktopStartup::DesktopStartup(CBrevantApp& app)
+    : m_app(app)
+{
+}
 
 bool DesktopStartup::loadAddressBook()
 {
