@@ -26,8 +26,7 @@ QString runtimeFolder()
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
-    : QObject(parent)
+SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent) : QObject(parent)
 {
     const QFileInfo folder(dataFolder);
     const QString full = folder.exists() ? folder.canonicalFilePath() : QDir::cleanPath(folder.absoluteFilePath());

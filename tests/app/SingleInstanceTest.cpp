@@ -1,5 +1,6 @@
-#include "TempDir.h"
 #include "app/SingleInstance.h"
+
+#include "TempDir.h"
 
 #include <QDir>
 #include <QProcess>

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <pthread.h>
-#include <cstring>
 #include <thread>
 #include <unistd.h>
 
