@@ -1,6 +1,5 @@
 #include "status/StatusStore.h"
 
-#include "base/MessageBox.h"
 #include "status/StatusText.h"
 #include "status/XmlDocument.h"
 
@@ -10,7 +9,10 @@
 
 namespace {
 
-constexpr unsigned kWarning = qm::MB_OK | qm::MB_ICONEXCLAMATION;
+qm::Notice warning(const QString& text)
+{
+    return { qm::Notice::Kind::Warning, text };
+}
 
 // The status a record is created with says only that the gateway took the
 // message; any answer of the gateway since is newer.
@@ -96,10 +98,10 @@ QDateTime StatusStore::now() const
     return m_clock ? m_clock() : QDateTime::currentDateTime();
 }
 
-StatusNotices StatusStore::loadStatus(const QString& path, int pathError)
+qm::Notices StatusStore::loadStatus(const QString& path, int pathError)
 {
     if (path.isEmpty())
-        return { { StatusText::kModuleNameFailed.arg(pathError), qm::MB_OK | qm::MB_ICONSTOP } };
+        return { qm::errorNotice(StatusText::kModuleNameFailed.arg(pathError)) };
     m_path = path;
 
     // Stamped before reading, so that a file replaced meanwhile is read again
@@ -110,23 +112,23 @@ StatusNotices StatusStore::loadStatus(const QString& path, int pathError)
         // A writer may be replacing it right now; look again while they wait.
         StatusFile::WriteLock lock(path);
         if (!lock.locked())
-            return { { StatusText::kStatusFileDamagedNotMoved.arg(path, lock.errorString()), kWarning } };
+            return { warning(StatusText::kStatusFileDamagedNotMoved.arg(path, lock.errorString())) };
         before = StatusFile::stamp(path);
         file = StatusFile::read(path, kMaxRecords);
         if (file.kind == StatusFile::ReadResult::Damaged) {
             QString error;
             const QString copy = StatusFile::putAside(path, now(), &error);
             if (copy.isEmpty())
-                return { { StatusText::kStatusFileDamagedNotMoved.arg(path, error), kWarning } };
-            return { { StatusText::kStatusFileDamaged.arg(path, copy), kWarning } };
+                return { warning(StatusText::kStatusFileDamagedNotMoved.arg(path, error)) };
+            return { warning(StatusText::kStatusFileDamaged.arg(path, copy)) };
         }
     }
 
     switch (file.kind) {
     case StatusFile::ReadResult::Missing:
-        return { { StatusText::kStatusFileMissing, kWarning } };
+        return { warning(StatusText::kStatusFileMissing) };
     case StatusFile::ReadResult::Unreadable:
-        return { { StatusText::kStatusFileUnreadable.arg(path, file.errorString), kWarning } };
+        return { warning(StatusText::kStatusFileUnreadable.arg(path, file.errorString)) };
     case StatusFile::ReadResult::Damaged:
     case StatusFile::ReadResult::Read:
         break;
@@ -255,7 +257,7 @@ bool StatusStore::takeInDisk(SaveOutcome& outcome)
         merge(std::move(file.records));
         return true;
     case StatusFile::ReadResult::Unreadable:
-        outcome.notices.append({ StatusText::kStatusFileNotSaved.arg(m_path, file.errorString), kWarning });
+        outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, file.errorString)));
         return false;
     case StatusFile::ReadResult::Damaged:
         break;
@@ -263,10 +265,10 @@ bool StatusStore::takeInDisk(SaveOutcome& outcome)
     QString error;
     outcome.damagedCopy = StatusFile::putAside(m_path, now(), &error);
     if (outcome.damagedCopy.isEmpty()) {
-        outcome.notices.append({ StatusText::kStatusFileNotSaved.arg(m_path, error), kWarning });
+        outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, error)));
         return false;
     }
-    outcome.notices.append({ StatusText::kStatusFileDamagedOnSave.arg(m_path, outcome.damagedCopy), kWarning });
+    outcome.notices.append(warning(StatusText::kStatusFileDamagedOnSave.arg(m_path, outcome.damagedCopy)));
     return true;
 }
 
@@ -277,13 +279,13 @@ StatusStore::SaveOutcome StatusStore::saveStatus()
     if (m_path.isEmpty()) {
         // Nothing to lock or merge with; the writer names the failure.
         if (!XmlDocument::writeBytes(StatusFile::documentBytes(written()), m_path, &error))
-            outcome.notices.append({ error, kWarning });
+            outcome.notices.append(warning(error));
         return outcome;
     }
 
     StatusFile::WriteLock lock(m_path);
     if (!lock.locked()) {
-        outcome.notices.append({ StatusText::kStatusFileNotSaved.arg(m_path, lock.errorString()), kWarning });
+        outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, lock.errorString())));
         return outcome;
     }
     if (!takeInDisk(outcome))
@@ -292,7 +294,7 @@ StatusStore::SaveOutcome StatusStore::saveStatus()
     // Every text is escaped, so the document needs no parse before it is written.
     const std::vector<const StatusRecord*> kept = written();
     if (!XmlDocument::writeBytes(StatusFile::documentBytes(kept), m_path, &error)) {
-        outcome.notices.append({ error, kWarning });
+        outcome.notices.append(warning(error));
         return outcome;
     }
     m_diskStamp = StatusFile::stamp(m_path);
@@ -308,7 +310,7 @@ StatusStore::SaveOutcome StatusStore::saveStatus()
             }
             return true;
         });
-        outcome.notices.append({ droppedText(outcome.dropped), kWarning });
+        outcome.notices.append(warning(droppedText(outcome.dropped)));
     }
     m_unsaved.clear();
     m_changed = false;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Notice.h"
 #include "status/StatusFile.h"
 #include "status/StatusRecord.h"
 
-#include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -11,17 +11,6 @@
 #include <memory>
 
 class XmlNode;
-
-// A message for the user that the store leaves to its caller to show, in the
-// order given, with the style (icon and buttons) of base/MessageBox.h.
-struct StatusNotice
-{
-    QString text;
-    unsigned style = 0;
-
-    bool operator==(const StatusNotice&) const = default;
-};
-using StatusNotices = QList<StatusNotice>;
 
 // The history of sent messages: one record per receipt, read from Status.xml
 // at start-up and written back merged with what other writers (the command
@@ -42,7 +31,7 @@ public:
         int dropped = 0;
         // Where a damaged file found on disk was put aside; empty when none.
         QString damagedCopy;
-        StatusNotices notices;
+        qm::Notices notices;
     };
 
     StatusStore() = default;
@@ -53,7 +42,7 @@ public:
     // path means the executable's path could not be found (pathError is the
     // system's error number for the message). A damaged file is put aside
     // beside it, the history then starts empty. Returns what to tell the user.
-    StatusNotices loadStatus(const QString& path, int pathError = 0);
+    qm::Notices loadStatus(const QString& path, int pathError = 0);
 
     // Takes the record; replaces one of the same Receipt; sets the changed flag.
     void addStatus(std::unique_ptr<StatusRecord> record);

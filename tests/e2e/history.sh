@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# One scenario of history_e2e.py on a virtual display with its own D-Bus
-# session (AT-SPI runs on it): history.sh BIN_FOLDER SCENARIO
+# One scenario of history_e2e.py under an X server of its own, with a D-Bus
+# session of its own for AT-SPI: history.sh BIN_FOLDER SCENARIO
 set -u
-exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- /usr/bin/python3 \
-    "$(dirname "$0")/history_e2e.py" "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+exec "$here/../../scripts/with-xvfb" -s 1280x800x24 dbus-run-session -- /usr/bin/python3 "$here/history_e2e.py" "$@"

@@ -33,7 +33,7 @@ protected:
     }
 
     // Loads the file into the store.
-    StatusNotices load() { return m_store.loadStatus(statusPath()); }
+    qm::Notices load() { return m_store.loadStatus(statusPath()); }
     // Start-up without a file, its warning forgotten.
     void startEmpty() { EXPECT_EQ(load().size(), 1); }
     // A save that must succeed and tell nothing.
@@ -77,10 +77,10 @@ QByteArray messages(int count, const QByteArray& element = "Message")
 
 TEST_F(StatusStoreTest, MissingFileWarnsAndTheFirstSaveCreatesIt)
 {
-    const StatusNotices notices = load();
+    const qm::Notices notices = load();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].text, QStringLiteral("Could not locate the status file."));
-    EXPECT_EQ(notices[0].style, unsigned(qm::MB_OK | qm::MB_ICONEXCLAMATION));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Warning);
     EXPECT_EQ(m_store.count(), 0);
     EXPECT_FALSE(m_store.changed());
 
@@ -95,10 +95,10 @@ TEST_F(StatusStoreTest, MissingFileWarnsAndTheFirstSaveCreatesIt)
 
 TEST_F(StatusStoreTest, NoExecutablePathShowsTheSystemError)
 {
-    const StatusNotices notices = m_store.loadStatus(QString(), 2);
+    const qm::Notices notices = m_store.loadStatus(QString(), 2);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].text, QStringLiteral("GetModuleFileName failed (2)\r\n"));
-    EXPECT_EQ(notices[0].style, unsigned(qm::MB_OK | qm::MB_ICONSTOP));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Error);
     EXPECT_TRUE(m_store.path().isEmpty());
 
     // A save without a path must neither crash nor report success.
@@ -202,10 +202,10 @@ TEST_F(StatusStoreTest, ADamagedFileIsKeptBesideItAndReportedOnce)
         writeFile(c.content);
         StatusStore store;
         store.setClockForTesting([&] { return clock; });
-        const StatusNotices notices = store.loadStatus(statusPath());
+        const qm::Notices notices = store.loadStatus(statusPath());
         ASSERT_EQ(notices.size(), 1);
         EXPECT_EQ(notices[0].text, StatusText::kStatusFileDamaged.arg(statusPath(), copyPath));
-        EXPECT_EQ(notices[0].style, unsigned(qm::MB_OK | qm::MB_ICONEXCLAMATION));
+        EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Warning);
         EXPECT_TRUE(notices[0].text.contains(copyPath));
         EXPECT_EQ(store.count(), 0);
         EXPECT_EQ(store.path(), statusPath());
@@ -232,7 +232,7 @@ TEST_F(StatusStoreTest, ASecondDamageInTheSameSecondGetsANameOfItsOwn)
         writeFile("<Status>");
         StatusStore store;
         store.setClockForTesting([&] { return clock; });
-        const StatusNotices notices = store.loadStatus(statusPath());
+        const qm::Notices notices = store.loadStatus(statusPath());
         ASSERT_EQ(notices.size(), 1);
         EXPECT_EQ(notices[0].text, StatusText::kStatusFileDamaged.arg(statusPath(), expected));
         EXPECT_TRUE(QFile::exists(expected));
@@ -240,7 +240,7 @@ TEST_F(StatusStoreTest, ASecondDamageInTheSameSecondGetsANameOfItsOwn)
     // Without a clock of the test's own the name carries the local time.
     writeFile("<Status>");
     StatusStore store;
-    const StatusNotices notices = store.loadStatus(statusPath());
+    const qm::Notices notices = store.loadStatus(statusPath());
     ASSERT_EQ(notices.size(), 1);
     const QRegularExpression named(QRegularExpression::escape(statusPath())
         + QStringLiteral("\\.damaged-\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\."));
@@ -342,7 +342,7 @@ TEST_F(StatusStoreTest, SavingMoreThanTheLimitKeepsTheNewestByDate)
     EXPECT_EQ(saved.notices[0].text,
         QStringLiteral("The history of sent messages keeps only the newest 1000 messages, so the 105 oldest were "
                        "removed from it."));
-    EXPECT_EQ(saved.notices[0].style, unsigned(qm::MB_OK | qm::MB_ICONEXCLAMATION));
+    EXPECT_EQ(saved.notices[0].kind, qm::Notice::Kind::Warning);
     EXPECT_EQ(m_store.count(), 1000);
     EXPECT_EQ(m_store.find(QStringLiteral("T0099")), nullptr);
     EXPECT_EQ(m_store.find(QStringLiteral("T1099")), newest);
@@ -490,7 +490,7 @@ TEST_F(StatusStoreTest, AFailedWriteIsReportedAndLeavesWhatWasThere)
     // A folder where the file should be: nothing can replace it.
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Status.xml")));
     ASSERT_TRUE(QDir(statusPath()).mkdir(QStringLiteral("inside")));
-    const StatusNotices loaded = m_store.loadStatus(statusPath());
+    const qm::Notices loaded = m_store.loadStatus(statusPath());
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_TRUE(loaded[0].text.startsWith(QStringLiteral("Could not read the status file ") + statusPath()))
         << loaded[0].text.toStdString();
@@ -501,7 +501,7 @@ TEST_F(StatusStoreTest, AFailedWriteIsReportedAndLeavesWhatWasThere)
     EXPECT_TRUE(QFileInfo(statusPath() + QStringLiteral("/inside")).isDir());
     ASSERT_EQ(saved.notices.size(), 1);
     EXPECT_TRUE(saved.notices[0].text.startsWith(QStringLiteral("Could not save the status file ")));
-    EXPECT_EQ(saved.notices[0].style, unsigned(qm::MB_OK | qm::MB_ICONEXCLAMATION));
+    EXPECT_EQ(saved.notices[0].kind, qm::Notice::Kind::Warning);
 
     StatusStore missingFolder;
     missingFolder.loadStatus(m_dir.filePath(QStringLiteral("no/such/folder/Status.xml")));

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         }
         const StatusStore::SaveOutcome saved = store.saveStatus();
         if (!saved.saved) {
-            for (const StatusNotice& notice : saved.notices)
+            for (const qm::Notice& notice : saved.notices)
                 std::fprintf(stderr, "%s\n", qPrintable(notice.text));
             return 1;
         }

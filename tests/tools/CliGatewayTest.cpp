@@ -212,7 +212,7 @@ TEST_F(CliGatewayTest, SendToAGroupPrintsReceiptsAndTheNextStartListsThem)
         app.setModuleFolderForTesting(binFolder);
         EXPECT_TRUE(app.status().loadStatus(app.statusFilePath()).isEmpty());
         EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
-        CStatusDlg tab;
+        CStatusDlg tab(app.accountContext());
         const CStatusListCtrl* list = tab.statusList();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         QStringList shown;
