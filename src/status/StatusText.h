@@ -5,6 +5,8 @@
 // The texts the status subsystem shows, word for word.
 namespace StatusText {
 inline const QString kDeliveredToGateway = QStringLiteral("Delivered to Gateway");
+// The status of a record whose number the gateway refused at the send.
+inline const QString kRefusedByGateway = QStringLiteral("Refused by Gateway");
 inline const QString kModuleNameFailed = QStringLiteral("GetModuleFileName failed (%1)\r\n");
 inline const QString kStatusFileMissing = QStringLiteral("Could not locate the status file.");
 inline const QString kErrorLoadingXmlCaption = QStringLiteral("Error Loading XML");

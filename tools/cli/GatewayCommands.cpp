@@ -422,9 +422,12 @@ public:
                                   options.scheduleText, options.scheduleGmt, options.senderId),
                 m_app.session(), m_app.status());
         report({ sent.notice });
+        report(sent.historyNotices);
         if (!sent.answered())
             return kFailure;
-        saveStatus();
+        // The send saved the history; still changed means that save failed.
+        if (m_app.status().changed())
+            m_failed = true;
         printReceipts(sent.receipts);
         return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
     }
@@ -449,9 +452,12 @@ public:
         const qm::SendResult sent
             = qm::sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
         report({ sent.notice });
+        report(sent.historyNotices);
         if (!sent.answered())
             return kFailure;
-        saveStatus();
+        // The send saved the history; still changed means that save failed.
+        if (m_app.status().changed())
+            m_failed = true;
         printReceipts(sent.receipts);
         return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
     }
