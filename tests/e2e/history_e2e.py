@@ -343,8 +343,9 @@ def scenario_cli_during_desktop(session):
     listing = find(main, 'tree', 'Sent messages')
     row = find(listing, 'table cell', desktop_receipts[0])
     click_at(row, 20)
-    press(find(main, 'push button', 'Get Status'))
-    wait_for(lambda: session.history().get(desktop_receipts[0], (None, None))[1] == 'Queued',
+    # The sending tabs have a Get Status of their own: the Status tab's is beside its list.
+    press(find(listing.parent, 'push button', 'Get Status'))
+    wait_for(lambda: session.history().get(desktop_receipts[0], (None, None, None))[1] == 'Queued',
              'the refreshed status was not saved')
     press(find(main, 'push button', 'Exit'))
     check(session.client_status() == 0, 'the program failed at Exit')

@@ -12,6 +12,7 @@
 #include "status/StatusText.h"
 
 #include <QDate>
+#include <csignal>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,10 +44,8 @@ protected:
         EXPECT_GT(simulator.port(), 0) << simulator.output().constData();
     }
 
-    CliRun cli(
-        const QStringList& arguments, const QHash<QString, QString>& extraEnv = {}, const QStringList& removedEnv = {})
+    QProcessEnvironment environment(const QHash<QString, QString>& extraEnv, const QStringList& removedEnv) const
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : { "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY", "QUILLMOOR_SITE" })
             env.remove(QLatin1String(name));
@@ -59,7 +58,14 @@ protected:
             env.insert(it.key(), it.value());
         for (const QString& name : removedEnv)
             env.remove(name);
-        process.setProcessEnvironment(env);
+        return env;
+    }
+
+    CliRun cli(
+        const QStringList& arguments, const QHash<QString, QString>& extraEnv = {}, const QStringList& removedEnv = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment(extraEnv, removedEnv));
         process.start(cliPath, QStringList { QStringLiteral("--contacts-folder"), folder } + arguments);
         process.closeWriteChannel(); // stdin is no terminal: no prompt
         EXPECT_TRUE(process.waitForFinished(30000));
@@ -757,6 +763,65 @@ TEST_F(CliHistoryTest, ACommandLineSendSurvivesTheDesktopsLaterSave)
     EXPECT_EQ(back.find(receipt)->Status, asked.out.trimmed());
     EXPECT_EQ(back.find(QStringLiteral("OLD1"))->Status, QStringLiteral("Expired"));
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(CliHistoryTest, ATerminationSignalLetsASendInProgressFinishAndEndsTheSession)
+{
+    struct Case
+    {
+        const char* name;
+        const char* delayed; // the call under way when the signal comes
+        int signalNumber;
+        int exitCode;
+        bool sent;
+    };
+    const Case cases[] = {
+        { "SIGTERM during the send", "sendSms", SIGTERM, 0, true },
+        { "SIGHUP during the send", "sendSms", SIGHUP, 0, true },
+        { "SIGINT during the login", "sessionStart", SIGINT, 1, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(statusFile());
+        GatewaySimulator slow { QStringLiteral(QUILLMOOR_GATEWAYD), { "--delay", QStringLiteral("%1=1").arg(c.delayed) },
+            kPassword };
+        QProcess process;
+        process.setProcessEnvironment(environment({}, {}));
+        process.start(cliPath,
+            { "--contacts-folder", folder, "--site", slow.site(), "send-sms", "--to", "+61400000001", "Hi" });
+        process.closeWriteChannel();
+        ASSERT_TRUE(operationsUntil(slow, c.delayed).contains(c.delayed));
+        ::kill(pid_t(process.processId()), c.signalNumber);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.exitCode) << process.readAllStandardError().constData();
+        const QByteArray operations = operationsUntil(slow, "sessionEnd");
+        EXPECT_TRUE(operations.contains("quillmoor-gatewayd: sessionEnd")) << operations.constData();
+        if (c.sent) {
+            const QString receipt = QString::fromUtf8(process.readAllStandardOutput()).section('\t', 1).trimmed();
+            ASSERT_FALSE(receipt.isEmpty());
+            const QList<OutsideXml::Message> messages = outsideMessages();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0].receipt, receipt);
+        } else {
+            EXPECT_FALSE(operations.contains("sendSms")) << operations.constData();
+            EXPECT_TRUE(process.readAllStandardError().contains("before sending; nothing was sent."));
+            EXPECT_FALSE(QFile::exists(statusFile()));
+        }
+    }
+}
+
+TEST_F(CliHistoryTest, ARefusedNumberIsKeptAsRefused)
+{
+    const CliRun sent = viaSite({ "send-sms", "--to", "+61400000005,+1x", "Hi" });
+    EXPECT_EQ(sent.exitCode, 1) << sent.err.toStdString();
+    QHash<QString, OutsideXml::Message> byPhone;
+    for (const OutsideXml::Message& message : outsideMessages())
+        byPhone.insert(message.phone, message);
+    ASSERT_EQ(byPhone.size(), 2);
+    EXPECT_EQ(byPhone.value("+1x").receipt, "FAIL");
+    EXPECT_EQ(byPhone.value("+1x").status, "Refused by Gateway");
+    EXPECT_EQ(byPhone.value("+61400000005").status, "Delivered to Gateway");
 }
 
 TEST_F(CliGatewayTest, AGatewayOfAnotherProtocolAsksForTheUpgradeAndNoLogin)

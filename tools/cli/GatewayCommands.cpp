@@ -25,6 +25,7 @@
 #include "status/StatusText.h"
 
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <termios.h>
@@ -39,6 +40,8 @@ const QString kNoUser = QStringLiteral(
 const QString kNoPassword
     = QStringLiteral("No password: set QUILLMOOR_PASSWORD, or run on a terminal to be asked for it.");
 const QString kNoSession = QStringLiteral("The gateway accepted the login but started no session.");
+// Filled with the signal's number.
+const QString kStoppedBeforeSend = QStringLiteral("Stopped by signal %1 before sending; nothing was sent.");
 const QString kNoProxyCredentials
     = QStringLiteral("The web site asks for proxy credentials: set QUILLMOOR_PROXY_USER and QUILLMOOR_PROXY_PASSWORD, "
                      "or run on a terminal to be asked for them.");
@@ -314,6 +317,49 @@ int parseSendMedia(const MediaCommand& command, QStringList words, SendOptions& 
     return kSuccess;
 }
 
+// SIGTERM, SIGINT and SIGHUP during a gateway command: the first lets the
+// step under way finish (a send then keeps its receipts and the session is
+// ended) and stops the command before a send that has not begun; a second
+// ends the program at once.
+class TerminationGuard
+{
+public:
+    TerminationGuard()
+    {
+        g_signal = 0;
+        struct sigaction action = {};
+        action.sa_handler = &onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &action, &m_previous[i]);
+    }
+    ~TerminationGuard()
+    {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &m_previous[i], nullptr);
+    }
+    TerminationGuard(const TerminationGuard&) = delete;
+    TerminationGuard& operator=(const TerminationGuard&) = delete;
+
+    static int received() { return g_signal; }
+
+private:
+    static void onSignal(int signalNumber)
+    {
+        if (g_signal != 0) {
+            ::signal(signalNumber, SIG_DFL);
+            ::raise(signalNumber);
+            return;
+        }
+        g_signal = signalNumber;
+    }
+
+    static constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
+    static inline volatile std::sig_atomic_t g_signal = 0;
+    struct sigaction m_previous[3] = {};
+};
+
 // One gateway command from location to logout. Every message of the shared
 // code lands on stderr; a stop icon marks the run as failed.
 class GatewayRun
@@ -414,7 +460,7 @@ public:
         qm::Notices refusals;
         const bool balanceOk = qm::checkBalance(zeroBalance(), refusals);
         report(refusals);
-        if (!balanceOk)
+        if (!balanceOk || stoppedBeforeSend())
             return kFailure;
         loadStatusQuietly();
         const qm::SendResult sent
@@ -444,7 +490,7 @@ public:
         if (!pickRecipients(options, QLatin1String(command.takes), recipients) || !checkForSend(recipients))
             return kFailure;
 
-        if (!logIn())
+        if (!logIn() || stoppedBeforeSend())
             return kFailure;
         loadStatusQuietly();
         const qm::MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
@@ -487,6 +533,15 @@ private:
         const bool ok = recipients.checkForSend(refusals);
         report(refusals);
         return ok;
+    }
+
+    // A request to end that came before the send began: nothing is sent.
+    bool stoppedBeforeSend()
+    {
+        if (TerminationGuard::received() == 0)
+            return false;
+        fail(kStoppedBeforeSend.arg(TerminationGuard::received()));
+        return true;
     }
 
     int fail(const QString& text)
@@ -711,6 +766,7 @@ private:
         }
     }
 
+    TerminationGuard m_termination;
     CBrevantApp& m_app;
     QString m_folder;
     SiteOption m_site;
