@@ -3,6 +3,7 @@
 #include "app/DesktopShutdown.h"
 #include "app/DesktopStartup.h"
 #include "app/SingleInstance.h"
+#include "base/FileSystem.h"
 #include "base/MessageBox.h"
 #include "controls/DialogUtil.h"
 #include "status/CNotificationDlg.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     CBrevantApp app;
     // One window per data folder: two would each write the history.
     const QString dataFolder = QFileInfo(app.statusFilePath()).absolutePath();
+    // Made now, so that every start names it by the same full path.
+    qm::makeFolderPath(dataFolder);
     SingleInstance instance(dataFolder);
     switch (instance.claim()) {
     case SingleInstance::Claim::OtherRaised:
