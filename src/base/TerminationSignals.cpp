@@ -9,7 +9,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
 int g_pipe[2] = { -1, -1 };
 
 void onSignal(int signalNumber)
@@ -23,6 +22,22 @@ void onSignal(int signalNumber)
 
 } // namespace
 
+void installTerminationHandler(void (*handler)(int), TerminationActions& previous)
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i)
+        ::sigaction(kTerminationSignals[i], &action, &previous[i]);
+}
+
+void restoreTerminationActions(const TerminationActions& previous)
+{
+    for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i)
+        ::sigaction(kTerminationSignals[i], &previous[i], nullptr);
+}
+
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     Q_ASSERT(g_pipe[0] < 0);
@@ -32,23 +47,14 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     }
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::drain);
-
-    struct sigaction action = {};
-    action.sa_handler = &onSignal;
-    sigemptyset(&action.sa_mask);
-    // Interrupted system calls go on, so that file and socket work in
-    // progress is not cut short by the request to end.
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &action, &m_previous[i]);
+    installTerminationHandler(&onSignal, m_previous);
 }
 
 TerminationSignals::~TerminationSignals()
 {
     if (!m_notifier)
         return;
-    for (std::size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &m_previous[i], nullptr);
+    restoreTerminationActions(m_previous);
     delete m_notifier;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);

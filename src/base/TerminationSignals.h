@@ -2,10 +2,22 @@
 
 #include <QObject>
 #include <csignal>
+#include <iterator>
 
 class QSocketNotifier;
 
 namespace qm {
+
+// The signals by which a desktop, a terminal or a service manager asks a
+// program to end.
+inline constexpr int kTerminationSignals[] = { SIGTERM, SIGINT, SIGHUP };
+using TerminationActions = struct sigaction[std::size(kTerminationSignals)];
+
+// One handler for all of them, restarting interrupted system calls so that
+// file and socket work under way is not cut short; the actions they had go
+// into previous, for restoreTerminationActions.
+void installTerminationHandler(void (*handler)(int), TerminationActions& previous);
+void restoreTerminationActions(const TerminationActions& previous);
 
 // SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C, a closed
 // terminal) as a Qt signal on the thread that made the object, so that the
@@ -32,7 +44,7 @@ private:
     void drain();
 
     QSocketNotifier* m_notifier = nullptr;
-    struct sigaction m_previous[3] = {};
+    TerminationActions m_previous = {};
 };
 
 } // namespace qm

@@ -47,31 +47,10 @@ void runModal(const char* name, const std::function<void()>& whileOpen = {})
     g_log << QStringLiteral("%1 closed:%2").arg(QString::fromLatin1(name)).arg(result);
 }
 
-class DesktopShutdownTest : public ::testing::Test
+class DesktopShutdownTest : public StartupFixture
 {
 protected:
-    DesktopShutdownTest() : app(QStringLiteral("shutdown-test")), steps(app)
-    {
-        g_log.clear();
-        qm::setProgressWindowFactory([](const QString& text, QWidget*) -> std::unique_ptr<qm::ProgressWindow> {
-            return std::make_unique<LoggingProgress>(text);
-        });
-    }
-    ~DesktopShutdownTest() override { qm::setProgressWindowFactory({}); }
-
-    QStringList run()
-    {
-        app.initInstance(steps);
-        exitStatus = app.exitInstance(steps);
-        return g_log;
-    }
-
-    TempProfile profile;
-    MessageRecorder messages;
-    CBrevantApp app;
-    FakeSteps steps;
     qm::DesktopShutdown shutdown { app };
-    int exitStatus = -1;
 };
 
 class EveryTrigger : public DesktopShutdownTest, public ::testing::WithParamInterface<int>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageRecorder.h"
+#include "TempDir.h"
 #include "app/CBrevantApp.h"
 #include "app/StartupServices.h"
 #include "base/Progress.h"
@@ -7,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 
 // Start-up steps that only log, for the tests of the sequences around them.
 // Every step, and every show and hide of the progress window, lands in one
@@ -87,4 +90,32 @@ public:
 private:
     void log(const char* step) { g_log << QString::fromLatin1(step); }
     CBrevantApp& m_app;
+};
+
+// The application object with these steps and a progress window that logs;
+// run() is the whole start-up and shutdown.
+class StartupFixture : public ::testing::Test
+{
+protected:
+    StartupFixture() : app(QStringLiteral("startup-test")), steps(app)
+    {
+        g_log.clear();
+        qm::setProgressWindowFactory([](const QString& text, QWidget*) -> std::unique_ptr<qm::ProgressWindow> {
+            return std::make_unique<LoggingProgress>(text);
+        });
+    }
+    ~StartupFixture() override { qm::setProgressWindowFactory({}); }
+
+    QStringList run()
+    {
+        app.initInstance(steps);
+        exitStatus = app.exitInstance(steps);
+        return g_log;
+    }
+
+    TempProfile profile;
+    MessageRecorder messages;
+    CBrevantApp app;
+    FakeSteps steps;
+    int exitStatus = 0;
 };

@@ -8,31 +8,7 @@
 
 namespace {
 
-class StartupTest : public ::testing::Test
-{
-protected:
-    StartupTest() : app(QStringLiteral("startup-test")), steps(app)
-    {
-        g_log.clear();
-        qm::setProgressWindowFactory([](const QString& text, QWidget*) -> std::unique_ptr<qm::ProgressWindow> {
-            return std::make_unique<LoggingProgress>(text);
-        });
-    }
-    ~StartupTest() override { qm::setProgressWindowFactory({}); }
-
-    QStringList run()
-    {
-        app.initInstance(steps);
-        exitStatus = app.exitInstance(steps);
-        return g_log;
-    }
-
-    TempProfile profile;
-    MessageRecorder messages;
-    CBrevantApp app;
-    FakeSteps steps;
-    int exitStatus = 0;
-};
+using StartupTest = StartupFixture;
 
 const QStringList kShutdown = { "hideProgress", "releaseAddressBook", "releaseStatus", "dropAllItemIndexes" };
 

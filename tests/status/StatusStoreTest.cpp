@@ -43,15 +43,19 @@ protected:
         EXPECT_TRUE(saved.saved);
         EXPECT_TRUE(saved.notices.isEmpty()) << saved.notices.value(0).text.toStdString();
     }
-    // Both outside parsers read the file, and xml.etree sees these messages.
-    QList<OutsideXml::Message> outsideMessages() const
+    // A save that fails with its one message and leaves the change pending.
+    static void expectSaveRefused(StatusStore& store)
     {
-        EXPECT_EQ(OutsideXml::xmllintErrors(statusPath()), QString());
-        QString error;
-        const QList<OutsideXml::Message> messages = OutsideXml::pythonMessages(statusPath(), &error);
-        EXPECT_EQ(error, QString());
-        return messages;
+        const StatusStore::SaveOutcome saved = store.saveStatus();
+        EXPECT_FALSE(saved.saved);
+        EXPECT_TRUE(store.changed());
+        ASSERT_EQ(saved.notices.size(), 1);
+        EXPECT_TRUE(saved.notices[0].text.startsWith(QStringLiteral("Could not save the status file ")))
+            << saved.notices[0].text.toStdString();
+        EXPECT_EQ(saved.notices[0].kind, qm::Notice::Kind::Warning);
     }
+    // Both outside parsers read the file, and xml.etree sees these messages.
+    QList<OutsideXml::Message> outsideMessages() const { return OutsideXml::checkedMessages(statusPath()); }
 
     static std::unique_ptr<StatusRecord> record(const QString& receipt,
         const QString& date = QStringLiteral("05/08/2011 14:03:07"),
@@ -103,10 +107,7 @@ TEST_F(StatusStoreTest, NoExecutablePathShowsTheSystemError)
 
     // A save without a path must neither crash nor report success.
     m_store.addStatus(record(QStringLiteral("R1")));
-    const StatusStore::SaveOutcome saved = m_store.saveStatus();
-    EXPECT_FALSE(saved.saved);
-    ASSERT_EQ(saved.notices.size(), 1);
-    EXPECT_TRUE(saved.notices[0].text.startsWith(QStringLiteral("Could not save the status file ")));
+    expectSaveRefused(m_store);
     // The store shows nothing itself.
     EXPECT_EQ(m_messages.count(), 0);
 }
@@ -495,21 +496,13 @@ TEST_F(StatusStoreTest, AFailedWriteIsReportedAndLeavesWhatWasThere)
     EXPECT_TRUE(loaded[0].text.startsWith(QStringLiteral("Could not read the status file ") + statusPath()))
         << loaded[0].text.toStdString();
     m_store.addStatus(record(QStringLiteral("R1")));
-    const StatusStore::SaveOutcome saved = m_store.saveStatus();
-    EXPECT_FALSE(saved.saved);
-    EXPECT_TRUE(m_store.changed());
+    expectSaveRefused(m_store);
     EXPECT_TRUE(QFileInfo(statusPath() + QStringLiteral("/inside")).isDir());
-    ASSERT_EQ(saved.notices.size(), 1);
-    EXPECT_TRUE(saved.notices[0].text.startsWith(QStringLiteral("Could not save the status file ")));
-    EXPECT_EQ(saved.notices[0].kind, qm::Notice::Kind::Warning);
 
     StatusStore missingFolder;
     missingFolder.loadStatus(m_dir.filePath(QStringLiteral("no/such/folder/Status.xml")));
     missingFolder.addStatus(record(QStringLiteral("R1")));
-    const StatusStore::SaveOutcome missing = missingFolder.saveStatus();
-    EXPECT_FALSE(missing.saved);
-    ASSERT_EQ(missing.notices.size(), 1);
-    EXPECT_TRUE(missing.notices[0].text.startsWith(QStringLiteral("Could not save the status file ")));
+    expectSaveRefused(missingFolder);
     EXPECT_EQ(m_messages.count(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <gtest/gtest.h>
 
 // Status.xml as parsers this team did not write see it: libxml2's xmllint
 // and Python's xml.etree (expat).
@@ -55,6 +56,16 @@ print(json.dumps([[m.text or '', m.get('Date', ''), m.get('Type', ''), m.get('Ph
             fields[4].toString() });
     }
     error->clear();
+    return messages;
+}
+
+// Both parsers read the file without complaint; xml.etree's view of it.
+inline QList<Message> checkedMessages(const QString& path)
+{
+    EXPECT_EQ(xmllintErrors(path), QString());
+    QString error;
+    const QList<Message> messages = pythonMessages(path, &error);
+    EXPECT_EQ(error, QString());
     return messages;
 }
 

@@ -628,20 +628,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray readStatusFile() const
-    {
-        QFile file(statusFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     // The file is well-formed for parsers of others; their view of it.
-    QList<OutsideXml::Message> outsideMessages() const
-    {
-        EXPECT_EQ(OutsideXml::xmllintErrors(statusFile()), QString());
-        QString error;
-        const QList<OutsideXml::Message> messages = OutsideXml::pythonMessages(statusFile(), &error);
-        EXPECT_EQ(error, QString());
-        return messages;
-    }
+    QList<OutsideXml::Message> outsideMessages() const { return OutsideXml::checkedMessages(statusFile()); }
     static QString receiptOf(const CliRun& sent, int line = 0)
     {
         return sent.out.split(QLatin1Char('\n')).value(line).section(QLatin1Char('\t'), 1);

@@ -5,6 +5,7 @@
 #include "app/CBrevantApp.h"
 #include "app/UpgradeText.h"
 #include "base/MessageBox.h"
+#include "base/TerminationSignals.h"
 #include "controls/Site.h"
 #include "gateway/Credentials.h"
 #include "gateway/GatewayClient.h"
@@ -327,18 +328,9 @@ public:
     TerminationGuard()
     {
         g_signal = 0;
-        struct sigaction action = {};
-        action.sa_handler = &onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < std::size(kSignals); ++i)
-            ::sigaction(kSignals[i], &action, &m_previous[i]);
+        qm::installTerminationHandler(&onSignal, m_previous);
     }
-    ~TerminationGuard()
-    {
-        for (std::size_t i = 0; i < std::size(kSignals); ++i)
-            ::sigaction(kSignals[i], &m_previous[i], nullptr);
-    }
+    ~TerminationGuard() { qm::restoreTerminationActions(m_previous); }
     TerminationGuard(const TerminationGuard&) = delete;
     TerminationGuard& operator=(const TerminationGuard&) = delete;
 
@@ -355,9 +347,8 @@ private:
         g_signal = signalNumber;
     }
 
-    static constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
     static inline volatile std::sig_atomic_t g_signal = 0;
-    struct sigaction m_previous[3] = {};
+    qm::TerminationActions m_previous = {};
 };
 
 // One gateway command from location to logout. Every message of the shared
