@@ -23,13 +23,18 @@ namespace {
 constexpr int kItemSize = 256;
 constexpr int kKeyLength = 80;
 
-// The real files and locks, but a short poll so that contention costs
-// milliseconds instead of half seconds.
+// The real files and locks, but a short poll (where a poll is left: after an
+// open refused by a sharing conflict) so that it costs milliseconds.
 class FastPollIo final : public RecordStore::RecordIo
 {
 public:
     int open(const QByteArray& path, bool writable) override { return real().open(path, writable); }
     RecordStore::LockResult lock(int fd, RecordStore::LockMode mode) override { return real().lock(fd, mode); }
+    RecordStore::LockResult waitForLock(int fd, RecordStore::LockMode mode, int milliseconds) override
+    {
+        return real().waitForLock(fd, mode, milliseconds);
+    }
+    bool isCurrent(int fd, const QByteArray& path) override { return real().isCurrent(fd, path); }
     bool size(int fd, std::int64_t& length) override { return real().size(fd, length); }
     bool seek(int fd, std::int64_t offset, int whence) override { return real().seek(fd, offset, whence); }
     bool read(int fd, char* buffer, std::size_t count) override { return real().read(fd, buffer, count); }
@@ -187,6 +192,22 @@ int runScanner(const QString& path)
     return 0;
 }
 
+// Writes without a pause until stdin closes, as a crowd of users would.
+int hammer(const QString& path, int id)
+{
+    int writes = 0;
+    for (bool closed = false; !closed; closed = stdinClosed(0)) {
+        QString error;
+        const QByteArray key = "hammer-" + QByteArray::number(id) + "-" + QByteArray::number(writes % 20);
+        if (!writeKey(path, key, QByteArray::number(writes), error))
+            failWith(error);
+        if (++writes == 1)
+            say("started");
+    }
+    say("writes " + QByteArray::number(writes));
+    return 0;
+}
+
 int addContactsUntilKilled(const QString& folder)
 {
     qm::setMessageBoxHandler([](const QString& text, unsigned) -> int { failWith(text); });
@@ -224,6 +245,8 @@ int main(int argc, char** argv)
         return runWriter(path, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (mode == "scanner")
         return runScanner(path);
+    if (mode == "hammer" && argc == 4)
+        return hammer(path, std::atoi(argv[3]));
     if (mode == "contacts")
         return addContactsUntilKilled(path);
     return 2;
