@@ -9,7 +9,6 @@
 #include "base/MessageBox.h"
 #include "base/Progress.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <memory>
@@ -75,14 +74,14 @@ bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pum
     return false;
 }
 
-bool loadGroup(const QString& folder, const QString& fileName, AllContacts& contacts, AllGroups& groups, LoadPump& pump)
+bool loadGroup(const QString& folder, const FolderFile& file, AllContacts& contacts, AllGroups& groups, LoadPump& pump)
 {
-    auto group = std::make_unique<ContactGroup>(decodeFileName(fileName, kGroupExtension));
+    auto group = std::make_unique<ContactGroup>(file.name);
     qm::setProgressText(AddressBookText::kLoadingGroup.arg(group->Name));
 
     QString error;
     QStringList missing;
-    const QString path = folder + fileName;
+    const QString& path = file.path;
     const auto addMember = [&](const char* item, void*) {
         const QString name = readTextField(item + 1, ContactGroup::kKeyLength);
         if (ContactRecord* contact = contacts.find(name))
@@ -156,13 +155,10 @@ bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGr
     LoadPump pump;
     bool ok = loadAllContacts(folder, contacts, pump);
 
-    QDir dir(folder);
-    const QStringList groupFiles = dir.entryList(
-        { QStringLiteral("*") + kGroupExtension }, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::NoSort);
-    for (const QString& fileName : groupFiles) {
-        if (!fileName.endsWith(kGroupExtension))
-            continue;
-        if (!loadGroup(folder, fileName, contacts, groups, pump))
+    // Names that are not UTF-8 are read in the code page, as other clients
+    // may write them.
+    for (const FolderFile& file : listFolderFiles(folder, kGroupExtension)) {
+        if (!loadGroup(folder, file, contacts, groups, pump))
             ok = false;
     }
 

@@ -11,7 +11,7 @@
 
 QString ContactGroup::filePath(const QString& contactsFolder) const
 {
-    return normalizeFolder(contactsFolder) + encodeFileName(Name, QStringLiteral(".grp"));
+    return folderFilePath(contactsFolder, Name, QStringLiteral(".grp"));
 }
 
 void ContactGroup::addContact(ContactRecord* contact, bool save, const QString& contactsFolder)

@@ -6,12 +6,16 @@
 #include "TempDir.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/RecordStore.h"
+#include "base/FileSystem.h"
 #include "base/Progress.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -145,6 +149,33 @@ TEST_F(AddressBookTest, GroupsLoadUnderDecodedNamesAndLoseMissingMembers)
     EXPECT_EQ(fileBytes(teamFile),
         slotBytes("Ann", "") + slotBytes("Ghost", "", 0) + slotBytes("Bob", "") + slotBytes("Old", "", 0));
     EXPECT_TRUE(progress.contains(QStringLiteral("Loading Group \"Team-1\"...")));
+}
+
+// Another client wrote the group's file name in the code page: the group
+// loads under its name and later saves go into that same file.
+TEST_F(AddressBookTest, GroupFileNamedInTheCodePageLoadsAndKeepsItsFile)
+{
+    writeContacts({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    const QByteArray latin9Name = QFile::encodeName(folder) + "/Caf\xe9 \xa4.grp";
+    const int fd = ::open(latin9Name.constData(), O_WRONLY | O_CREAT, 0666);
+    ASSERT_GE(fd, 0);
+    const QByteArray members = slotBytes("Ann", "");
+    ASSERT_EQ(::write(fd, members.constData(), size_t(members.size())), members.size());
+    ::close(fd);
+
+    ASSERT_TRUE(load());
+    EXPECT_EQ(messages.count(), 0);
+    ContactGroup* cafe = groups.find(QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac"));
+    ASSERT_TRUE(cafe);
+    EXPECT_TRUE(cafe->members.contains(QStringLiteral("Ann")));
+    cafe->addContact(contacts.find(QStringLiteral("Bob")), true, folder);
+    EXPECT_EQ(messages.count(), 0);
+    QList<QByteArray> names = qm::fileNamesIn(folder);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (QList<QByteArray> { "All Contacts.all_grp", "Caf\xe9 \xa4.grp", "My Personal Contacts.grp" }))
+        << "no second file under the UTF-8 name";
+    ASSERT_TRUE(load());
+    EXPECT_EQ(groups.find(QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac"))->members.size(), 2);
 }
 
 TEST_F(AddressBookTest, UnreadableAllContactsFileAsksToQuitAndGroupsStillLoad)

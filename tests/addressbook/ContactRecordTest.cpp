@@ -9,9 +9,14 @@
 #include "addressbook/ContactGroup.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
+#include "base/FileSystem.h"
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,6 +207,65 @@ TEST(FileNamesTest, RemoveFileReportsFailure)
     setFileBytes(path, "x");
     EXPECT_TRUE(removeFile(path));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Group file names as other clients write them: UTF-8, or the code page.
+TEST(FileNamesTest, FolderFilesAreReadAsUtf8OrElseTheCodePage)
+{
+    TempProfile dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    struct Case
+    {
+        QByteArray fileName;
+        const char* name; // UTF-8
+    };
+    const Case cases[] = {
+        { "Plain.grp", "Plain" },
+        { "Team--1.grp", "Team-1" },
+        { "Caf\xc3\xa9.grp", "Caf\xc3\xa9" }, // UTF-8
+        { "Sch\xf6n-9de.grp", "Sch\xc3\xb6n.de" }, // the code page
+        { "\xa4uro.grp",
+            "\xe2\x82\xac"
+            "uro" }, // the euro sign in the code page
+        { "\xff\xfe.grp", "\xc3\xbf\xc3\xbe" },
+    };
+    for (const Case& c : cases) {
+        // By the bytes of the name: Qt has no name for a file that is not UTF-8.
+        const int fd = ::open((folder + c.fileName).constData(), O_WRONLY | O_CREAT, 0666);
+        ASSERT_GE(fd, 0);
+        const QByteArray slot = slotBytes(c.fileName, "");
+        EXPECT_EQ(::write(fd, slot.constData(), size_t(slot.size())), slot.size());
+        ::close(fd);
+    }
+    setFileBytes(dir.filePath(QStringLiteral("notes.txt")), "not a group");
+    QDir().mkpath(dir.filePath(QStringLiteral("folder.grp")));
+
+    const QList<FolderFile> files = listFolderFiles(dir.path(), QStringLiteral(".grp"));
+    EXPECT_EQ(files.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.toHex().constData());
+        const QString name = QString::fromUtf8(c.name);
+        const auto file = std::find_if(files.begin(), files.end(), [&](const FolderFile& f) { return f.name == name; });
+        ASSERT_NE(file, files.end());
+        // The path opens that very file, and the name leads back to it.
+        QList<QByteArray> keys;
+        QString error;
+        EXPECT_TRUE(RecordStore::readAllItems(
+            error, file->path, 256,
+            [&](const char* item, void*) { return keys.append(RecordStore::keyOf(item + 1, 80)), true; }, nullptr, 1,
+            false))
+            << error.toStdString();
+        EXPECT_EQ(keys, QList<QByteArray> { c.fileName });
+        EXPECT_EQ(folderFilePath(dir.path(), name, QStringLiteral(".grp")), file->path);
+    }
+    // A new group's file gets a UTF-8 name.
+    EXPECT_EQ(folderFilePath(dir.path(),
+                  QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                    "e"),
+                  QStringLiteral(".grp")),
+        dir.path()
+            + QString::fromUtf8("/Gr\xc3\xbc\xc3\x9f"
+                                "e.grp"));
 }
 
 TEST(ContactChecksTest, PhoneAndFaxPattern)
