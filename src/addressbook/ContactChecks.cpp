@@ -6,6 +6,7 @@
 #include "base/CodePage.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 const QString kEmailPattern = QStringLiteral("^[^@]+@([-\\w]+\\.)+[A-Za-z]{2,4}$");
@@ -63,9 +64,50 @@ QString checkStorable(const ContactRecord& contact)
         { "Extra 6", &contact.Extra6 },
     };
     for (const auto& [label, text] : fields) {
+        if (hasControlCharacter(*text))
+            return AddressBookUiText::kControlCharacter.arg(QLatin1String(label));
         if (!qm::codepage::canEncode(*text))
             return AddressBookUiText::kUnstorableCharacter.arg(
                 QLatin1String(label), QString(qm::codepage::firstUnencodable(*text)));
     }
     return QString();
+}
+
+QString checkGroupName(const QString& name)
+{
+    return hasControlCharacter(name) ? AddressBookUiText::kControlCharacter.arg(QStringLiteral("Group Name"))
+                                     : QString();
+}
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
+}
+
+QString visibleText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case u'\\':
+            shown += QLatin1String("\\\\");
+            break;
+        case u'\t':
+            shown += QLatin1String("\\t");
+            break;
+        case u'\n':
+            shown += QLatin1String("\\n");
+            break;
+        case u'\r':
+            shown += QLatin1String("\\r");
+            break;
+        default:
+            if (ch.category() == QChar::Other_Control)
+                shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                shown += ch;
+        }
+    }
+    return shown;
 }

@@ -347,6 +347,53 @@ TEST(ContactChecksTest, ChecksComeInTheDialogsOrder)
     }
 }
 
+// Tabs and line breaks would split every list that shows the field.
+TEST(ContactChecksTest, ControlCharactersAreRefusedInEveryFieldAndGroupName)
+{
+    const QString control = QStringLiteral("%1 contains a tab, a line break or another control character, which "
+                                           "cannot be stored.");
+    struct Case
+    {
+        const char* label;
+        QString ContactRecord::*field;
+    };
+    const Case fields[] = { { "Name", &ContactRecord::Name }, { "Email", &ContactRecord::Email },
+        { "Phone", &ContactRecord::Phone }, { "Fax", &ContactRecord::Fax }, { "Extra 1", &ContactRecord::Extra1 },
+        { "Extra 2", &ContactRecord::Extra2 }, { "Extra 3", &ContactRecord::Extra3 },
+        { "Extra 4", &ContactRecord::Extra4 }, { "Extra 5", &ContactRecord::Extra5 },
+        { "Extra 6", &ContactRecord::Extra6 } };
+    const QString texts[] = { QStringLiteral("a\tb"), QStringLiteral("New\nLine"), QStringLiteral("cr\r"),
+        QStringLiteral("\x01"), QStringLiteral("del\x7f"), QString::fromUtf8("c1\xc2\x85") };
+    for (const Case& c : fields) {
+        for (const QString& text : texts) {
+            ContactRecord record;
+            record.Name = QStringLiteral("Ann");
+            record.*c.field = text;
+            EXPECT_EQ(checkStorable(record), control.arg(QLatin1String(c.label))) << c.label;
+        }
+    }
+    ContactRecord plain;
+    plain.Name = QString::fromUtf8("Zoë Ünal €");
+    plain.Extra1 = QStringLiteral("~!@#$%^&*()_+ \\ \"'");
+    EXPECT_EQ(checkStorable(plain), QString());
+    EXPECT_EQ(checkGroupName(QStringLiteral("Line\nBreak")), control.arg(QStringLiteral("Group Name")));
+    EXPECT_EQ(checkGroupName(QStringLiteral(" Team-1 ")), QString());
+}
+
+TEST(ContactChecksTest, VisibleTextEscapesControlCharactersAndBackslashes)
+{
+    const std::pair<QString, QString> cases[] = {
+        { QStringLiteral("plain Zoë €"), QStringLiteral("plain Zoë €") },
+        { QStringLiteral("a\tb\nc\rd"), QStringLiteral("a\\tb\\nc\\rd") },
+        { QStringLiteral("back\\slash"), QStringLiteral("back\\\\slash") },
+        { QStringLiteral("\x01\x1f\x7f"), QStringLiteral("\\x01\\x1f\\x7f") },
+        { QString::fromUtf8("\xc2\x85\xc2\x9f"), QStringLiteral("\\x85\\x9f") },
+        { QString(QChar(0)), QStringLiteral("\\x00") },
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(visibleText(text), shown) << text.toStdString();
+}
+
 class ContactGroupTest : public ::testing::Test
 {
 protected:
