@@ -1,6 +1,7 @@
 #include "addressbook/RecordStore.h"
 
 #include "addressbook/RecordIo.h"
+#include "addressbook/RecordStoreParts.h"
 #include "base/FileSystem.h"
 
 #include <QHash>
@@ -12,133 +13,11 @@
 
 namespace RecordStore {
 
+using namespace Parts;
+
 namespace {
 
-// The bracketed texts an operation appends to the caller's error string.
-namespace Text {
-const char* const kShareError = "Database access share error!";
-const char* const kOpenError = "Database open error!";
-const char* const kSizeError = "Determine database size error!";
-const char* const kOutOfMemory = "Out of memory!";
-const char* const kReadError = "Read from database error!";
-const char* const kUnknownError = "Unknown error!";
-const char* const kIllegalData = "Illegal data to write!";
-const char* const kLockedByOther = "Can't write to database as it is locked by another user!";
-const char* const kSetPosition = "Can't set index position!";
-const char* const kCantRead = "Can't read from database!";
-const char* const kCantWrite = "Can't write to database!";
-const char* const kCantWriteThe = "Can't write to the database!";
-const char* const kCantReadNext = "Can't read next item in database!";
-const char* const kCantAppend = "Can't append item to the database!";
-const char* const kReadItemError = "Read item error!";
-const char* const kCantWriteItem = "Can't write item to database!";
-const char* const kCantCreate = "Can't create the database!";
-} // namespace Text
-
-constexpr int kPollMilliseconds = 500;
 constexpr int kIndexRebuilds = 10;
-
-bool fail(QString& error, const char* operation, int number, const char* text)
-{
-    error += QStringLiteral("[%1:%2 - %3]").arg(QLatin1String(operation)).arg(number).arg(QLatin1String(text));
-    return false;
-}
-
-// Closes the descriptor on every path out of an operation, exceptions included.
-class OpenFile
-{
-public:
-    explicit OpenFile(RecordIo& io) : m_io(io) { }
-    ~OpenFile() { close(); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int fd() const { return m_fd; }
-    void reset(int fd)
-    {
-        close();
-        m_fd = fd;
-    }
-    void close()
-    {
-        if (m_fd >= 0)
-            m_io.close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    RecordIo& m_io;
-    int m_fd = -1;
-};
-
-class Buffer
-{
-public:
-    Buffer(RecordIo& io, int size) : m_io(io), m_data(size > 0 ? io.allocate(std::size_t(size)) : nullptr) { }
-    ~Buffer()
-    {
-        if (m_data)
-            m_io.release(m_data);
-    }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-
-    explicit operator bool() const { return m_data != nullptr; }
-    char* data() const { return m_data; }
-
-private:
-    RecordIo& m_io;
-    char* m_data;
-};
-
-enum class OpenOutcome { Opened, TimedOut, Failed };
-
-// Opens and locks path, waiting while another process holds it (a held lock,
-// locking that is unavailable for the moment, an open refused by a sharing
-// conflict) until more than timeoutSeconds whole seconds have passed.
-OpenOutcome openWithRetry(
-    RecordIo& io, const QString& path, bool writable, LockMode mode, int timeoutSeconds, OpenFile& file)
-{
-    const QByteArray name = qm::nativePath(path);
-    const std::int64_t start = io.nowSeconds();
-    for (;;) {
-        const int fd = io.open(name, writable);
-        if (fd < 0 && fd != kOpenConflict)
-            return OpenOutcome::Failed;
-        if (fd >= 0) {
-            file.reset(fd);
-            const LockResult locked = io.lock(fd, mode);
-            if (locked == LockResult::Locked)
-                return OpenOutcome::Opened;
-            if (locked == LockResult::Failed) {
-                file.close();
-                return OpenOutcome::Failed;
-            }
-        }
-        if (io.nowSeconds() - start > timeoutSeconds) {
-            file.close();
-            return OpenOutcome::TimedOut;
-        }
-        if (fd < 0) {
-            io.sleepMs(kPollMilliseconds);
-            continue;
-        }
-        const LockResult waited = io.waitForLock(fd, mode, kPollMilliseconds);
-        // A file deleted or replaced during the wait is no longer the store.
-        if (waited == LockResult::Locked && io.isCurrent(fd, name))
-            return OpenOutcome::Opened;
-        file.close();
-        if (waited == LockResult::Failed)
-            return OpenOutcome::Failed;
-    }
-}
-
-// A trailing partial slot (an append cut short by a crash) is not an item:
-// scans stop before it and the next append cuts it off.
-std::int64_t wholeSlotLength(std::int64_t length, int itemSize)
-{
-    return length - length % itemSize;
-}
 
 QByteArray cutKey(const QByteArray& key, int keyLength)
 {

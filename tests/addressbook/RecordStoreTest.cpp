@@ -1036,4 +1036,152 @@ TEST_F(RecordStoreTest, CreateDbCountsASharingConflictAsSuccess)
     EXPECT_EQ(io.sleeps(), 0);
 }
 
+// --- Maintenance: member clean-up, repair, check, copy ---
+
+TEST_F(RecordStoreTest, DeleteItemsAsksUnderTheExclusiveLockAndMarksEveryLiveSlotOfWhatIsLeft)
+{
+    const QByteArray file = slotBytes("ghost", "") + slotBytes("kept", "") + slotBytes("ghost", "")
+        + slotBytes("gone", "", 0) + slotBytes("other", "");
+    setFileBytes(path, file);
+    bool heldWhileAsked = false;
+    const KeysCheck confirm = [&](QSet<QByteArray>& keys, QString&) {
+        RecordIo& io = posixRecordIo();
+        const int fd = io.open(QFile::encodeName(path), false);
+        heldWhileAsked = io.lock(fd, LockMode::Shared) == LockResult::Conflict;
+        io.close(fd);
+        keys.remove("kept");
+        return true;
+    };
+    QList<QByteArray> deletedKeys;
+    QString error;
+    ASSERT_TRUE(deleteItems(
+        error, path, { "ghost", "kept", "gone", "absent" }, kKey, kItem, confirm, &deletedKeys, kDefaultTimeoutSeconds))
+        << error.toStdString();
+    EXPECT_TRUE(heldWhileAsked);
+    EXPECT_EQ(deletedKeys, QList<QByteArray> { "ghost" });
+    EXPECT_EQ(changedBytes(file, fileBytes(path)), (QList<qsizetype> { 0, 2 * kItem }));
+
+    // A confirm that fails stops the call with its text; nothing is written.
+    const QByteArray before = fileBytes(path);
+    error.clear();
+    EXPECT_FALSE(deleteItems(
+        error, path, { "other" }, kKey, kItem,
+        [](QSet<QByteArray>&, QString& e) { return e += QStringLiteral("[confirm]"), false; }, nullptr, 1));
+    EXPECT_EQ(error, QStringLiteral("[confirm]"));
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST_F(RecordStoreTest, RepairCutsThePartialSlotAndMarksEarlierLiveCopiesDeleted)
+{
+    const QByteArray file = slotBytes("a", "1") + slotBytes("b", "") + slotBytes("a", "2") + slotBytes("b", "", 0)
+        + slotBytes("a", "3") + QByteArray(17, 'x');
+    setFileBytes(path, file);
+    slotOf("a"); // an index that still lists the duplicates
+    Repair repair;
+    QString error;
+    ASSERT_TRUE(repairItems(error, path, kKey, kItem, repair, kDefaultTimeoutSeconds)) << error.toStdString();
+    EXPECT_EQ(repair.cutBytes, 17);
+    ASSERT_EQ(repair.marked.size(), 2);
+    EXPECT_EQ(repair.marked[0].slot, 0);
+    EXPECT_EQ(repair.marked[1].slot, 2);
+    EXPECT_EQ(repair.marked[1].key, "a");
+    EXPECT_EQ(changedBytes(file.left(5 * kItem), fileBytes(path)), (QList<qsizetype> { 0, 2 * kItem }));
+    EXPECT_EQ(scan(false), (QList<QByteArray> { "1:b:", "1:a:3" }));
+    EXPECT_FALSE(hasItemIndex(path));
+    // A sound file is left alone.
+    const QByteArray sound = fileBytes(path);
+    ASSERT_TRUE(repairItems(error, path, kKey, kItem, repair, kDefaultTimeoutSeconds));
+    EXPECT_EQ(repair.cutBytes, 0);
+    EXPECT_TRUE(repair.marked.isEmpty());
+    EXPECT_EQ(fileBytes(path), sound);
+}
+
+TEST_F(RecordStoreTest, InspectAndCopyShowTheFileAsItIs)
+{
+    const QByteArray file = slotBytes("a", "1") + slotBytes("b", "", 0) + QByteArray(3, '\x01');
+    setFileBytes(path, file);
+    QList<std::int64_t> seen;
+    FileShape shape;
+    QString error;
+    ASSERT_TRUE(inspectItems(
+        error, path, kItem, [&](std::int64_t slot, const char*) { return seen.append(slot), true; }, shape, 1));
+    EXPECT_EQ(seen, (QList<std::int64_t> { 0, 1 }));
+    EXPECT_EQ(shape.slotCount, 2);
+    EXPECT_EQ(shape.trailingBytes, 3);
+    const QString copy = dir.filePath(QStringLiteral("copy.grp"));
+    ASSERT_TRUE(copyItems(error, path, copy, 1)) << error.toStdString();
+    EXPECT_EQ(fileBytes(copy), file);
+}
+
+TEST_F(RecordStoreTest, MaintenanceStepsFailWithTheirTextsAndCloseTheFile)
+{
+    enum class Op { DeleteItems, Repair, Inspect, Copy };
+    struct Case
+    {
+        Op op;
+        FaultIo::Step step;
+        int nth;
+        const char* error;
+    };
+    const Case cases[] = {
+        { Op::DeleteItems, FaultIo::Open, 1, "[deleteItems:2 - Database open error!]" },
+        { Op::DeleteItems, FaultIo::Size, 1, "[deleteItems:3 - Determine database size error!]" },
+        { Op::DeleteItems, FaultIo::Seek, 1, "[deleteItems:4 - Can't set index position!]" },
+        { Op::DeleteItems, FaultIo::Allocate, 1, "[deleteItems:5 - Out of memory!]" },
+        { Op::DeleteItems, FaultIo::Read, 1, "[deleteItems:6 - Read item error!]" },
+        { Op::DeleteItems, FaultIo::Write, 1, "[deleteItems:7 - Can't write item to database!]" },
+        { Op::Repair, FaultIo::Lock, 1, "[repairItems:2 - Database open error!]" },
+        { Op::Repair, FaultIo::Size, 1, "[repairItems:3 - Determine database size error!]" },
+        { Op::Repair, FaultIo::Allocate, 1, "[repairItems:5 - Out of memory!]" },
+        { Op::Repair, FaultIo::Read, 2, "[repairItems:6 - Read item error!]" },
+        { Op::Repair, FaultIo::Seek, 1, "[repairItems:7 - Can't write item to database!]" },
+        { Op::Repair, FaultIo::Write, 1, "[repairItems:7 - Can't write item to database!]" },
+        { Op::Repair, FaultIo::Truncate, 1, "[repairItems:8 - Can't cut the partial item off!]" },
+        { Op::Inspect, FaultIo::Open, 1, "[inspectItems:2 - Database open error!]" },
+        { Op::Inspect, FaultIo::Size, 1, "[inspectItems:3 - Determine database size error!]" },
+        { Op::Inspect, FaultIo::Allocate, 1, "[inspectItems:4 - Out of memory!]" },
+        { Op::Inspect, FaultIo::Read, 3, "[inspectItems:5 - Read from database error!]" },
+        { Op::Copy, FaultIo::Open, 1, "[copyItems:2 - Database open error!]" },
+        { Op::Copy, FaultIo::Size, 1, "[copyItems:3 - Determine database size error!]" },
+        { Op::Copy, FaultIo::Allocate, 1, "[copyItems:4 - Out of memory!]" },
+        { Op::Copy, FaultIo::Open, 2, "[copyItems:6 - Can't create the copy!]" },
+        { Op::Copy, FaultIo::Truncate, 1, "[copyItems:7 - Can't write the copy!]" },
+        { Op::Copy, FaultIo::Read, 1, "[copyItems:5 - Read from database error!]" },
+        { Op::Copy, FaultIo::Write, 1, "[copyItems:7 - Can't write the copy!]" },
+        { Op::Copy, FaultIo::Open, 1, "[copyItems:8 - Unknown error!]" },
+    };
+    const QByteArray file = slotBytes("a", "1") + slotBytes("b", "") + slotBytes("a", "2") + QByteArray(9, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        setFileBytes(path, file);
+        FaultIo io;
+        io.failAt(c.step, c.nth, QByteArray(c.error).contains("Unknown"));
+        QString error;
+        bool ok = true;
+        {
+            ScopedRecordIo scoped(io);
+            Repair repair;
+            FileShape shape;
+            switch (c.op) {
+            case Op::DeleteItems:
+                ok = deleteItems(error, path, { "b" }, kKey, kItem, nullptr, nullptr, 1);
+                break;
+            case Op::Repair:
+                ok = repairItems(error, path, kKey, kItem, repair, 1);
+                break;
+            case Op::Inspect:
+                ok = inspectItems(error, path, kItem, nullptr, shape, 1);
+                break;
+            case Op::Copy:
+                ok = copyItems(error, path, dir.filePath(QStringLiteral("copy.grp")), 1);
+                break;
+            }
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+        EXPECT_EQ(io.openFiles(), 0);
+        EXPECT_GE(io.calls(c.step), c.nth) << "the step was reached";
+    }
+}
+
 } // namespace
