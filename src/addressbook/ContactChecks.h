@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 class AllContacts;
 class ContactRecord;
@@ -17,6 +18,16 @@ bool isValidPhoneNumber(const QString& text);
 // contact holds trimmed texts. The first message that applies, in the
 // dialog's order, or an empty text when the contact may be saved.
 QString checkContact(const ContactRecord& contact, bool addMode, const AllContacts& contacts);
+
+// The text fields of a contact, with the labels the messages name them by
+// and their stored widths in bytes, in the order they are checked.
+struct ContactTextField
+{
+    const char* label;
+    QString ContactRecord::*member;
+    int width;
+};
+const std::array<ContactTextField, 10>& contactTextFields();
 
 // The first field of contact with a control character (a tab, a line break:
 // stored, it would break every list that shows it) or a character the code

@@ -59,21 +59,9 @@ void checkContactFields(FolderReport& report, const ScannedFile& file, std::int6
 {
     ContactRecord contact;
     contact.fromItem(item);
-    const std::pair<const char*, const QString*> fields[] = {
-        { "Name", &contact.Name },
-        { "Phone", &contact.Phone },
-        { "Fax", &contact.Fax },
-        { "Email", &contact.Email },
-        { "Extra 1", &contact.Extra1 },
-        { "Extra 2", &contact.Extra2 },
-        { "Extra 3", &contact.Extra3 },
-        { "Extra 4", &contact.Extra4 },
-        { "Extra 5", &contact.Extra5 },
-        { "Extra 6", &contact.Extra6 },
-    };
-    for (const auto& [label, text] : fields) {
-        if (hasControlCharacter(*text))
-            add(report, file, FolderProblem::BadField, slot, Text::kControlCharacter.arg(QLatin1String(label)));
+    for (const ContactTextField& field : contactTextFields()) {
+        if (hasControlCharacter(contact.*field.member))
+            add(report, file, FolderProblem::BadField, slot, Text::kControlCharacter.arg(QLatin1String(field.label)));
     }
     checkFlag(report, file, slot, "SMS", contact.SMS);
     checkFlag(report, file, slot, "Media", contact.Media);

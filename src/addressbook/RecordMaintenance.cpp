@@ -17,11 +17,21 @@ const char* const kCantCut = "Can't cut the partial item off!";
 const char* const kCantCreateCopy = "Can't create the copy!";
 const char* const kCantWriteCopy = "Can't write the copy!";
 
-// The open texts, numbered 1 and 2 in every operation here.
-bool failOpen(QString& error, const char* op, OpenOutcome outcome)
+// The first steps of every operation here: open and lock path, read its
+// length. Their texts are numbered 1 to 3 in each.
+bool openAndMeasure(QString& error, const char* op, RecordIo& io, const QString& path, bool exclusive,
+    int timeoutSeconds, OpenFile& file, std::int64_t& length)
 {
-    return outcome == OpenOutcome::TimedOut ? fail(error, op, 1, Text::kShareError)
-                                            : fail(error, op, 2, Text::kOpenError);
+    switch (
+        openWithRetry(io, path, exclusive, exclusive ? LockMode::Exclusive : LockMode::Shared, timeoutSeconds, file)) {
+    case OpenOutcome::TimedOut:
+        return fail(error, op, 1, Text::kShareError);
+    case OpenOutcome::Failed:
+        return fail(error, op, 2, Text::kOpenError);
+    case OpenOutcome::Opened:
+        break;
+    }
+    return io.size(file.fd(), length) || fail(error, op, 3, Text::kSizeError);
 }
 
 bool markDeleted(RecordIo& io, int fd, std::int64_t offset)
@@ -39,16 +49,13 @@ bool deleteItems(QString& error, const QString& path, QSet<QByteArray> keys, int
     RecordIo& io = recordIo();
     try {
         OpenFile file(io);
-        if (const OpenOutcome opened = openWithRetry(io, path, true, LockMode::Exclusive, timeoutSeconds, file);
-            opened != OpenOutcome::Opened)
-            return failOpen(error, op, opened);
+        std::int64_t length = 0;
+        if (!openAndMeasure(error, op, io, path, true, timeoutSeconds, file, length))
+            return false;
         if (confirm && !confirm(keys, error))
             return false;
         if (keys.isEmpty())
             return true;
-        std::int64_t length = 0;
-        if (!io.size(file.fd(), length))
-            return fail(error, op, 3, Text::kSizeError);
         const std::int64_t end = wholeSlotLength(length, itemSize);
         Buffer buffer(io, itemSize);
         if (!buffer)
@@ -80,12 +87,9 @@ bool inspectItems(QString& error, const QString& path, int itemSize, const SlotC
     shape = {};
     try {
         OpenFile file(io);
-        if (const OpenOutcome opened = openWithRetry(io, path, false, LockMode::Shared, timeoutSeconds, file);
-            opened != OpenOutcome::Opened)
-            return failOpen(error, op, opened);
         std::int64_t length = 0;
-        if (!io.size(file.fd(), length))
-            return fail(error, op, 3, Text::kSizeError);
+        if (!openAndMeasure(error, op, io, path, false, timeoutSeconds, file, length))
+            return false;
         const std::int64_t end = wholeSlotLength(length, itemSize);
         shape.slotCount = end / itemSize;
         shape.trailingBytes = length - end;
@@ -111,12 +115,9 @@ bool repairItems(QString& error, const QString& path, int keyLength, int itemSiz
     repair = {};
     try {
         OpenFile file(io);
-        if (const OpenOutcome opened = openWithRetry(io, path, true, LockMode::Exclusive, timeoutSeconds, file);
-            opened != OpenOutcome::Opened)
-            return failOpen(error, op, opened);
         std::int64_t length = 0;
-        if (!io.size(file.fd(), length))
-            return fail(error, op, 3, Text::kSizeError);
+        if (!openAndMeasure(error, op, io, path, true, timeoutSeconds, file, length))
+            return false;
         const std::int64_t end = wholeSlotLength(length, itemSize);
         Buffer buffer(io, itemSize);
         if (!buffer)
@@ -166,12 +167,9 @@ bool copyItems(QString& error, const QString& from, const QString& to, int timeo
     RecordIo& io = recordIo();
     try {
         OpenFile source(io);
-        if (const OpenOutcome opened = openWithRetry(io, from, false, LockMode::Shared, timeoutSeconds, source);
-            opened != OpenOutcome::Opened)
-            return failOpen(error, op, opened);
         std::int64_t length = 0;
-        if (!io.size(source.fd(), length))
-            return fail(error, op, 3, Text::kSizeError);
+        if (!openAndMeasure(error, op, io, from, false, timeoutSeconds, source, length))
+            return false;
         Buffer buffer(io, kChunk);
         if (!buffer)
             return fail(error, op, 4, Text::kOutOfMemory);

@@ -101,40 +101,59 @@ SharedIndex indexFor(QString& error, const QString& path, int keyLength, int ite
     return fresh;
 }
 
-enum class Heal { Done, Stale, SeekFailed, ReadFailed, WriteFailed, OutOfMemory };
+// Where an operation reports the steps of the heal: the numbers and texts
+// of its own matching steps.
+struct HealTexts
+{
+    const char* op;
+    int seek;
+    const char* seekText;
+    int memory;
+    int read;
+    const char* readText;
+    int write;
+    const char* writeText;
+};
+
+enum class Heal { Done, Stale, Failed };
 
 // Under the exclusive lock: marks the index's duplicate slots deleted, one
 // status byte each. Stale when a slot no longer holds its key, so the index
 // does not describe this file.
-Heal markDuplicatesDeleted(RecordIo& io, int fd, SlotIndex& index, std::int64_t end, int keyLength, int itemSize)
+Heal markDuplicatesDeleted(QString& error, const HealTexts& texts, RecordIo& io, int fd, SlotIndex& index,
+    std::int64_t end, int keyLength, int itemSize)
 {
     if (index.duplicates.isEmpty())
         return Heal::Done;
     Buffer buffer(io, itemSize);
     if (!buffer)
-        return Heal::OutOfMemory;
+        return fail(error, texts.op, texts.memory, Text::kOutOfMemory), Heal::Failed;
     const std::size_t head = std::size_t(keyLength) + 1;
     for (const SlotIndex::Duplicate& duplicate : std::as_const(index.duplicates)) {
         const std::int64_t offset = duplicate.slot * itemSize;
         if (offset + itemSize > end)
             return Heal::Stale;
         if (!io.seek(fd, offset, SEEK_SET))
-            return Heal::SeekFailed;
+            return fail(error, texts.op, texts.seek, texts.seekText), Heal::Failed;
         if (!io.read(fd, buffer.data(), head))
-            return Heal::ReadFailed;
+            return fail(error, texts.op, texts.read, texts.readText), Heal::Failed;
         if (keyOf(buffer.data() + 1, keyLength) != duplicate.key)
             return Heal::Stale;
         if (buffer.data()[0] == kStatusDeleted)
             continue;
-        if (!io.seek(fd, offset, SEEK_SET))
-            return Heal::SeekFailed;
         const char deleted = kStatusDeleted;
+        if (!io.seek(fd, offset, SEEK_SET))
+            return fail(error, texts.op, texts.seek, texts.seekText), Heal::Failed;
         if (!io.write(fd, &deleted, 1))
-            return Heal::WriteFailed;
+            return fail(error, texts.op, texts.write, texts.writeText), Heal::Failed;
     }
     index.duplicates.clear();
     return Heal::Done;
 }
+
+constexpr HealTexts kWriteHeal { "writeItem", 6, Text::kSetPosition, 7, 8, Text::kCantRead, 9, Text::kCantWrite };
+constexpr HealTexts kDeleteHeal { "deleteItem", 4, Text::kSetPosition, 5, 6, Text::kReadItemError, 8,
+    Text::kCantWriteItem };
 
 } // namespace
 
@@ -258,21 +277,11 @@ bool writeItem(QString& error, const QString& path, int keyLength, int itemSize,
             // not know. Indexed past the end: the file was replaced.
             bool stale = found ? slot >= slotCount : index->slotCount != slotCount;
             if (!stale) {
-                switch (markDuplicatesDeleted(io, file.fd(), *index, end, keyLength, itemSize)) {
-                case Heal::Done:
-                    break;
-                case Heal::Stale:
-                    stale = true;
-                    break;
-                case Heal::SeekFailed:
-                    return fail(error, op, 6, Text::kSetPosition);
-                case Heal::ReadFailed:
-                    return fail(error, op, 8, Text::kCantRead);
-                case Heal::WriteFailed:
-                    return fail(error, op, 9, Text::kCantWrite);
-                case Heal::OutOfMemory:
-                    return fail(error, op, 7, Text::kOutOfMemory);
-                }
+                const Heal heal
+                    = markDuplicatesDeleted(error, kWriteHeal, io, file.fd(), *index, end, keyLength, itemSize);
+                if (heal == Heal::Failed)
+                    return false;
+                stale = heal == Heal::Stale;
             }
             if (!stale) {
                 if (!io.seek(file.fd(), found ? slot * itemSize : end, SEEK_SET))
@@ -366,21 +375,11 @@ bool deleteItem(QString& error, const QString& path, const QByteArray& key, int 
 
             bool stale = found ? slot >= slotCount : index->slotCount != slotCount;
             if (!stale) {
-                switch (markDuplicatesDeleted(io, file.fd(), *index, end, keyLength, itemSize)) {
-                case Heal::Done:
-                    break;
-                case Heal::Stale:
-                    stale = true;
-                    break;
-                case Heal::SeekFailed:
-                    return fail(error, op, 4, Text::kSetPosition);
-                case Heal::ReadFailed:
-                    return fail(error, op, 6, Text::kReadItemError);
-                case Heal::WriteFailed:
-                    return fail(error, op, 8, Text::kCantWriteItem);
-                case Heal::OutOfMemory:
-                    return fail(error, op, 5, Text::kOutOfMemory);
-                }
+                const Heal heal
+                    = markDuplicatesDeleted(error, kDeleteHeal, io, file.fd(), *index, end, keyLength, itemSize);
+                if (heal == Heal::Failed)
+                    return false;
+                stale = heal == Heal::Stale;
             }
             if (!stale && !found)
                 return true;

@@ -199,7 +199,9 @@ int hammer(const QString& path, int id)
     for (bool closed = false; !closed; closed = stdinClosed(0)) {
         QString error;
         const QByteArray key = "hammer-" + QByteArray::number(id) + "-" + QByteArray::number(writes % 20);
-        if (!writeKey(path, key, QByteArray::number(writes), error))
+        // Losing the race for the index eleven times in a row is allowed.
+        if (!writeKey(path, key, QByteArray::number(writes), error)
+            && !error.startsWith(QLatin1String("[writeItem:5 ")))
             failWith(error);
         if (++writes == 1)
             say("started");
@@ -208,16 +210,18 @@ int hammer(const QString& path, int id)
     return 0;
 }
 
-int addContactsUntilKilled(const QString& folder)
+// A long-lived process of the library, as the desktop program is: adds
+// contacts, each to the group, and says which it has confirmed.
+int addContactsUntilKilled(const QString& folder, const QString& groupName, const QString& prefix)
 {
     qm::setMessageBoxHandler([](const QString& text, unsigned) -> int { failWith(text); });
     AllContacts contacts;
     AllGroups groups;
-    auto* team = new ContactGroup(QStringLiteral("Team"));
+    auto* team = new ContactGroup(groupName);
     saveGroup(folder, groups, team, true);
     for (int i = 0;; ++i) {
         auto* contact = new ContactRecord;
-        contact->Name = QStringLiteral("Person %1").arg(i, 5, 10, QLatin1Char('0'));
+        contact->Name = prefix + QStringLiteral(" %1").arg(i, 5, 10, QLatin1Char('0'));
         contact->Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
         contact->Extra1 = QStringLiteral("round 1");
         saveContact(folder, contacts, contact, true);
@@ -247,7 +251,9 @@ int main(int argc, char** argv)
         return runScanner(path);
     if (mode == "hammer" && argc == 4)
         return hammer(path, std::atoi(argv[3]));
-    if (mode == "contacts")
-        return addContactsUntilKilled(path);
+    if (mode == "contacts" && argc == 3)
+        return addContactsUntilKilled(path, QStringLiteral("Team"), QStringLiteral("Person"));
+    if (mode == "contacts" && argc == 5)
+        return addContactsUntilKilled(path, QString::fromUtf8(argv[3]), QString::fromUtf8(argv[4]));
     return 2;
 }

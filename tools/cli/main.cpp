@@ -296,21 +296,11 @@ private:
         const QString unstorable = checkStorable(c);
         if (!unstorable.isEmpty())
             return unstorable;
-        const std::pair<const char*, std::pair<const QString*, int>> fields[] = {
-            { "Name", { &c.Name, ContactRecord::kNameWidth } },
-            { "Phone", { &c.Phone, ContactRecord::kPhoneWidth } },
-            { "Fax", { &c.Fax, ContactRecord::kFaxWidth } },
-            { "Email", { &c.Email, ContactRecord::kEmailWidth } },
-            { "Extra 1", { &c.Extra1, ContactRecord::kExtraWidth } },
-            { "Extra 2", { &c.Extra2, ContactRecord::kExtraWidth } },
-            { "Extra 3", { &c.Extra3, ContactRecord::kExtraWidth } },
-            { "Extra 4", { &c.Extra4, ContactRecord::kExtraWidth } },
-            { "Extra 5", { &c.Extra5, ContactRecord::kExtraWidth } },
-            { "Extra 6", { &c.Extra6, ContactRecord::kExtraWidth } },
-        };
-        for (const auto& [label, field] : fields) {
-            if (field.first->size() > field.second)
-                return QStringLiteral("%1 is longer than %2 characters.").arg(QLatin1String(label)).arg(field.second);
+        for (const ContactTextField& field : contactTextFields()) {
+            if ((c.*field.member).size() > field.width)
+                return QStringLiteral("%1 is longer than %2 characters.")
+                    .arg(QLatin1String(field.label))
+                    .arg(field.width);
         }
         return QString();
     }
