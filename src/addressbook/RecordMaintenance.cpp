@@ -17,23 +17,6 @@ const char* const kCantCut = "Can't cut the partial item off!";
 const char* const kCantCreateCopy = "Can't create the copy!";
 const char* const kCantWriteCopy = "Can't write the copy!";
 
-// The first steps of every operation here: open and lock path, read its
-// length. Their texts are numbered 1 to 3 in each.
-bool openAndMeasure(QString& error, const char* op, RecordIo& io, const QString& path, bool exclusive,
-    int timeoutSeconds, OpenFile& file, std::int64_t& length)
-{
-    switch (
-        openWithRetry(io, path, exclusive, exclusive ? LockMode::Exclusive : LockMode::Shared, timeoutSeconds, file)) {
-    case OpenOutcome::TimedOut:
-        return fail(error, op, 1, Text::kShareError);
-    case OpenOutcome::Failed:
-        return fail(error, op, 2, Text::kOpenError);
-    case OpenOutcome::Opened:
-        break;
-    }
-    return io.size(file.fd(), length) || fail(error, op, 3, Text::kSizeError);
-}
-
 bool markDeleted(RecordIo& io, int fd, std::int64_t offset)
 {
     const char deleted = kStatusDeleted;

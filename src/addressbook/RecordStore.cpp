@@ -189,17 +189,9 @@ bool readAllItems(QString& error, const QString& path, int itemSize, const ItemC
     RecordIo& io = recordIo();
     try {
         OpenFile file(io);
-        switch (openWithRetry(io, path, false, LockMode::Shared, timeoutSeconds, file)) {
-        case OpenOutcome::TimedOut:
-            return fail(error, op, 1, Text::kShareError);
-        case OpenOutcome::Failed:
-            return fail(error, op, 2, Text::kOpenError);
-        case OpenOutcome::Opened:
-            break;
-        }
         std::int64_t length = 0;
-        if (!io.size(file.fd(), length))
-            return fail(error, op, 3, Text::kSizeError);
+        if (!openAndMeasure(error, op, io, path, false, timeoutSeconds, file, length))
+            return false;
         if (length == 0)
             return true;
         Buffer buffer(io, itemSize);

@@ -41,4 +41,19 @@ OpenOutcome openWithRetry(
     }
 }
 
+bool openAndMeasure(QString& error, const char* op, RecordIo& io, const QString& path, bool exclusive,
+    int timeoutSeconds, OpenFile& file, std::int64_t& length)
+{
+    switch (
+        openWithRetry(io, path, exclusive, exclusive ? LockMode::Exclusive : LockMode::Shared, timeoutSeconds, file)) {
+    case OpenOutcome::TimedOut:
+        return fail(error, op, 1, Text::kShareError);
+    case OpenOutcome::Failed:
+        return fail(error, op, 2, Text::kOpenError);
+    case OpenOutcome::Opened:
+        break;
+    }
+    return io.size(file.fd(), length) || fail(error, op, 3, Text::kSizeError);
+}
+
 } // namespace RecordStore::Parts

@@ -95,6 +95,12 @@ enum class OpenOutcome { Opened, TimedOut, Failed };
 OpenOutcome openWithRetry(
     RecordIo& io, const QString& path, bool writable, LockMode mode, int timeoutSeconds, OpenFile& file);
 
+// The first steps of a scan and of the maintenance operations: open and lock
+// path, read its length, with texts numbered 1 (share error), 2 (open error)
+// and 3 (size error) under op.
+bool openAndMeasure(QString& error, const char* op, RecordIo& io, const QString& path, bool exclusive,
+    int timeoutSeconds, OpenFile& file, std::int64_t& length);
+
 // A trailing partial slot (an append cut short by a crash) is not an item:
 // scans stop before it and the next append cuts it off.
 inline std::int64_t wholeSlotLength(std::int64_t length, int itemSize)
