@@ -3,6 +3,7 @@
 #include "addressbook/AddressBookText.h"
 #include "addressbook/AddressBookTimeouts.h"
 #include "addressbook/FileNames.h"
+#include "addressbook/GroupCleanup.h"
 #include "addressbook/RecordStore.h"
 #include "base/AppServices.h"
 #include "base/FileSystem.h"
@@ -65,8 +66,10 @@ bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pum
     return false;
 }
 
+// tidy: remove the members that are missing (which only a load that has read
+// the all-contacts file can tell).
 bool loadGroup(const QString& folder, const FolderFile& file, const AllContacts& contacts, AllGroups& groups,
-    LoadPump& pump, qm::Notices& notices)
+    LoadPump& pump, qm::Notices& notices, bool tidy)
 {
     auto group = std::make_unique<ContactGroup>(file.name);
     qm::setProgressText(AddressBookText::kLoadingGroup.arg(group->Name));
@@ -87,17 +90,14 @@ bool loadGroup(const QString& folder, const FolderFile& file, const AllContacts&
         error, path, ContactGroup::kItemSize, addMember, nullptr, storeTimeoutSeconds(), false);
     if (!read) {
         notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
-    } else {
-        // Members whose contact is gone from the all-contacts file.
-        for (const QString& name : std::as_const(missing)) {
-            error.clear();
-            bool deleted = false;
-            ContactRecord probe;
-            probe.Name = name;
-            if (!RecordStore::deleteItem(error, path, probe.key(), ContactGroup::kKeyLength, ContactGroup::kItemSize,
-                    deleted, storeTimeoutSeconds()))
-                notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
-        }
+    } else if (tidy && !missing.isEmpty()) {
+        // Missing from what this load read of the all-contacts file, which
+        // may be older than the group file: another process may have added
+        // the contact and then the member since. Only names still missing
+        // while the group file is held are removed.
+        error.clear();
+        if (!removeMissingMembers(error, path, allContactsFilePath(folder), missing, nullptr, storeTimeoutSeconds()))
+            notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
     }
     groups.put(std::move(group));
     qm::pumpMessages(kLoadPumpCount);
@@ -132,26 +132,34 @@ ContactGroup* AllGroups::put(std::unique_ptr<ContactGroup> group)
     });
 }
 
-bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices)
+bool loadAddressBook(
+    const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices, LoadMode mode)
 {
-    const QString folder = prepareFolder(contactsFolder);
+    const bool tidy = mode == LoadMode::Tidy;
+    const QString folder = tidy ? prepareFolder(contactsFolder) : normalizeFolder(contactsFolder);
 
     QString error;
     const QString personalPath = folder + encodeFileName(kPersonalGroupName, kGroupExtension);
-    if (!RecordStore::createDb(error, personalPath))
+    if (tidy && !RecordStore::createDb(error, personalPath))
         notices.append({ qm::Notice::Kind::Plain,
             AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error });
 
     qm::setProgressText(AddressBookText::kLoadingAllContacts);
     LoadPump pump;
-    bool ok = loadAllContacts(folder, contacts, pump, notices);
+    // A scan makes a missing file; a read-only load reads none instead.
+    const bool contactsRead
+        = (!tidy && !qm::pathExists(allContactsFilePath(folder))) || loadAllContacts(folder, contacts, pump, notices);
+    bool ok = contactsRead;
 
     // Names that are not UTF-8 are read in the code page, as other clients
     // may write them.
     for (const FolderFile& file : listFolderFiles(folder, kGroupExtension)) {
-        if (!loadGroup(folder, file, contacts, groups, pump, notices))
+        if (!loadGroup(folder, file, contacts, groups, pump, notices, tidy && contactsRead))
             ok = false;
     }
+    // The group that a tidy load would have made.
+    if (!tidy && !groups.contains(kPersonalGroupName))
+        groups.put(std::make_unique<ContactGroup>(kPersonalGroupName));
 
     qm::setProgressText(QString());
     return ok;
