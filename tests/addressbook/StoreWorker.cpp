@@ -225,7 +225,14 @@ int addContactsUntilKilled(const QString& folder, const QString& groupName, cons
         fields->Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
         fields->Extra1 = QStringLiteral("round 1");
         ContactRecord* contact = saveContact(folder, contacts, std::move(fields), notices);
-        team->addContact(contact, folder, notices);
+        // Losing the race for the index eleven times in a row is allowed:
+        // that contact is not confirmed and not made a member.
+        if (notices.size() == 1 && notices.first().text.contains(QLatin1String("[writeItem:5 "))) {
+            notices.clear();
+            continue;
+        }
+        if (notices.isEmpty())
+            team->addContact(contact, folder, notices);
         if (!notices.isEmpty())
             failWith(notices.first().text);
         say("confirmed " + contact->Name.toUtf8());

@@ -230,10 +230,11 @@ private:
         }
     }
 
-    bool load()
+    // A command that only reads loads without writing anything.
+    bool load(LoadMode mode = LoadMode::Tidy)
     {
         qm::Notices notices;
-        if (!loadAddressBook(m_folder, m_contacts, m_groups, notices))
+        if (!loadAddressBook(m_folder, m_contacts, m_groups, notices, mode))
             m_failed = true;
         report(notices);
         return !m_failed;
@@ -251,7 +252,7 @@ private:
             groupName = take();
             byGroup = true;
         }
-        if (!load())
+        if (!load(LoadMode::ReadOnly))
             return kFailure;
         QList<ContactRecord*> rows;
         if (byGroup) {
@@ -283,7 +284,7 @@ private:
     {
         if (!m_words.isEmpty())
             return usage(QStringLiteral("unexpected argument: %1").arg(m_words.first()));
-        if (!load())
+        if (!load(LoadMode::ReadOnly))
             return kFailure;
         QStringList names = m_groups.items().keys();
         std::sort(names.begin(), names.end(), lessIgnoringCase);
@@ -401,6 +402,12 @@ private:
             return kFailure;
         qm::Notices notices;
         ContactRecord* contact = saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
+        // A contact that did not reach the all-contacts file must not become
+        // a member: its groups' files would name a contact that is not there.
+        if (!notices.isEmpty()) {
+            report(notices);
+            return kFailure;
+        }
         for (const QString& groupName : std::as_const(groupNames)) {
             ContactGroup* group = m_groups.find(groupName);
             if (!group)
