@@ -60,6 +60,8 @@ inline const QString kExtrasNote
                      "contact for messaging. For example: the Extra 1 field can be state/province/area, Extra 2 can be "
                      "employer name etc.");
 inline const QString kUnstorableCharacter = QStringLiteral("%1 contains the character \"%2\", which cannot be stored.");
+inline const QString kControlCharacter
+    = QStringLiteral("%1 contains a tab, a line break or another control character, which cannot be stored.");
 
 inline const QString kGroupNameBlank = QStringLiteral("Group name cannot be blank");
 inline const QString kGroupExists = QStringLiteral("A group with this name already exists.");

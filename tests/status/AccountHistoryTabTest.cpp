@@ -90,8 +90,9 @@ TEST_F(HistoryTabTest, ColumnsAndTheLastRowSelectedAndInView)
         EXPECT_EQ(view->headerItem()->text(c), titles[c]);
         EXPECT_GE(view->columnWidth(c), widths[c]);
         EXPECT_GT(view->columnWidth(c), metrics.horizontalAdvance(titles[c])) << c;
-        if (c < 3)
+        if (c < 3) {
             EXPECT_GT(view->columnWidth(c), metrics.horizontalAdvance(view->topLevelItem(199)->text(c))) << c;
+        }
     }
     EXPECT_TRUE(view->header()->stretchLastSection());
     EXPECT_TRUE(view->header()->sectionsMovable());
