@@ -2,6 +2,8 @@
 
 #include "addressbook/AddressBook.h"
 
+#include <algorithm>
+
 namespace {
 bool isAsciiLetter(QChar c)
 {
@@ -43,4 +45,14 @@ bool groupNameBefore(const QString& a, const QString& b)
 {
     const int folded = a.compare(b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a < b;
+}
+
+QList<const ContactGroup*> groupsByName(const AllGroups& groups)
+{
+    QList<const ContactGroup*> sorted;
+    for (const ContactGroup* group : groups.items())
+        sorted.append(group);
+    std::sort(sorted.begin(), sorted.end(),
+        [](const ContactGroup* a, const ContactGroup* b) { return groupNameBefore(a->Name, b->Name); });
+    return sorted;
 }

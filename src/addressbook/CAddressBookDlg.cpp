@@ -127,13 +127,7 @@ void CAddressBookDlg::buildTree()
 {
     m_root = new QTreeWidgetItem(m_tree, { AddressBookUiText::kRootNode });
     m_root->setIcon(0, m_tree->image(CGroupTreeCtrl::AddressBookImage));
-    // By name, case ignored: the map's own order changes from run to run.
-    QList<const ContactGroup*> groups;
-    for (const ContactGroup* group : m_book.groups.items())
-        groups.append(group);
-    std::sort(groups.begin(), groups.end(),
-        [](const ContactGroup* a, const ContactGroup* b) { return groupNameBefore(a->Name, b->Name); });
-    for (const ContactGroup* group : std::as_const(groups)) {
+    for (const ContactGroup* group : groupsByName(m_book.groups)) {
         auto* node = new QTreeWidgetItem(m_root, { group->Name });
         const bool personal = group->Name == kPersonalGroupName;
         node->setIcon(0, m_tree->image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));

@@ -142,12 +142,7 @@ void CSelectContactsDlg::connectControls()
 
 void CSelectContactsDlg::fillGroups()
 {
-    QList<const ContactGroup*> groups;
-    for (const ContactGroup* group : m_book.groups.items())
-        groups.append(group);
-    std::sort(groups.begin(), groups.end(),
-        [](const ContactGroup* a, const ContactGroup* b) { return groupNameBefore(a->Name, b->Name); });
-    for (const ContactGroup* group : std::as_const(groups)) {
+    for (const ContactGroup* group : groupsByName(m_book.groups)) {
         auto* row = new QTreeWidgetItem(m_groupList);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);

@@ -30,10 +30,9 @@ import time
 
 import pyatspi
 
-MAIN_TITLE = r'Quillmoor\(TM\) : Messaging Client v2\.24'
-NOTE_TITLE = r'Quillmoor\(TM\) : Notification'
-LOGIN_TITLE = r'Quillmoor\(TM\) : Login'
-NEWS_TITLE = r'Quillmoor\(TM\) : News'
+from desktop_e2e import (MAIN_TITLE, NOTE_TITLE, Failure, ScratchSession, check, find, logger, set_text, text_of,
+                         wait_for)
+
 PROGRESS_TEXT = 'Connecting to the Quillmoor gateway.'
 NO_MESSAGE = 'No SMS message has been provided. Enter a SMS message.'
 TOO_MUCH_TEXT = 'You have entered too much text for messaging. Clearing text to send'
@@ -42,44 +41,7 @@ UNSENT_QUESTION = 'The message on the SMS tab has not been sent.\n\nExit and los
 # whole delay; an answer within this many seconds shows it is free.
 ANSWER_SECONDS = 1.5
 
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def log(*words):
-    print('windows_e2e:', *words, file=sys.stderr, flush=True)
-
-
-def walk(node):
-    yield node
-    try:
-        children = list(node)
-    except Exception:
-        return
-    for child in children:
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role=None, name=None, timeout=10.0):
-    end = time.time() + timeout
-    while True:
-        for node in walk(root):
-            try:
-                if (role is None or node.getRoleName() == role) and (
-                        name is None or re.fullmatch(name, node.name or '')):
-                    return node
-            except Exception:
-                pass
-        if time.time() > end:
-            raise Failure(f'no {role} named {name!r} in {root.name!r}')
-        time.sleep(0.1)
+log = logger('windows_e2e')
 
 
 def action(node, name):
@@ -89,14 +51,6 @@ def action(node, name):
             actions.doAction(i)
             return
     raise Failure(f'{node.name!r} has no action {name}')
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
-
-
-def set_text(node, text):
-    node.queryEditableText().setTextContents(text)
 
 
 def checked(node):
@@ -110,6 +64,12 @@ def extents(node):
 
 def xdotool(*arguments):
     subprocess.run(['xdotool', *arguments], check=True)
+
+
+def shoot(folder, name):
+    picture = os.path.join(folder, name)
+    subprocess.run(['import', '-window', 'root', picture], check=True)
+    return picture
 
 
 def colours_in(picture, area=None):
@@ -132,141 +92,6 @@ def has_strip_blue(picture, area):
         if int(red) < 80 and int(green) < 140 and int(blue) > 180:
             return True
     return False
-
-
-def wait_for(condition, what, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise Failure(what)
-
-
-class Session:
-    """A scratch folder with a copy of the program, its profile, the simulator."""
-
-    def __init__(self, bin_folder, simulator_options=(), environment=None):
-        self.work = tempfile.mkdtemp(prefix='windows-e2e-')
-        self.bin = os.path.join(self.work, 'bin')
-        os.makedirs(self.bin)
-        # A copy of its own, so that its data lands in the scratch folder.
-        shutil.copy(os.path.join(bin_folder, 'quillmoor'), self.bin)
-        self.env = dict(os.environ)
-        for name in ('QT_QPA_PLATFORM', 'http_proxy', 'https_proxy', 'HTTP_PROXY', 'HTTPS_PROXY', 'all_proxy',
-                     'ALL_PROXY'):
-            self.env.pop(name, None)
-        self.env.update(HOME=self.work, XDG_CONFIG_HOME=os.path.join(self.work, 'config'),
-                        XDG_DATA_HOME=os.path.join(self.work, 'data'),
-                        XDG_RUNTIME_DIR=os.path.join(self.work, 'runtime'), QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
-                        no_proxy='127.0.0.1')
-        self.env.update(environment or {})
-        os.makedirs(self.env['XDG_RUNTIME_DIR'], mode=0o700)
-        os.makedirs(self.env['XDG_CONFIG_HOME'], exist_ok=True)
-        self.processes = []
-        self.spawn(['openbox'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.gateway_log = os.path.join(self.work, 'gatewayd.log')
-        self.spawn([os.path.join(bin_folder, 'quillmoor-gatewayd'), '--port', '0', '--password', 'demo',
-                    *simulator_options], stdout=open(self.gateway_log, 'w'), stderr=subprocess.STDOUT)
-        port = None
-        for _ in range(200):
-            found = re.search(r'listening on 127\.0\.0\.1:(\d+)', self.gateway_text())
-            if found:
-                port = found.group(1)
-                break
-            time.sleep(0.05)
-        check(port, 'the simulator did not start')
-        self.env['QUILLMOOR_SITE'] = '127.0.0.1:' + port
-        self.client = None
-
-    def spawn(self, arguments, **options):
-        process = subprocess.Popen(arguments, env=self.env, **options)
-        self.processes.append(process)
-        return process
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        shutil.rmtree(self.work, ignore_errors=True)
-
-    def gateway_text(self):
-        with open(self.gateway_log, errors='replace') as handle:
-            return handle.read()
-
-    def operations(self):
-        return re.findall(r'quillmoor-gatewayd: (\w+)', self.gateway_text())
-
-    def start_client(self):
-        self.client = self.spawn([os.path.join(self.bin, 'quillmoor')])
-        return Program(self.client)
-
-
-class Program:
-    """The running program as AT-SPI shows it."""
-
-    def __init__(self, process):
-        self.process = process
-
-    def application(self):
-        for application in pyatspi.Registry.getDesktop(0):
-            try:
-                if application is not None and application.get_process_id() == self.process.pid:
-                    return application
-            except Exception:
-                pass
-        return None
-
-    def windows(self):
-        application = self.application()
-        return [w for w in application if w is not None] if application else []
-
-    def window(self, title, timeout=30.0):
-        end = time.time() + timeout
-        while time.time() < end:
-            check(self.process.poll() is None, f'the program ended while waiting for {title}')
-            for window in self.windows():
-                try:
-                    if re.search(title, window.name) and window.getState().contains(pyatspi.STATE_SHOWING):
-                        return window
-                except Exception:
-                    pass
-            time.sleep(0.1)
-        raise Failure(f'no window {title}')
-
-    def answer_note(self, button='OK', timeout=30.0):
-        """The text of the next notification, after pressing button in it."""
-        note = self.window(NOTE_TITLE, timeout)
-        # The box shows "\r\n" as a line break.
-        text = text_of(find(note, 'text', 'Message')).replace('\r\n', '\n')
-        action(find(note, 'push button', button), 'Press')
-        wait_for(lambda: not any(re.search(NOTE_TITLE, w.name or '') for w in self.windows()),
-                 'the notification stayed')
-        return text
-
-    def log_in(self):
-        # A first run says that there is no history yet.
-        end = time.time() + 30
-        while time.time() < end:
-            names = [w.name for w in self.windows()]
-            if any(re.search(LOGIN_TITLE, n or '') for n in names):
-                break
-            if any(re.search(NOTE_TITLE, n or '') for n in names):
-                self.answer_note()
-            time.sleep(0.1)
-        login = self.window(LOGIN_TITLE)
-        set_text(find(login, 'text', 'User Name'), 'demo')
-        set_text(find(login, 'password text', 'Password'), 'demo')
-        action(find(login, 'push button', 'Login'), 'Press')
-
-    def close_news(self):
-        news = self.window(NEWS_TITLE)
-        action(find(news, 'push button', None), 'Press')
-        return self.window(MAIN_TITLE)
-
-    def alive(self):
-        return self.process.poll() is None
 
 
 def focus(node):
@@ -292,8 +117,7 @@ def progress_while_pending(session, program, operation, shots):
     # Give the server a moment to map what was shown, then look at it.
     time.sleep(0.3)
     check(operation == session.operations()[-1], f'{operation} was answered before the look')
-    picture = os.path.join(shots, operation + '.png')
-    subprocess.run(['import', '-window', 'root', picture], check=True)
+    picture = shoot(shots, operation + '.png')
     x, y, w, h = extents(window)
     check(w > 0 and h > 0, f'the progress window has no size during {operation}')
     # Painted: its border, text, strip and animation, not one blank colour.
@@ -303,10 +127,11 @@ def progress_while_pending(session, program, operation, shots):
 
 
 def scenario_slow_calls(bin_folder, shots):
-    session = Session(bin_folder, ['--delay', 'getAccountBalance=3', '--delay', 'getNews=3'])
+    session = ScratchSession(bin_folder, simulator_options=['--delay', 'getAccountBalance=3', '--delay', 'getNews=3'],
+                             prefix='windows-e2e-')
     try:
         program = session.start_client()
-        program.log_in()
+        program.start_login()
         progress_while_pending(session, program, 'getAccountBalance', shots)
         progress_while_pending(session, program, 'getNews', shots)
         # The main window is there and answers during the news call.
@@ -315,20 +140,18 @@ def scenario_slow_calls(bin_folder, shots):
         check(text_of(balance) == '25.00', f'balance {text_of(balance)!r}')
         main = program.close_news()
         time.sleep(0.5)
-        picture = os.path.join(shots, 'main.png')
-        subprocess.run(['import', '-window', 'root', picture], check=True)
+        picture = shoot(shots, 'main.png')
         check(colours_in(picture, extents(main)) > 16, 'the main window is not painted')
-        check(program.alive(), 'the program ended')
+        check(session.client.poll() is None, 'the program ended')
     finally:
         session.close()
 
 
 def scenario_keys(bin_folder, shots):
-    session = Session(bin_folder)
+    session = ScratchSession(bin_folder, prefix='windows-e2e-')
     try:
         program = session.start_client()
-        program.log_in()
-        main = program.close_news()
+        main, _ = program.log_in()
         xdotool('windowactivate', '--sync', xdotool_window(MAIN_TITLE))
         message = find(main, 'text', 'Message')
         places = [message, find(main, 'text', 'Contacts'), find(main, 'push button', 'Get Status')]
@@ -336,19 +159,19 @@ def scenario_keys(bin_folder, shots):
             focus(place)
             xdotool('key', 'alt+e')
             check(program.answer_note() == NO_MESSAGE, f'Alt+E on {place.name!r}')
-            check(program.alive(), f'Alt+E on {place.name!r} ended the program')
+            check(session.client.poll() is None, f'Alt+E on {place.name!r} ended the program')
             log(f'Alt+E on {place.name!r}: the send check')
         for place in (message, find(main, 'push button', 'Clear')):
             focus(place)
             xdotool('key', 'Escape')
             time.sleep(0.3)
-            check(program.alive() and program.window(MAIN_TITLE, 2), f'Escape on {place.name!r} ended the program')
+            check(session.client.poll() is None and program.window(MAIN_TITLE, 2), f'Escape on {place.name!r} ended the program')
         log('Escape: the main window stays')
         set_text(message, 'Not sent yet')
         action(find(main, 'push button', 'Exit'), 'Press')
         asked = program.answer_note('No')
         check(asked == UNSENT_QUESTION, f'Exit did not ask about the unsent message: {asked!r}')
-        check(program.alive(), 'No to the question ended the program')
+        check(session.client.poll() is None, 'No to the question ended the program')
         # The window manager's close (openbox: Alt+F4) asks the same.
         xdotool('windowactivate', '--sync', xdotool_window(MAIN_TITLE))
         xdotool('key', 'alt+F4')
@@ -373,11 +196,10 @@ def xdotool_window(title):
 
 
 def scenario_actions(bin_folder, shots):
-    session = Session(bin_folder)
+    session = ScratchSession(bin_folder, prefix='windows-e2e-')
     try:
         program = session.start_client()
-        program.log_in()
-        main = program.close_news()
+        main, _ = program.log_in()
         unicode = find(main, 'radio button', r'Unicode \(Languages support\)')
         standard_set = find(main, 'radio button', 'Standard character set')
         flash = find(main, 'radio button', 'Flash')
@@ -409,14 +231,13 @@ def scenario_actions(bin_folder, shots):
 
 
 def fits_small_screen(bin_folder, shots, environment, picture_name):
-    session = Session(bin_folder, environment=environment)
+    session = ScratchSession(bin_folder, environment=environment, prefix='windows-e2e-')
     try:
         if 'KDE_SESSION_VERSION' in environment:
             with open(os.path.join(session.env['XDG_CONFIG_HOME'], 'kdeglobals'), 'w') as kdeglobals:
                 kdeglobals.write('[General]\nfont=DejaVu Sans,12,-1,5,50,0,0,0,0,0\n')
         program = session.start_client()
-        program.log_in()
-        main = program.close_news()
+        main, _ = program.log_in()
         time.sleep(0.8)
         screen = subprocess.run(['xdotool', 'getdisplaygeometry'], capture_output=True, text=True).stdout.split()
         width, height = int(screen[0]), int(screen[1])
@@ -429,8 +250,7 @@ def fits_small_screen(bin_folder, shots, environment, picture_name):
             # At a large font all of it shows; at twice the size it scrolls.
             ex, ey, ew, eh = extents(find(main, 'push button', 'Exit'))
             check(ex + ew <= x + w and ey + eh <= y + h, 'Exit is outside the window')
-        picture = os.path.join(shots, picture_name)
-        subprocess.run(['import', '-window', 'root', picture], check=True)
+        shoot(shots, picture_name)
         log(f'{picture_name}: main window {w}x{h} on {width}x{height}')
     finally:
         session.close()
