@@ -111,6 +111,7 @@ def progress_while_pending(session, program, operation, shots):
     wait_for(lambda: operation in session.operations(), f'no {operation} call', 30)
     window, seconds = timed(lambda: next(w for w in program.windows() if w.name == 'Progress'))
     check(seconds < ANSWER_SECONDS, f'AT-SPI took {seconds:.1f} s during {operation}')
+    window_seconds = seconds
     label, seconds = timed(lambda: find(window, 'label', None, timeout=2))
     check(label.name == PROGRESS_TEXT, f'progress text {label.name!r} during {operation}')
     check(seconds < ANSWER_SECONDS, f'AT-SPI took {seconds:.1f} s for the progress text')
@@ -123,7 +124,8 @@ def progress_while_pending(session, program, operation, shots):
     # Painted: its border, text, strip and animation, not one blank colour.
     check(colours_in(picture, (x, y, w, h)) > 8, f'the progress window is not painted during {operation}')
     check(has_strip_blue(picture, (x, y, w, h)), f'the progress window is covered during {operation}')
-    log(f'{operation} pending: AT-SPI answered, progress window {w}x{h} painted')
+    log(f'{operation} pending: AT-SPI answered in {window_seconds:.3f} s and {seconds:.3f} s,'
+        f' progress window {w}x{h} painted')
 
 
 def scenario_slow_calls(bin_folder, shots):
