@@ -4,6 +4,7 @@
 #include "app/DesktopStartup.h"
 #include "app/DesktopWait.h"
 #include "app/DisplayCheck.h"
+#include "app/ProgramOptions.h"
 #include "app/SingleInstance.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
@@ -12,15 +13,58 @@
 
 #include <QApplication>
 #include <QFileInfo>
-
 #include <cstdio>
+
+namespace {
+
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// --help, --version and bad usage, answered without a display.
+int answerWithoutWindows(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    const qm::DesktopOptions options = qm::readDesktopOptions(argumentList(argc, argv));
+    switch (options.action) {
+    case qm::DesktopOptions::Action::Help:
+        print(stdout, qm::desktopHelpText());
+        return 0;
+    case qm::DesktopOptions::Action::Version:
+        print(stdout, qm::versionText(QStringLiteral("quillmoor")));
+        return 0;
+    case qm::DesktopOptions::Action::Usage:
+    case qm::DesktopOptions::Action::Run:
+        break;
+    }
+    print(stderr, qm::usageText(QStringLiteral("quillmoor"), options.problem));
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const qm::DesktopOptions options = qm::readDesktopOptions(argumentList(argc, argv));
+    if (options.action != qm::DesktopOptions::Action::Run)
+        return answerWithoutWindows(argc, argv);
+    qm::setSiteOverride(options.site);
+
     if (const QString problem = qm::displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
+    QApplication::setDesktopFileName(qm::kDesktopFileName);
     QApplication qapp(argc, argv);
     qm::applyDialogColours(qapp);
     qm::installNotificationBox();

@@ -4,10 +4,14 @@
 #include <QtGlobal>
 
 namespace qm {
+namespace {
+// Set once while the command line is read, before any other thread starts.
+SiteOverride g_commandLineSite;
+} // namespace
 
-SiteOverride siteOverride()
+SiteOverride parseSite(const QString& text)
 {
-    const QString value = qEnvironmentVariable("QUILLMOOR_SITE").trimmed();
+    const QString value = text.trimmed();
     if (value.isEmpty())
         return {};
     QString host = value;
@@ -25,6 +29,18 @@ SiteOverride siteOverride()
     if (host.isEmpty() || !probe.isValid() || probe.host().isEmpty())
         return {};
     return { host, port };
+}
+
+SiteOverride siteOverride()
+{
+    if (!g_commandLineSite.host.isEmpty())
+        return g_commandLineSite;
+    return parseSite(qEnvironmentVariable("QUILLMOOR_SITE"));
+}
+
+void setSiteOverride(const SiteOverride& site)
+{
+    g_commandLineSite = site;
 }
 
 } // namespace qm

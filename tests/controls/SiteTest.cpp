@@ -1,5 +1,7 @@
 #include "controls/Site.h"
 
+#include "base/SiteOverride.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,19 @@ TEST_F(SiteEnvironment, SiteAddressWithoutPathHasNoTrailingSlash)
     EXPECT_EQ(qm::siteUrl(QStringLiteral("http")).toString(), QStringLiteral("http://www.quillmoor.com"));
     EXPECT_EQ(qm::siteUrl(QStringLiteral("https"), QStringLiteral("/signup.php")).toString(),
         QStringLiteral("https://www.quillmoor.com/signup.php"));
+}
+
+TEST_F(SiteEnvironment, TheCommandLinesSiteWinsOverTheEnvironment)
+{
+    setSite("env.test:81");
+    qm::setSiteOverride(qm::parseSite(QStringLiteral("127.0.0.1:8090")));
+    EXPECT_EQ(qm::siteUrl(QStringLiteral("http"), QStringLiteral("/receive.php")).toString(),
+        QStringLiteral("http://127.0.0.1:8090/receive.php"));
+    EXPECT_EQ(qm::siteHost(), QStringLiteral("127.0.0.1"));
+    // Forgotten again, the environment holds.
+    qm::setSiteOverride({});
+    EXPECT_EQ(qm::siteHost(), QStringLiteral("env.test"));
+    EXPECT_EQ(qm::sitePort(), 81);
 }
 
 struct LinkCase

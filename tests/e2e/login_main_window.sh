@@ -2,10 +2,12 @@
 # What `make run` does, driven from outside: the simulator starts, the login
 # window appears, the demo account logs in, the news is closed and the main
 # window stays up until Exit. QM_SCREENSHOT names a file for a picture of the
-# main window.
+# main window. With "option" the site comes from --site, while
+# QUILLMOOR_SITE names a dead one: reaching the login shows the option won.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:?bin folder}
+how=${2:-environment}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A copy of the client of its own, so that its data lands in the scratch folder.
@@ -21,7 +23,11 @@ command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & }
 "$bin/quillmoor-gatewayd" --port 0 --password demo >"$work/gatewayd.log" 2>&1 & gw=\$!
 for _ in \$(seq 1 600); do grep -q 'listening on' "$work/gatewayd.log" && break; sleep 0.05; done
 port=\$(sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$work/gatewayd.log")
-QUILLMOOR_SITE=127.0.0.1:\$port "$work/bin/quillmoor" & client=\$!
+if [ "$how" = option ]; then
+    QUILLMOOR_SITE=127.0.0.1:1 "$work/bin/quillmoor" --site 127.0.0.1:\$port & client=\$!
+else
+    QUILLMOOR_SITE=127.0.0.1:\$port "$work/bin/quillmoor" & client=\$!
+fi
 finish() { kill \$client \$gw 2>/dev/null; exit "\$1"; }
 # A plain loop: --sync trips over windows that vanish while it searches.
 find_window() {

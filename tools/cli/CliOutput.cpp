@@ -1,5 +1,7 @@
 #include "CliOutput.h"
 
+#include "app/ProgramOptions.h"
+
 #include <QByteArray>
 #include <cstdio>
 
@@ -19,8 +21,8 @@ void printError(const QString& line)
 
 int usage(const QString& problem)
 {
-    printError(QStringLiteral("quillmoor-cli: ") + problem);
-    printError(QStringLiteral("Try 'quillmoor-cli --help' for more information."));
+    const QByteArray bytes = qm::usageText(QStringLiteral("quillmoor-cli"), problem).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     return kUsage;
 }
 

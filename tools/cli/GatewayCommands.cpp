@@ -5,6 +5,7 @@
 #include "app/CBrevantApp.h"
 #include "app/UpgradeText.h"
 #include "base/MessageBox.h"
+#include "base/SiteOverride.h"
 #include "base/TerminationSignals.h"
 #include "controls/Site.h"
 #include "gateway/Credentials.h"
@@ -773,16 +774,10 @@ private:
 
 bool parseSite(const QString& text, SiteOption& site)
 {
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    site.host = (colon < 0 ? text : text.left(colon)).trimmed();
-    site.port = 0;
-    if (colon >= 0) {
-        bool isNumber = false;
-        site.port = text.mid(colon + 1).toInt(&isNumber);
-        if (!isNumber || site.port < 1 || site.port > 65535)
-            return false;
-    }
-    return !site.host.isEmpty() && !site.host.contains(QLatin1Char(' ')) && !site.host.contains(QLatin1Char('/'));
+    const qm::SiteOverride parsed = qm::parseSite(text);
+    site.host = parsed.host;
+    site.port = parsed.port > 0 ? parsed.port : 0;
+    return !site.host.isEmpty();
 }
 
 bool isGatewayCommand(const QString& word)

@@ -11,9 +11,12 @@
 #include "addressbook/FolderCheck.h"
 #include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
+#include "app/ProgramOptions.h"
 #include "base/CodePage.h"
 #include "base/MessageBox.h"
+#include "base/SiteOverride.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -44,6 +47,8 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  --site HOST[:PORT]     where the gateway's locator is fetched (default:\n"
                                "                         $QUILLMOOR_SITE, else the operator's web site)\n"
                                "  --help                 this text; COMMAND --help describes one command\n"
+                               "  --version              the program's version and the gateway protocol it\n"
+                               "                         speaks\n"
                                "\n"
                                "Commands:\n"
                                "  contacts list [--group NAME]\n"
@@ -554,33 +559,40 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    CBrevantApp app(QStringLiteral("quillmoor"));
 
-    QStringList words = application.arguments().mid(1);
-    QString folder;
-    bool folderGiven = false;
-    cli::SiteOption site;
-    while (!words.isEmpty() && words.first().startsWith(QLatin1String("--"))) {
-        const QString option = words.takeFirst();
-        if (option == QLatin1String("--help")) {
-            std::fputs(kUsageText, stdout);
-            return kSuccess;
-        }
-        if (option == QLatin1String("--site")) {
-            if (words.isEmpty() || !cli::parseSite(words.takeFirst(), site))
-                return usage(QStringLiteral("--site takes HOST or HOST:PORT"));
-            continue;
-        }
-        if (option != QLatin1String("--contacts-folder") || words.isEmpty())
-            return usage(QStringLiteral("unknown option: %1").arg(option));
-        folder = words.takeFirst();
-        folderGiven = true;
+    // The options before the command; the command reads its own words.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption helpOption(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption versionOption(QStringLiteral("version"));
+    const QCommandLineOption folderOption(QStringLiteral("contacts-folder"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption siteOption(QStringLiteral("site"), QString(), QStringLiteral("HOST[:PORT]"));
+    parser.addOptions({ helpOption, versionOption, folderOption, siteOption });
+    if (!parser.parse(application.arguments()))
+        return usage(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        std::fputs(kUsageText, stdout);
+        return kSuccess;
     }
-    if (!folderGiven)
-        folder = app.getContactsFolder();
+    if (parser.isSet(versionOption)) {
+        const QByteArray version = qm::versionText(QStringLiteral("quillmoor-cli")).toUtf8();
+        std::fwrite(version.constData(), 1, size_t(version.size()), stdout);
+        return kSuccess;
+    }
+    cli::SiteOption site;
+    if (parser.isSet(siteOption)) {
+        if (!cli::parseSite(parser.value(siteOption), site))
+            return usage(QStringLiteral("--site takes HOST or HOST:PORT"));
+        // The locator and every link (the download page of an upgrade) follow it.
+        qm::setSiteOverride({ site.host, site.port > 0 ? site.port : -1 });
+    }
+
+    CBrevantApp app(QStringLiteral("quillmoor"));
+    const QString folder = parser.isSet(folderOption) ? parser.value(folderOption) : app.getContactsFolder();
     if (folder.trimmed().isEmpty())
         return usage(QStringLiteral("the contacts folder is empty"));
 
+    const QStringList words = parser.positionalArguments();
     if (!words.isEmpty() && cli::isGatewayCommand(words.first()))
         return cli::runGatewayCommand(app, folder, site, words);
 
