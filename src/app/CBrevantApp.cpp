@@ -161,7 +161,7 @@ QString CBrevantApp::keptFolder(QString& kept, const QString& entry, const QStri
 {
     if (!kept.isEmpty())
         return kept;
-    kept = readProfileString(QStringLiteral("Path"), entry);
+    kept = qm::resolveProfileFolder(readProfileString(QStringLiteral("Path"), entry), defaultDataFolder());
     if (kept.isEmpty())
         kept = defaultDataFolder() + QLatin1Char('/') + defaultName;
     return kept;
@@ -175,7 +175,7 @@ QString CBrevantApp::getContactsFolder()
 void CBrevantApp::setContactsFolder(const QString& path)
 {
     writeProfileString(QStringLiteral("Path"), QStringLiteral("Contacts"), path);
-    m_contactsFolder = path;
+    m_contactsFolder = qm::resolveProfileFolder(path, defaultDataFolder());
 }
 
 QString CBrevantApp::getTemplatesFolder()
@@ -186,7 +186,7 @@ QString CBrevantApp::getTemplatesFolder()
 void CBrevantApp::setTemplatesFolder(const QString& path)
 {
     writeProfileString(QStringLiteral("Path"), QStringLiteral("Templates"), path);
-    m_templatesFolder = path;
+    m_templatesFolder = qm::resolveProfileFolder(path, defaultDataFolder());
 }
 
 QString CBrevantApp::getSenderPhoneNumber()

@@ -175,6 +175,18 @@ bool isWritableFolder(const QString& folder)
     return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
+QString resolveProfileFolder(const QString& value, const QString& base)
+{
+    const QString path = value.trimmed();
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return value;
+    if (path == QLatin1String("~"))
+        return QDir::homePath();
+    if (path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return QDir::cleanPath(base + QLatin1Char('/') + path);
+}
+
 bool isSystemFolder(const QString& folder)
 {
     static const QStringList prefixes = { QStringLiteral("/usr/"), QStringLiteral("/bin/"), QStringLiteral("/sbin/"),

@@ -25,6 +25,12 @@ bool isWritableFolder(const QString& folder);
 // /opt/...): data never goes there, even for a user who could write there.
 bool isSystemFolder(const QString& folder);
 
+// A folder named in the profile as a program started from the menu and one
+// started from a terminal both find it: "~" and "~/..." lie in the home
+// folder, a relative path lies in base (the data folder), an absolute one
+// stays as it is. An empty value stays empty.
+QString resolveProfileFolder(const QString& value, const QString& base);
+
 // File names are bytes to the system, and another client may have written
 // them in the code page instead of UTF-8. So that such a file can still be
 // opened through a QString path, each byte that is not part of valid UTF-8 is

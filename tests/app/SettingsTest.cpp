@@ -90,6 +90,52 @@ TEST_F(SettingsTest, ProfileValuesWinAndAreReadOnlyOnce)
     EXPECT_EQ(app.getContactsFolder(), "/srv/share/contacts");
 }
 
+TEST(ProfileFolderTest, RelativeAndHomeFoldersResolveAlikeFromAnyWorkingFolder)
+{
+    TempProfile profile;
+    // The executable's writable folder is the data folder.
+    const QString data = profile.filePath("bin");
+    QDir().mkpath(data);
+    const QString home = QDir::homePath();
+    struct Case
+    {
+        const char* stored;
+        QString resolved;
+    };
+    const Case cases[] = {
+        { "shared/contacts", data + "/shared/contacts" },
+        { "./book/../contacts", data + "/contacts" },
+        { "~/Quillmoor/contacts", home + "/Quillmoor/contacts" },
+        { "~", home },
+        { " ~/spaced ", home + "/spaced" },
+        // Only the user's own home: another's stays a name in the data folder.
+        { "~ann/contacts", data + "/~ann/contacts" },
+        { "/srv/share/contacts", "/srv/share/contacts" },
+    };
+    const QString started = QDir::currentPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // From the menu (working folder /) and from a terminal somewhere else.
+        for (const QString& workingFolder : { QDir::rootPath(), profile.path() }) {
+            QDir::setCurrent(workingFolder);
+            CBrevantApp app(QStringLiteral("settings-test"));
+            app.setModuleFolderForTesting(data);
+            app.writeProfileString("Path", "Contacts", QString::fromLatin1(c.stored));
+            app.writeProfileString("Path", "Templates", QString::fromLatin1(c.stored));
+            EXPECT_EQ(app.getContactsFolder(), c.resolved);
+            EXPECT_EQ(app.getTemplatesFolder(), c.resolved);
+        }
+    }
+    QDir::setCurrent(started);
+
+    // The setter keeps what it was given in the profile and the resolved folder in memory.
+    CBrevantApp app(QStringLiteral("settings-test"));
+    app.setModuleFolderForTesting(data);
+    app.setContactsFolder("team");
+    EXPECT_EQ(app.readProfileString("Path", "Contacts"), "team");
+    EXPECT_EQ(app.getContactsFolder(), data + "/team");
+}
+
 TEST_F(SettingsTest, SettersWriteTheProfileAndTheKeptValue)
 {
     app.setContactsFolder("/net/c");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -161,6 +162,55 @@ TEST_F(CliTest, WithoutTheOptionTheProfilesContactsFolderIsUsed)
         false);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(profileFolder + QStringLiteral("/All Contacts.all_grp")));
+}
+
+TEST_F(CliTest, RelativeAndHomeFoldersOfTheProfileAreTheSameFromEveryWorkingFolder)
+{
+    // A copy of its own, whose writable folder is the data folder.
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    const QString program = bin + QStringLiteral("/quillmoor-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMOOR_CLI), program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    const auto run = [&](const QStringList& arguments, const QString& workingFolder) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(workingFolder);
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return CliRun { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()) };
+    };
+    struct Case
+    {
+        const char* stored;
+        QString folder;
+    };
+    const Case cases[] = {
+        { "shared/book", bin + QStringLiteral("/shared/book") },
+        { "~/book", dir.filePath(QStringLiteral("home/book")) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QDir().mkpath(dir.filePath(QStringLiteral("config/Quillmoor")));
+        QFile profile(dir.filePath(QStringLiteral("config/Quillmoor/quillmoor.conf")));
+        ASSERT_TRUE(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        profile.write(QByteArray("[Path]\nContacts=") + c.stored + "\n");
+        profile.close();
+        const CliRun added = run({ QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Ann"),
+                                     QStringLiteral("--phone"), QStringLiteral("+1") },
+            QDir::rootPath());
+        ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+        EXPECT_TRUE(QFile::exists(c.folder + QStringLiteral("/All Contacts.all_grp")));
+        const CliRun listed = run({ QStringLiteral("contacts"), QStringLiteral("list") }, dir.path());
+        EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+        EXPECT_TRUE(listed.out.contains(QStringLiteral("\nAnn\t+1\t"))) << listed.out.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir::rootPath() + QStringLiteral("shared")));
 }
 
 TEST_F(CliTest, UnreadableStoreFailsWithTheStoresErrorText)
