@@ -20,11 +20,7 @@ CContactView::CContactView(ContactListModel::Layout layout, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, QColor::fromRgb(kBackground));
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    qm::applyListColours(this);
 
     auto* header = new CSkinHeader(this);
     header->setSectionsMovable(true);

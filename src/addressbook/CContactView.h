@@ -14,8 +14,6 @@ class CContactView : public QTreeView
     Q_OBJECT
 
 public:
-    static constexpr QRgb kBackground = 0xfff0f9ff; // RGB(240, 249, 255)
-
     explicit CContactView(ContactListModel::Layout layout, QWidget* parent = nullptr);
 
     ContactListModel* contactModel() const { return m_model; }

@@ -8,6 +8,7 @@
 #include "base/MessageBox.h"
 #include "base/Progress.h"
 #include "controls/CFlatButton.h"
+#include "controls/Colours.h"
 #include "controls/DialogUnits.h"
 #include "controls/DialogUtil.h"
 #include "controls/Site.h"
@@ -118,8 +119,7 @@ void CBrevantDlg::buildControls()
     auto* strip = new QLabel(canvas);
     strip->setObjectName(QStringLiteral("leftStrip"));
     strip->setGeometry(du.rect(0, 0, 12, kHeight));
-    strip->setStyleSheet(
-        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
+    strip->setStyleSheet(qm::gradientSheet(Qt::Vertical, QColor(30, 100, 210), QColor(130, 205, 255), palette()));
 
     auto* userLabel = new QLabel(QStringLiteral("User Name:"), canvas);
     userLabel->setGeometry(du.rect(20, 9, 44, 10));
@@ -152,14 +152,15 @@ void CBrevantDlg::buildControls()
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setAccessibleName(QStringLiteral("Pages"));
     m_tabs->setGeometry(du.rect(18, 26, kWidth - 24, 288));
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: #d6efff; padding: 4px 5px; }"
-                                         "QTabBar::tab:selected { background: #ffffff; }"));
+    // The tab captions wear the dialog colour; a dark theme draws its own.
+    if (qm::programColours())
+        m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: #d6efff; padding: 4px 5px; }"
+                                             "QTabBar::tab:selected { background: #ffffff; }"));
 
     m_bottom = new QLabel(canvas);
     m_bottom->setObjectName(QStringLiteral("bottomPicture"));
     m_bottom->setGeometry(du.rect(12, 318, kWidth - 80, 14));
-    m_bottom->setStyleSheet(
-        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
+    m_bottom->setStyleSheet(qm::gradientSheet(Qt::Horizontal, QColor(130, 205, 255), QColor(214, 239, 255), palette()));
 
     m_exitButton = new CFlatButton(QStringLiteral("&Exit"), canvas);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));

@@ -3,6 +3,7 @@
 #include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/Colours.h"
 #include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
@@ -61,8 +62,7 @@ void CLoginDlg::buildControls()
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("leftStrip"));
     strip->setFixedWidth(18);
-    strip->setStyleSheet(
-        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
+    strip->setStyleSheet(qm::gradientSheet(Qt::Vertical, QColor(30, 100, 210), QColor(130, 205, 255), palette()));
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));

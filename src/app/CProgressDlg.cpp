@@ -1,6 +1,7 @@
 #include "app/CProgressDlg.h"
 
 #include "controls/CAnimatedPicture.h"
+#include "controls/Colours.h"
 #include "controls/DialogUnits.h"
 #include "controls/DialogUtil.h"
 
@@ -46,8 +47,8 @@ CProgressDlg::CProgressDlg(const QString& text, QWidget* parent)
     auto* strip = new QFrame(this);
     strip->setObjectName(QStringLiteral("progressStrip"));
     strip->setGeometry(du.rect(32, 24, 156, 4));
-    strip->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1e64d2, stop:1 #d6efff); border: none;"));
+    strip->setStyleSheet(qm::gradientSheet(Qt::Horizontal, QColor(30, 100, 210), QColor(214, 239, 255), palette())
+        + QStringLiteral(" border: none;"));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect work = screen->availableGeometry();

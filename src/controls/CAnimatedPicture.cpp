@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QPainter>
 
-CAnimatedPicture::CAnimatedPicture(QWidget* parent)
-    : QWidget(parent)
+CAnimatedPicture::CAnimatedPicture(QWidget* parent) : QWidget(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CAnimatedPicture::nextFrame);

@@ -1,6 +1,7 @@
 #include "controls/CFlatButton.h"
 
 #include "base/MessageBox.h"
+#include "controls/Colours.h"
 #include "controls/ControlResources.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
@@ -14,6 +15,8 @@
 #include <QStyleOptionButton>
 
 namespace {
+
+using qm::SkinColour;
 
 constexpr int kMarkSize = 13;
 constexpr int kPadding = 4;
@@ -159,14 +162,14 @@ void CFlatButton::setRadioGroup(const QString& name)
 
 QColor CFlatButton::faceTopColor() const
 {
-    const QRgb bottom = m_hover ? kHoverBottom : kFaceBottom;
-    return QColor::fromRgb(m_appearance == 2 ? bottom : kFaceTop);
+    const QColor bottom = qm::skinColour(m_hover ? SkinColour::FaceHover : SkinColour::FaceBottom, palette());
+    return m_appearance == 2 ? bottom : qm::skinColour(SkinColour::FaceTop, palette());
 }
 
 QColor CFlatButton::faceBottomColor() const
 {
-    const QRgb bottom = m_hover ? kHoverBottom : kFaceBottom;
-    return QColor::fromRgb(m_appearance == 2 ? kFaceTop : bottom);
+    const QColor bottom = qm::skinColour(m_hover ? SkinColour::FaceHover : SkinColour::FaceBottom, palette());
+    return m_appearance == 2 ? qm::skinColour(SkinColour::FaceTop, palette()) : bottom;
 }
 
 QSize CFlatButton::sizeHint() const
@@ -283,8 +286,9 @@ void CFlatButton::onClicked()
 void CFlatButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor textColor = isEnabled() ? QColor::fromRgb(isLink() ? kLinkColor : kTextColor)
-                                         : palette().color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor textColor = isEnabled()
+        ? qm::skinColour(isLink() ? SkinColour::LinkText : SkinColour::ButtonText, palette())
+        : palette().color(QPalette::Disabled, QPalette::ButtonText);
     QRect area = rect();
     if (isLink()) {
         paintLabel(painter, area.adjusted(kPadding, 0, -kPadding, 0), textColor);
@@ -313,7 +317,7 @@ void CFlatButton::paintFace(QPainter& painter)
     QRect face = rect();
     switch (m_frame) {
     case 1:
-        painter.setPen(QColor::fromRgb(kHoverBottom));
+        painter.setPen(qm::skinColour(SkinColour::FaceHover, palette()));
         painter.drawRect(face.adjusted(0, 0, -1, -1));
         face.adjust(1, 1, -1, -1);
         break;
@@ -329,7 +333,7 @@ void CFlatButton::paintFace(QPainter& painter)
     }
     case 3:
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor::fromRgb(sunken ? kTextColor : kHoverBottom));
+        painter.setPen(qm::skinColour(sunken ? SkinColour::ButtonText : SkinColour::FaceHover, palette()));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -352,19 +356,19 @@ void CFlatButton::paintMark(QPainter& painter, const QRect& box)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor::fromRgb(kHoverBottom));
-    painter.setBrush(isDown() ? QColor::fromRgb(kFaceBottom) : QColor(Qt::white));
+    painter.setPen(qm::skinColour(SkinColour::FaceHover, palette()));
+    painter.setBrush(qm::skinColour(isDown() ? SkinColour::MarkPressed : SkinColour::MarkBackground, palette()));
     if (m_kind == kRadioKind) {
         painter.drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
         if (isChecked()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgb(kTextColor));
+            painter.setBrush(qm::skinColour(SkinColour::Mark, palette()));
             painter.drawEllipse(QRectF(box).adjusted(3.5, 3.5, -3.5, -3.5));
         }
     } else {
         painter.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
         if (isChecked()) {
-            QPen pen(QColor::fromRgb(kTextColor), 2);
+            QPen pen(qm::skinColour(SkinColour::Mark, palette()), 2);
             painter.setPen(pen);
             const QPointF points[] = { { box.left() + 3.0, box.top() + 6.5 }, { box.left() + 5.5, box.top() + 9.5 },
                 { box.left() + 10.0, box.top() + 3.5 } };

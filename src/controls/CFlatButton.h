@@ -19,11 +19,7 @@ public:
     static constexpr int kRadioKind = 10;
     static constexpr int kLinkKind = 11;
 
-    static constexpr QRgb kFaceTop = 0xffffffff;
-    static constexpr QRgb kFaceBottom = 0xff82cdff; // RGB(130, 205, 255)
-    static constexpr QRgb kHoverBottom = 0xff688191; // RGB(104, 129, 145)
-    static constexpr QRgb kTextColor = 0xff3232f0; // RGB(50, 50, 240)
-    static constexpr QRgb kLinkColor = 0xff0000e0; // RGB(0, 0, 224)
+    // The colours of the faces, frames, marks and texts are in Colours.h.
     static constexpr QRgb kDefaultTransparent = 0xffff00ff;
 
     static inline const QString kBrowserFailedText

@@ -1,5 +1,6 @@
 #include "controls/CSkinListCtrl.h"
 
+#include "controls/Colours.h"
 #include "controls/ControlResources.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 namespace {
+
+using qm::SkinColour;
 
 const char* const kScrollBarSheet = R"(
 QScrollBar:vertical { width: 12px; background: #f0f9ff; margin: 12px 0 12px 0; }
@@ -33,10 +36,21 @@ QScrollBar::up-arrow, QScrollBar::down-arrow, QScrollBar::left-arrow, QScrollBar
 
 namespace qm {
 
+void applyListColours(QAbstractItemView* list)
+{
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Base, skinColour(SkinColour::ListBackground, colours));
+    colours.setColor(QPalette::Text, skinColour(SkinColour::ListText, colours));
+    list->setPalette(colours);
+    list->setAutoFillBackground(true);
+}
+
 CSkinScrollBar::CSkinScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     qm::initControlResources();
-    setStyleSheet(QString::fromLatin1(kScrollBarSheet));
+    // On a dark desktop the theme's own scroll bars; the light bitmaps would glare.
+    if (qm::programColours())
+        setStyleSheet(QString::fromLatin1(kScrollBarSheet));
     connect(&m_repeatTimer, &QTimer::timeout, this, &CSkinScrollBar::repeatStep);
 }
 
@@ -136,9 +150,7 @@ void CSkinHeader::paintEvent(QPaintEvent* event)
     // Drawn whole, so that the strip beyond the last column wears the skin too.
     QPainter painter(viewport());
     const QRect area = viewport()->rect();
-    painter.fillRect(area, QColor::fromRgb(CSkinListCtrl::kBackground));
-    if (!m_body.isNull())
-        painter.drawPixmap(area, m_body);
+    paintBackground(&painter, area);
     for (int visual = 0; visual < count(); ++visual) {
         const int logical = logicalIndex(visual);
         if (isSectionHidden(logical))
@@ -154,19 +166,36 @@ void CSkinHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     if (!rect.isValid())
         return;
     painter->save();
-    painter->fillRect(rect, QColor::fromRgb(CSkinListCtrl::kBackground));
-    if (!m_body.isNull())
-        painter->drawPixmap(rect, m_body);
-    if (visualIndex(logicalIndex) == 0 && !m_left.isNull())
-        painter->drawPixmap(QRect(rect.left(), rect.top(), m_left.width(), rect.height()), m_left);
-    if (!m_separator.isNull())
-        painter->drawPixmap(
-            QRect(rect.right() + 1 - m_separator.width(), rect.top(), m_separator.width(), rect.height()), m_separator);
+    paintBackground(painter, rect);
+    if (!qm::programColours()) {
+        // The theme's button colours, with a line between the sections.
+        painter->setPen(palette().color(QPalette::Mid));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    } else {
+        if (visualIndex(logicalIndex) == 0 && !m_left.isNull())
+            painter->drawPixmap(QRect(rect.left(), rect.top(), m_left.width(), rect.height()), m_left);
+        if (!m_separator.isNull())
+            painter->drawPixmap(
+                QRect(rect.right() + 1 - m_separator.width(), rect.top(), m_separator.width(), rect.height()),
+                m_separator);
+    }
     const QString title = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    painter->setPen(Qt::black);
+    painter->setPen(qm::programColours() ? QColor(Qt::black) : palette().color(QPalette::ButtonText));
     painter->setFont(font());
     painter->drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter->restore();
+}
+
+void CSkinHeader::paintBackground(QPainter* painter, const QRect& area) const
+{
+    if (!qm::programColours()) {
+        painter->fillRect(area, palette().button());
+        return;
+    }
+    painter->fillRect(area, qm::skinColour(SkinColour::ListBackground, palette()));
+    if (!m_body.isNull())
+        painter->drawPixmap(area, m_body);
 }
 
 } // namespace qm
@@ -183,11 +212,7 @@ void CSkinListCtrl::setup()
     if (m_skinned)
         return;
     m_skinned = true;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, QColor::fromRgb(kBackground));
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    qm::applyListColours(this);
 
     auto* header = new qm::CSkinHeader(this);
     header->setObjectName(objectName() + QStringLiteral("Header"));

@@ -8,6 +8,9 @@
 
 namespace qm {
 
+// The list colours of the program (or of a dark theme) on a list.
+void applyListColours(QAbstractItemView* list);
+
 // A scroll bar drawn from the program's bitmaps whose arrows step once at
 // once, then after kRepeatDelayMs every kRepeatIntervalMs while held.
 class CSkinScrollBar : public QScrollBar
@@ -60,6 +63,8 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
+    void paintBackground(QPainter* painter, const QRect& area) const;
+
     QPixmap m_left;
     QPixmap m_body;
     QPixmap m_separator;
@@ -74,8 +79,6 @@ class CSkinListCtrl : public QTreeWidget
     Q_OBJECT
 
 public:
-    static constexpr QRgb kBackground = 0xfff0f9ff; // RGB(240, 249, 255)
-
     // Negative when first comes before second, positive after, 0 when equal.
     using CompareFunction = std::function<int(const QTreeWidgetItem& first, const QTreeWidgetItem& second)>;
 

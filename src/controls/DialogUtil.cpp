@@ -1,6 +1,7 @@
 #include "controls/DialogUtil.h"
 
 #include "controls/CAnimatedPicture.h"
+#include "controls/Colours.h"
 #include "controls/ControlResources.h"
 
 #include <QAction>
@@ -34,6 +35,12 @@ void setDialogIcons(QWidget* dialog)
 
 void applyDialogColours(QApplication& app)
 {
+    app.setWindowIcon(applicationIcon());
+    // A dark desktop keeps its palette: light-blue windows beside its dark
+    // edit boxes would be neither.
+    setProgramColours(isLightPalette(app.palette()));
+    if (!programColours())
+        return;
     QPalette palette = app.palette();
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         palette.setColor(group, QPalette::Window, kDialogBackground);
@@ -44,7 +51,6 @@ void applyDialogColours(QApplication& app)
     palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     app.setPalette(palette);
-    app.setWindowIcon(applicationIcon());
 }
 
 QLabel* addLeftStrip(QDialog* dialog)

@@ -27,7 +27,8 @@ QIcon applicationIcon();
 // Gives a dialog the application icon as its small and large icon.
 void setDialogIcons(QWidget* dialog);
 
-// The program-wide palette: dialog background and black text.
+// The program-wide palette, dialog background and black text, when the
+// desktop's palette is a light one; a dark one stays as it is.
 void applyDialogColours(QApplication& app);
 
 // The bitmap strip down the dialog's left edge, as tall as the dialog.

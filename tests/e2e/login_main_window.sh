@@ -4,6 +4,8 @@
 # window stays up until Exit. QM_SCREENSHOT names a file for a picture of the
 # main window. With "option" the site comes from --site, while
 # QUILLMOOR_SITE names a dead one: reaching the login shows the option won.
+# With "dark" the desktop is KDE Plasma with the Breeze Dark colours, and
+# the main window must show none of the program's own light colours.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:?bin folder}
@@ -13,12 +15,20 @@ trap 'rm -rf "$work"' EXIT
 # A copy of the client of its own, so that its data lands in the scratch folder.
 mkdir -p "$work/bin"
 cp "$bin/quillmoor" "$work/bin/quillmoor"
+desktop=""
+if [ "$how" = dark ]; then
+    mkdir -p "$work/config"
+    cp "$here/breeze-dark.kdeglobals" "$work/config/kdeglobals"
+    desktop="export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true"
+    QM_SCREENSHOT=${QM_SCREENSHOT:-$work/dark.png}
+fi
 
 cat >"$work/session.sh" <<INNER
 #!/usr/bin/env bash
 set -u
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
+$desktop
 command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & }
 "$bin/quillmoor-gatewayd" --port 0 --password demo >"$work/gatewayd.log" 2>&1 & gw=\$!
 for _ in \$(seq 1 600); do grep -q 'listening on' "$work/gatewayd.log" && break; sleep 0.05; done
@@ -62,7 +72,7 @@ main=\$(find_window 'Quillmoor\(TM\) : Messaging Client v2.24')
 [ -n "\$main" ] || { echo "no main window"; finish 1; }
 for _ in \$(seq 1 50); do xdotool search --name 'Quillmoor\(TM\) : News' >/dev/null || break; sleep 0.1; done
 sleep 0.5
-[ -n "\${QM_SCREENSHOT:-}" ] && import -window root "\$QM_SCREENSHOT"
+[ -n "${QM_SCREENSHOT:-}" ] && import -window root "${QM_SCREENSHOT:-}"
 kill -0 \$client 2>/dev/null || { echo "client ended early"; finish 1; }
 xdotool windowactivate --sync "\$main" 2>/dev/null || xdotool windowfocus --sync "\$main"
 xdotool key alt+e
@@ -74,4 +84,15 @@ echo "client ended with status \$status"
 exit \$status
 INNER
 chmod +x "$work/session.sh"
-"$here/../../scripts/with-xvfb" -s 1280x800x24 "$work/session.sh"
+"$here/../../scripts/with-xvfb" -s 1280x800x24 "$work/session.sh" || exit 1
+if [ "$how" = dark ]; then
+    # The dialog colour, the list colour and the button faces' blue: a few
+    # pixels of them may be in the logo, none in a window or control.
+    for colour in '214,239,255' '240,249,255' '130,205,255'; do
+        count=$(convert "$QM_SCREENSHOT" -format %c histogram:info:- | grep -F "($colour)" | awk '{s+=$1} END {print s+0}')
+        if [ "$count" -gt 50 ]; then
+            echo "the dark desktop's main window shows $count pixels of the program's colour $colour"
+            exit 1
+        fi
+    done
+fi

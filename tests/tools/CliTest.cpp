@@ -194,6 +194,11 @@ TEST_F(CliTest, RelativeAndHomeFoldersOfTheProfileAreTheSameFromEveryWorkingFold
         { "shared/book", bin + QStringLiteral("/shared/book") },
         { "~/book", dir.filePath(QStringLiteral("home/book")) },
     };
+    // Two working folders, as from the menu and from a terminal.
+    const QString menu = dir.filePath(QStringLiteral("menu"));
+    const QString terminal = dir.filePath(QStringLiteral("terminal"));
+    QDir().mkpath(menu);
+    QDir().mkpath(terminal);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         QDir().mkpath(dir.filePath(QStringLiteral("config/Quillmoor")));
@@ -203,14 +208,15 @@ TEST_F(CliTest, RelativeAndHomeFoldersOfTheProfileAreTheSameFromEveryWorkingFold
         profile.close();
         const CliRun added = run({ QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Ann"),
                                      QStringLiteral("--phone"), QStringLiteral("+1") },
-            QDir::rootPath());
+            menu);
         ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
         EXPECT_TRUE(QFile::exists(c.folder + QStringLiteral("/All Contacts.all_grp")));
-        const CliRun listed = run({ QStringLiteral("contacts"), QStringLiteral("list") }, dir.path());
+        const CliRun listed = run({ QStringLiteral("contacts"), QStringLiteral("list") }, terminal);
         EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
         EXPECT_TRUE(listed.out.contains(QStringLiteral("\nAnn\t+1\t"))) << listed.out.toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(QDir::rootPath() + QStringLiteral("shared")));
+    EXPECT_TRUE(QDir(menu).isEmpty());
+    EXPECT_TRUE(QDir(terminal).isEmpty());
 }
 
 TEST_F(CliTest, UnreadableStoreFailsWithTheStoresErrorText)
