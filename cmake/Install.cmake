@@ -82,7 +82,8 @@ network folder that several users share.
 The package also holds quillmoor-cli, which works on the same address book
 and history from the command line and sends messages from scripts.")
 # The platform plugin and image formats are loaded at run time, not linked.
-set(CPACK_DEBIAN_CLIENT_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# QtKeychain opens libsecret at run time to reach the desktop keyring.
+set(CPACK_DEBIAN_CLIENT_PACKAGE_DEPENDS "qt6-qpa-plugins, libsecret-1-0")
 # libproxy follows the desktop's proxy settings and proxy scripts only
 # through its plugins.
 set(CPACK_DEBIAN_CLIENT_PACKAGE_RECOMMENDS

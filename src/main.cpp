@@ -4,6 +4,7 @@
 #include "app/DesktopStartup.h"
 #include "app/DesktopWait.h"
 #include "app/DisplayCheck.h"
+#include "app/KeyringVault.h"
 #include "app/ProgramOptions.h"
 #include "app/SingleInstance.h"
 #include "base/FileSystem.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv)
     qm::installNotificationBox();
     qm::installDesktopProgress();
     qm::installDesktopWaits();
+    // Remember password in the login, when the desktop has a keyring.
+    qm::KeyringVault keyring(qm::KeyringVault::Reach::Activatable);
+    qm::setPasswordVault(&keyring);
 
     CBrevantApp app;
     // One window per data folder: two would each write the history.
@@ -95,5 +99,6 @@ int main(int argc, char** argv)
     app.initInstance(startup);
     const int status = app.exitInstance(startup);
     qm::setProgressWindowFactory({});
+    qm::setPasswordVault(nullptr);
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
+#include "base/PasswordVault.h"
 #include "controls/CFlatButton.h"
 #include "controls/Colours.h"
 #include "controls/DialogUtil.h"
@@ -10,6 +11,7 @@
 #include "gateway/Credentials.h"
 #include "gateway/Login.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +51,7 @@ CLoginDlg::CLoginDlg(GatewaySession& session, qm::Settings& settings, QWidget* p
     buildControls();
     connectControls();
     m_userEdit->setText(m_userName);
+    fillRememberedPassword();
     // A returning user types only the password.
     (m_userName.isEmpty() ? m_userEdit : m_passwordEdit)->setFocus(Qt::OtherFocusReason);
     qm::setDialogIcons(this);
@@ -83,6 +86,12 @@ void CLoginDlg::buildControls()
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     passwordLabel->setBuddy(m_passwordEdit);
 
+    m_rememberCheck = new QCheckBox(tr("Remember password"), this);
+    m_rememberCheck->setObjectName(QStringLiteral("rememberPassword"));
+    m_rememberCheck->setToolTip(tr("Keeps the password in the desktop's keyring, not in the profile."));
+    qm::PasswordVault* vault = qm::passwordVault();
+    m_rememberCheck->setVisible(vault && vault->available());
+
     m_signUpLink = makeLink(QStringLiteral("/signup.php"), QStringLiteral("signUpLink"), this);
     m_passwordLink = makeLink(QStringLiteral("/forgotpassword.php"), QStringLiteral("forgotPasswordLink"), this);
 
@@ -101,6 +110,7 @@ void CLoginDlg::buildControls()
     fields->addWidget(m_userEdit, 0, 1);
     fields->addWidget(passwordLabel, 1, 0);
     fields->addWidget(m_passwordEdit, 1, 1);
+    fields->addWidget(m_rememberCheck, 2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -131,6 +141,50 @@ void CLoginDlg::connectControls()
 {
     connect(m_loginButton, &QPushButton::clicked, this, &CLoginDlg::onLogin);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // A remembered password belongs to its user name only.
+    connect(m_userEdit, &QLineEdit::textEdited, this, [this] {
+        if (!m_passwordFromKeyring)
+            return;
+        m_passwordFromKeyring = false;
+        m_passwordEdit->clear();
+        m_rememberCheck->setChecked(false);
+    });
+    connect(m_passwordEdit, &QLineEdit::textEdited, this, [this] { m_passwordFromKeyring = false; });
+}
+
+bool CLoginDlg::remembersPassword() const
+{
+    return m_passwordFromKeyring && m_rememberCheck->isChecked();
+}
+
+void CLoginDlg::fillRememberedPassword()
+{
+    qm::PasswordVault* vault = qm::passwordVault();
+    if (!m_rememberCheck->isVisibleTo(this) || m_userName.isEmpty())
+        return;
+    QString password;
+    if (!vault->read(m_userName, password))
+        return;
+    m_passwordEdit->setText(password);
+    password.fill(QLatin1Char(' '));
+    m_passwordFromKeyring = true;
+    m_rememberCheck->setChecked(true);
+}
+
+// After a login the gateway accepted: the box says whether the keyring
+// keeps this password from now on.
+void CLoginDlg::keepOrForgetPassword(const QString& password)
+{
+    qm::PasswordVault* vault = qm::passwordVault();
+    if (!m_rememberCheck->isVisibleTo(this))
+        return;
+    if (!m_rememberCheck->isChecked()) {
+        vault->forget(m_userName);
+        return;
+    }
+    QString error;
+    if (!vault->store(m_userName, password, &error))
+        qm::messageBox(tr("The password could not be kept in the keyring: %1").arg(error), qm::MB_ICONEXCLAMATION);
 }
 
 void CLoginDlg::onLogin()
@@ -149,12 +203,17 @@ void CLoginDlg::onLogin()
     const qm::LoginOutcome outcome = qm::logIn(m_session, m_userName, m_password);
     m_loginButton->setEnabled(true);
     m_cancelButton->setEnabled(true);
-    m_password.clear();
     if (!outcome.accepted()) {
+        m_password.fill(QLatin1Char(' '));
+        m_password.clear();
         qm::messageBox(outcome.errorText(), qm::MB_ICONSTOP);
         return;
     }
-    if (!outcome.sessionId.isEmpty())
+    if (!outcome.sessionId.isEmpty()) {
         m_settings.setLoginUserName(m_userName);
+        keepOrForgetPassword(m_password);
+    }
+    m_password.fill(QLatin1Char(' '));
+    m_password.clear();
     accept();
 }

@@ -5,6 +5,7 @@
 #include "app/CBrevantApp.h"
 #include "app/UpgradeText.h"
 #include "base/MessageBox.h"
+#include "base/PasswordVault.h"
 #include "base/SiteOverride.h"
 #include "base/TerminationSignals.h"
 #include "controls/Site.h"
@@ -39,8 +40,8 @@ namespace {
 // The command line's own texts.
 const QString kNoUser = QStringLiteral(
     "No user name: set QUILLMOOR_USER, or log in once with the desktop program so that it remembers the name.");
-const QString kNoPassword
-    = QStringLiteral("No password: set QUILLMOOR_PASSWORD, or run on a terminal to be asked for it.");
+const QString kNoPassword = QStringLiteral("No password: set QUILLMOOR_PASSWORD, let the desktop program remember it "
+                                           "in the keyring, or run on a terminal to be asked for it.");
 const QString kNoSession = QStringLiteral("The gateway accepted the login but started no session.");
 // Filled with the signal's number.
 const QString kStoppedBeforeSend = QStringLiteral("Stopped by signal %1 before sending; nothing was sent.");
@@ -114,10 +115,12 @@ const char* const kSendFaxHelp
       "  Fax tab does,\n";
 const char* const kSendFaxOptionsHelp = "  --sender-id +NNN    the sender ID for this message\n";
 const char* const kCredentialsHelp = "  The user name is $QUILLMOOR_USER, else the one the desktop program\n"
-                                     "  remembers; the password is $QUILLMOOR_PASSWORD, else asked for on the\n"
-                                     "  terminal. It is never taken from the command line. A proxy that asks\n"
-                                     "  for a password gets $QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD,\n"
-                                     "  else what is typed on the terminal.\n";
+                                     "  remembers; the password is $QUILLMOOR_PASSWORD, else the one the desktop\n"
+                                     "  program keeps in the running desktop keyring (Remember password), else\n"
+                                     "  asked for on the terminal. It is never taken from the command line.\n"
+                                     "  A proxy that asks for a password gets\n"
+                                     "  $QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD, else what is typed\n"
+                                     "  on the terminal.\n";
 
 // One line from the terminal after prompt; a secret is read without echo.
 bool readFromTerminal(const QString& prompt, bool secret, QString& text)
@@ -557,6 +560,8 @@ private:
             password = qEnvironmentVariable("QUILLMOOR_PASSWORD");
             return true;
         }
+        if (qm::PasswordVault* vault = qm::passwordVault(); vault && vault->read(user, password))
+            return true;
         if (!readPasswordFromTerminal(user, password)) {
             fail(kNoPassword);
             return false;

@@ -11,6 +11,7 @@
 #include "addressbook/FolderCheck.h"
 #include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
+#include "app/KeyringVault.h"
 #include "app/ProgramOptions.h"
 #include "base/CodePage.h"
 #include "base/MessageBox.h"
@@ -73,9 +74,10 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
                                "\n"
                                "The gateway commands log in as $QUILLMOOR_USER (else the user name the\n"
-                               "desktop program remembers) with the password from $QUILLMOOR_PASSWORD or\n"
-                               "asked for on the terminal; never from the command line. A proxy that asks\n"
-                               "gets $QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD, or asks on the\n"
+                               "desktop program remembers) with the password from $QUILLMOOR_PASSWORD, the\n"
+                               "desktop keyring (when the desktop program remembers it) or asked for on the\n"
+                               "terminal; never from the command line. A proxy that asks gets\n"
+                               "$QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD, or asks on the\n"
                                "terminal. A call ends after $QUILLMOOR_CALL_DEADLINE seconds (default 600).\n"
                                "\n"
                                "Exit status: 0 on success, 1 when the operation failed (check: when it\n"
@@ -588,6 +590,10 @@ int main(int argc, char** argv)
     }
 
     CBrevantApp app(QStringLiteral("quillmoor"));
+    // A password the desktop program remembered; only a keyring that runs
+    // already, so that a script never starts one (and its prompt).
+    qm::KeyringVault keyring(qm::KeyringVault::Reach::Running);
+    qm::setPasswordVault(&keyring);
     const QString folder = parser.isSet(folderOption) ? parser.value(folderOption) : app.getContactsFolder();
     if (folder.trimmed().isEmpty())
         return usage(QStringLiteral("the contacts folder is empty"));
