@@ -1,7 +1,7 @@
 # Where a Linux desktop expects the program, and the Debian package of it.
 include(GNUInstallDirs)
 
-install(TARGETS quillmoor quillmoor-cli quillmoor-gatewayd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillmoor quillmoor-cli quillmoor-gatewayd quillmoor-sheet-reader RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/com.quillmoor.MessagingClient.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -33,6 +33,10 @@ inline const QString kInvalidFax = QStringLiteral("Invalid Fax Number");
 inline const QString kPhoneOrFaxRequired
     = QStringLiteral("You must provide a valid phone number or valid fax number. ");
 inline const QString kContactExists = QStringLiteral("A contact with this name already exists");
+// What the store could not hold as it is.
+inline const QString kTooLong = QStringLiteral("%1 is longer than %2 characters.");
+inline const QString kControlCharacter
+    = QStringLiteral("%1 contains a line break, a tab or another control character, which cannot be stored.");
 
 // The refusal of the address book tab when a group cannot be deleted.
 inline const QString kSelectGroupToDelete

@@ -6,29 +6,37 @@
 #include "base/CodePage.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 const QString kEmailPattern = QStringLiteral("^[^@]+@([-\\w]+\\.)+[A-Za-z]{2,4}$");
 const QString kPhonePattern = QStringLiteral("\\+\\d{1,30}");
-} // namespace
 
-bool matchesWholeText(const QString& pattern, const QString& text)
+bool matchesWholeText(const QRegularExpression& expression, const QString& text)
 {
-    const QRegularExpression expression(pattern);
     if (!expression.isValid())
         return false;
     const QRegularExpressionMatch match = expression.match(text);
     return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == text.size();
 }
+} // namespace
 
+bool matchesWholeText(const QString& pattern, const QString& text)
+{
+    return matchesWholeText(QRegularExpression(pattern), text);
+}
+
+// Compiled once: an import checks every row with them.
 bool isValidEmail(const QString& text)
 {
-    return matchesWholeText(kEmailPattern, text);
+    static const QRegularExpression expression(kEmailPattern);
+    return matchesWholeText(expression, text);
 }
 
 bool isValidPhoneNumber(const QString& text)
 {
-    return matchesWholeText(kPhonePattern, text);
+    static const QRegularExpression expression(kPhonePattern);
+    return matchesWholeText(expression, text);
 }
 
 QString checkContact(const ContactRecord& contact, bool addMode, const AllContacts& contacts)
@@ -48,24 +56,42 @@ QString checkContact(const ContactRecord& contact, bool addMode, const AllContac
     return QString();
 }
 
+bool isControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+}
+
 QString checkStorable(const ContactRecord& contact)
 {
-    const std::pair<const char*, const QString*> fields[] = {
-        { "Name", &contact.Name },
-        { "Email", &contact.Email },
-        { "Phone", &contact.Phone },
-        { "Fax", &contact.Fax },
-        { "Extra 1", &contact.Extra1 },
-        { "Extra 2", &contact.Extra2 },
-        { "Extra 3", &contact.Extra3 },
-        { "Extra 4", &contact.Extra4 },
-        { "Extra 5", &contact.Extra5 },
-        { "Extra 6", &contact.Extra6 },
+    struct Field
+    {
+        const char* label;
+        const QString& text;
+        int width;
     };
-    for (const auto& [label, text] : fields) {
-        if (!qm::codepage::canEncode(*text))
+    const Field fields[] = {
+        { "Name", contact.Name, ContactRecord::kNameWidth },
+        { "Email", contact.Email, ContactRecord::kEmailWidth },
+        { "Phone", contact.Phone, ContactRecord::kPhoneWidth },
+        { "Fax", contact.Fax, ContactRecord::kFaxWidth },
+        { "Extra 1", contact.Extra1, ContactRecord::kExtraWidth },
+        { "Extra 2", contact.Extra2, ContactRecord::kExtraWidth },
+        { "Extra 3", contact.Extra3, ContactRecord::kExtraWidth },
+        { "Extra 4", contact.Extra4, ContactRecord::kExtraWidth },
+        { "Extra 5", contact.Extra5, ContactRecord::kExtraWidth },
+        { "Extra 6", contact.Extra6, ContactRecord::kExtraWidth },
+    };
+    for (const Field& field : fields) {
+        const QLatin1String label(field.label);
+        if (!qm::codepage::canEncode(field.text))
             return AddressBookUiText::kUnstorableCharacter.arg(
-                QLatin1String(label), QString(qm::codepage::firstUnencodable(*text)));
+                label, QString(qm::codepage::firstUnencodable(field.text)));
+        if (std::any_of(field.text.begin(), field.text.end(), isControlCharacter))
+            return AddressBookText::kControlCharacter.arg(label);
+        // One character is one byte in the code page.
+        if (field.text.size() > field.width)
+            return AddressBookText::kTooLong.arg(label).arg(field.width);
     }
     return QString();
 }

@@ -18,6 +18,11 @@ bool isValidPhoneNumber(const QString& text);
 // dialog's order, or an empty text when the contact may be saved.
 QString checkContact(const ContactRecord& contact, bool addMode, const AllContacts& contacts);
 
-// The first field of contact with a character the code page cannot hold, as
-// a message; empty when every field can be stored.
+// The first field of contact that the store cannot hold as it is, as a
+// message: a character the code page cannot hold, a control character, or
+// more characters than the field's width. Empty when every field can be
+// stored.
 QString checkStorable(const ContactRecord& contact);
+
+// A control character: C0, DEL or C1.
+bool isControlCharacter(QChar c);

@@ -1,5 +1,6 @@
 #include "import/CImportContactsDlg.h"
 
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/Site.h"
 #include "import/CSheetReader.h"
@@ -292,10 +293,12 @@ void CImportContactsDlg::onLoad()
     // Without column choices an enabled import would map nothing.
     m_importButton->setEnabled(false);
     qm::import::LoadFailure failure = qm::import::LoadFailure::None;
-    const auto headings = qm::import::loadHeadings(m_source, &failure);
+    QString message;
+    const auto headings = qm::import::loadHeadings(m_source, &failure, &message);
     if (!headings) {
         if (failure == qm::import::LoadFailure::EmptySheetName)
             m_sourceTextEdit->setFocus();
+        qm::messageBox(message, qm::MB_OK | qm::MB_ICONSTOP);
         return;
     }
     m_headings = *headings;
@@ -320,10 +323,11 @@ void CImportContactsDlg::onImport()
     readControls();
     if (!qm::import::canImport(m_mapping))
         return;
-    const bool spreadsheet = m_source.kind == SourceKind::ExcelFile;
-    CSheetReader reader(m_source.filePath, spreadsheet ? m_source.text.trimmed() : m_source.text, spreadsheet);
-    if (!reader.isOpen())
+    CSheetReader reader = qm::import::openSource(m_source);
+    if (!reader.isOpen()) {
+        qm::messageBox(reader.lastError(), qm::MB_OK | qm::MB_ICONSTOP);
         return;
+    }
     m_entries = qm::import::convertRows(reader, m_mapping);
     m_extraHeadings = qm::import::extraHeadings(m_headings, m_mapping);
     accept();

@@ -2,7 +2,9 @@
 
 #include "CSheetReader.h"
 #include "ImportText.h"
-#include "base/MessageBox.h"
+#include "addressbook/AddressBookText.h"
+
+#include <algorithm>
 
 namespace qm::import {
 
@@ -35,23 +37,31 @@ bool canImport(const ImportMapping& mapping)
     return mapping.nameIndex >= 0 && mapping.surnameIndex >= 0 && mapping.phoneIndex >= 0;
 }
 
-std::optional<QStringList> loadHeadings(const ImportSource& source, LoadFailure* failure)
+CSheetReader openSource(const ImportSource& source, const std::function<void()>& waiting)
 {
     const bool spreadsheet = source.kind == SourceKind::ExcelFile;
-    const QString text = spreadsheet ? source.text.trimmed() : source.text;
-    auto fail = [&](LoadFailure why, const QString& message) -> std::optional<QStringList> {
+    CSheetReader::Options options;
+    options.encoding = source.encoding;
+    options.waiting = waiting;
+    return CSheetReader(source.filePath, spreadsheet ? source.text.trimmed() : source.text, spreadsheet, options);
+}
+
+std::optional<QStringList> loadHeadings(const ImportSource& source, LoadFailure* failure, QString* message)
+{
+    const bool spreadsheet = source.kind == SourceKind::ExcelFile;
+    auto fail = [&](LoadFailure why, const QString& text) -> std::optional<QStringList> {
         if (failure)
             *failure = why;
-        if (!message.isEmpty())
-            qm::messageBox(message, qm::MB_OK | qm::MB_ICONSTOP);
+        if (message)
+            *message = text;
         return std::nullopt;
     };
-    if (spreadsheet && text.isEmpty())
+    if (spreadsheet && source.text.trimmed().isEmpty())
         return fail(LoadFailure::EmptySheetName, importtext::kNoSheetName);
 
-    CSheetReader reader(source.filePath, text, spreadsheet);
+    CSheetReader reader = openSource(source);
     if (!reader.isOpen())
-        return fail(LoadFailure::Unreadable, QString());
+        return fail(LoadFailure::Unreadable, reader.lastError());
     QStringList fields;
     if (!reader.readRow(fields, 1) || fields.isEmpty())
         return fail(LoadFailure::NoHeadings, spreadsheet ? importtext::kNoSheetHeadings : importtext::kNoTextHeadings);
@@ -62,12 +72,36 @@ std::optional<QStringList> loadHeadings(const ImportSource& source, LoadFailure*
     return fields;
 }
 
+namespace {
+
+// "+61 412 345 678", "(02) 9876-5432", "+44 (0)20 7946 0000": the marks
+// between digit groups dropped, but only when what is left is plainly a
+// number, so that anything else is refused as it was written.
+QString withoutDigitGroupMarks(const QString& phone)
+{
+    QString digits = phone;
+    // The trunk zero in brackets is not dialled after a country code.
+    if (digits.startsWith(u'+'))
+        digits.remove(QStringLiteral("(0)"));
+    digits.removeIf([](QChar c) {
+        return c == u' ' || c == QChar(0xa0) || c == u'-' || c == u'.' || c == u'/' || c == u'(' || c == u')';
+    });
+    const QStringView number = QStringView(digits).sliced(digits.startsWith(u'+') ? 1 : 0);
+    constexpr qsizetype kFewestDigits = 5;
+    const bool plainNumber = number.size() >= kFewestDigits
+        && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return plainNumber ? digits : phone;
+}
+
+} // namespace
+
 QString normalizePhone(const QString& cell, bool translate, const QString& countryCode)
 {
     QString phone = cell.trimmed();
     // A number cell reads as "412345678.0": its leading zero was lost.
     if (phone.size() > 2 && phone.endsWith(QStringLiteral(".0")))
         phone = u'0' + phone.chopped(2);
+    phone = withoutDigitGroupMarks(phone);
     if (translate && !phone.isEmpty()) {
         if (phone.startsWith(u'0'))
             phone = countryCode + phone.mid(1);
@@ -87,7 +121,7 @@ QString limited(const QString& text, qsizetype limit)
     return text.left(size);
 }
 
-ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& mapping)
+ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& mapping, QString* cut)
 {
     const qsizetype n = fields.size();
     auto field = [&](int index) { return index >= 0 && index < n ? fields[index] : QString(); };
@@ -110,10 +144,20 @@ ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& 
     entry.SMS = mapping.sms;
     entry.Media = mapping.media;
 
-    entry.Name = limited(entry.Name, ImportEntry::kNameLimit);
-    entry.Phone = limited(entry.Phone, ImportEntry::kPhoneLimit);
-    for (QString& extra : entry.Extra)
-        extra = limited(extra, ImportEntry::kExtraLimit);
+    // Blanks around a value are not part of it: the import trims them later,
+    // as the details dialog does, so they cannot make a value too long.
+    QString firstCut;
+    auto limit = [&](QString& text, qsizetype width, const QString& label) {
+        if (firstCut.isEmpty() && text.trimmed().size() > width)
+            firstCut = AddressBookText::kTooLong.arg(label).arg(width);
+        text = limited(text, width);
+    };
+    limit(entry.Name, ImportEntry::kNameLimit, QStringLiteral("Name"));
+    limit(entry.Phone, ImportEntry::kPhoneLimit, QStringLiteral("Phone"));
+    for (int i = 0; i < ImportEntry::kExtraCount; ++i)
+        limit(entry.Extra[std::size_t(i)], ImportEntry::kExtraLimit, QStringLiteral("Extra %1").arg(i + 1));
+    if (cut)
+        *cut = firstCut;
     return entry;
 }
 
@@ -132,9 +176,22 @@ std::vector<ImportEntry> convertRows(CSheetReader& reader, const ImportMapping& 
 
 std::vector<ImportEntry> importEntries(const ImportSource& source, const ImportMapping& mapping)
 {
-    const bool spreadsheet = source.kind == SourceKind::ExcelFile;
-    CSheetReader reader(source.filePath, spreadsheet ? source.text.trimmed() : source.text, spreadsheet);
+    CSheetReader reader = openSource(source);
     return convertRows(reader, mapping);
+}
+
+std::vector<ConvertedRow> convertAllRows(CSheetReader& reader, const ImportMapping& mapping)
+{
+    std::vector<ConvertedRow> rows;
+    QStringList fields;
+    for (int row = 2; reader.readRow(fields, row); ++row) {
+        ConvertedRow converted;
+        converted.row = row;
+        converted.entry = convertRow(fields, row, mapping, &converted.cut);
+        converted.fields = fields;
+        rows.push_back(std::move(converted));
+    }
+    return rows;
 }
 
 std::array<QString, ImportEntry::kExtraCount> extraHeadings(const QStringList& headings, const ImportMapping& mapping)

@@ -23,7 +23,14 @@ TEST(NormalizePhoneTest, Rules)
     } cases[] = {
         { "412345678.0", true, "+61", "+61412345678" },
         { "412345678.0", false, "+61", "0412345678" },
-        { " 0412 345 678 ", true, "+61", "+61412 345 678" },
+        { " 0412 345 678 ", true, "+61", "+61412345678" },
+        { "(02) 9876-5432", true, "+61", "+61298765432" },
+        { "+44 (0)20 7946 0000", true, "+61", "+442079460000" },
+        { "+1 650.253.0000", false, "+61", "+16502530000" },
+        { "0412/345 678", false, "+61", "0412345678" },
+        // Two numbers in one cell, as Google writes them, stay as written.
+        { "+61 412 345 678 ::: +61 2 9876 5432", true, "+61", "+61 412 345 678 ::: +61 2 9876 5432" },
+        { "12 34", true, "+61", "+12 34" },
         { "61412345678", true, "+61", "+61412345678" },
         { "61412345678", false, "+61", "61412345678" },
         { "+61412345678", true, "+61", "+61412345678" },
@@ -91,7 +98,10 @@ TEST(ConvertRowTest, ExtrasFlagsAndLimits)
     m.media = true;
     const QStringList fields { QString(100, u'n'), QStringLiteral("0") + QString(24, u'9'), QStringLiteral(" x "),
         QString(45, u'e') };
-    const ImportEntry entry = convertRow(fields, 2, m);
+    QString cut;
+    const ImportEntry entry = convertRow(fields, 2, m, &cut);
+    // Cut as the old import did, and named so that the row is refused.
+    EXPECT_EQ(cut, QStringLiteral("Name is longer than 80 characters."));
     EXPECT_EQ(entry.Name, QString(80, u'n'));
     // Translated first ("+61" and 24 digits), then cut.
     EXPECT_EQ(entry.Phone, QStringLiteral("+61") + QString(17, u'9'));
@@ -100,6 +110,16 @@ TEST(ConvertRowTest, ExtrasFlagsAndLimits)
     EXPECT_EQ(entry.Extra, extras);
     EXPECT_FALSE(entry.SMS);
     EXPECT_TRUE(entry.Media);
+
+    // Blanks around a value do not count; the first field cut is named.
+    const QStringList fits { QStringLiteral("  ") + QString(80, u'n') + QStringLiteral("  "), QStringLiteral("1"),
+        QString(), QString(41, u'e') };
+    m.extraIndex = { 0, 0, 0, 4, 0, 0 };
+    convertRow(fits, 2, m, &cut);
+    EXPECT_EQ(cut, QStringLiteral("Extra 4 is longer than 40 characters."));
+    m.extraIndex = { 0, 0, 0, 0, 0, 0 };
+    convertRow(fits, 2, m, &cut);
+    EXPECT_TRUE(cut.isEmpty());
 }
 
 TEST(ConvertRowTest, LimitNeverSplitsASurrogatePair)
@@ -183,14 +203,14 @@ TEST_F(ImportFileTest, LoadRefusals)
             LoadFailure::Unreadable, QStringLiteral("The sheet \"Empty\" was not found in the workbook.") },
     };
     for (const auto& c : cases) {
-        m_messages.clear();
         LoadFailure failure = LoadFailure::None;
-        EXPECT_FALSE(loadHeadings(c.source, &failure).has_value()) << c.what;
+        QString message;
+        EXPECT_FALSE(loadHeadings(c.source, &failure, &message).has_value()) << c.what;
         EXPECT_EQ(failure, c.failure) << c.what;
-        ASSERT_EQ(m_messages.count(), 1) << c.what;
-        EXPECT_EQ(m_messages.texts()[0], c.message) << c.what;
-        EXPECT_EQ(m_messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP)) << c.what;
+        EXPECT_EQ(message, c.message) << c.what;
     }
+    // The refusals come back to the window, which shows them.
+    EXPECT_EQ(m_messages.count(), 0);
     // An empty first line is one empty heading: that is a heading row.
     EXPECT_EQ(loadHeadings({ SourceKind::CsvFile, csv, QStringLiteral(",") }), QStringList({ "" }));
     EXPECT_EQ(loadHeadings({ SourceKind::CsvFile, heads, QStringLiteral(";") }), QStringList({ "Name", "Phone" }));

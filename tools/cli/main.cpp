@@ -247,39 +247,6 @@ private:
         return true;
     }
 
-    // Refuses what the store cannot hold instead of cutting or mangling it.
-    static QString checkStorable(const ContactRecord& c)
-    {
-        struct Field
-        {
-            const char* label;
-            const QString& text;
-            int width;
-        };
-        const Field fields[] = {
-            { "Name", c.Name, ContactRecord::kNameWidth },
-            { "Phone", c.Phone, ContactRecord::kPhoneWidth },
-            { "Fax", c.Fax, ContactRecord::kFaxWidth },
-            { "Email", c.Email, ContactRecord::kEmailWidth },
-            { "Extra 1", c.Extra1, ContactRecord::kExtraWidth },
-            { "Extra 2", c.Extra2, ContactRecord::kExtraWidth },
-            { "Extra 3", c.Extra3, ContactRecord::kExtraWidth },
-            { "Extra 4", c.Extra4, ContactRecord::kExtraWidth },
-            { "Extra 5", c.Extra5, ContactRecord::kExtraWidth },
-            { "Extra 6", c.Extra6, ContactRecord::kExtraWidth },
-        };
-        for (const Field& field : fields) {
-            if (!qm::codepage::canEncode(field.text))
-                return QStringLiteral("%1 contains the character \"%2\", which cannot be stored.")
-                    .arg(QLatin1String(field.label), qm::codepage::firstUnencodable(field.text));
-            if (field.text.size() > field.width)
-                return QStringLiteral("%1 is longer than %2 characters.")
-                    .arg(QLatin1String(field.label))
-                    .arg(field.width);
-        }
-        return QString();
-    }
-
     int addContact()
     {
         if (m_words.isEmpty() || m_words.first().startsWith(QLatin1String("--")))
