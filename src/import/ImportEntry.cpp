@@ -2,7 +2,6 @@
 
 #include "CSheetReader.h"
 #include "ImportText.h"
-#include "addressbook/AddressBookText.h"
 
 #include <algorithm>
 
@@ -103,7 +102,11 @@ QString normalizePhone(const QString& cell, bool translate, const QString& count
         phone = u'0' + phone.chopped(2);
     phone = withoutDigitGroupMarks(phone);
     if (translate && !phone.isEmpty()) {
-        if (phone.startsWith(u'0'))
+        // "00" is how most of the world dials out: "0049 171..." is +49 171...,
+        // not a local number of the chosen country.
+        if (phone.startsWith(QStringLiteral("00")))
+            phone.replace(0, 2, u'+');
+        else if (phone.startsWith(u'0'))
             phone = countryCode + phone.mid(1);
         if (!phone.startsWith(u'+'))
             phone.prepend(u'+');
@@ -121,7 +124,7 @@ QString limited(const QString& text, qsizetype limit)
     return text.left(size);
 }
 
-ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& mapping, QString* cut)
+ImportEntry unlimitedEntry(const QStringList& fields, int row, const ImportMapping& mapping)
 {
     const qsizetype n = fields.size();
     auto field = [&](int index) { return index >= 0 && index < n ? fields[index] : QString(); };
@@ -143,21 +146,16 @@ ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& 
         entry.Extra[std::size_t(i)] = field(mapping.extraIndex[std::size_t(i)] - 1);
     entry.SMS = mapping.sms;
     entry.Media = mapping.media;
+    return entry;
+}
 
-    // Blanks around a value are not part of it: the import trims them later,
-    // as the details dialog does, so they cannot make a value too long.
-    QString firstCut;
-    auto limit = [&](QString& text, qsizetype width, const QString& label) {
-        if (firstCut.isEmpty() && text.trimmed().size() > width)
-            firstCut = AddressBookText::kTooLong.arg(label).arg(width);
-        text = limited(text, width);
-    };
-    limit(entry.Name, ImportEntry::kNameLimit, QStringLiteral("Name"));
-    limit(entry.Phone, ImportEntry::kPhoneLimit, QStringLiteral("Phone"));
-    for (int i = 0; i < ImportEntry::kExtraCount; ++i)
-        limit(entry.Extra[std::size_t(i)], ImportEntry::kExtraLimit, QStringLiteral("Extra %1").arg(i + 1));
-    if (cut)
-        *cut = firstCut;
+ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& mapping)
+{
+    ImportEntry entry = unlimitedEntry(fields, row, mapping);
+    entry.Name = limited(entry.Name, ImportEntry::kNameLimit);
+    entry.Phone = limited(entry.Phone, ImportEntry::kPhoneLimit);
+    for (QString& extra : entry.Extra)
+        extra = limited(extra, ImportEntry::kExtraLimit);
     return entry;
 }
 
@@ -187,7 +185,7 @@ std::vector<ConvertedRow> convertAllRows(CSheetReader& reader, const ImportMappi
     for (int row = 2; reader.readRow(fields, row); ++row) {
         ConvertedRow converted;
         converted.row = row;
-        converted.entry = convertRow(fields, row, mapping, &converted.cut);
+        converted.entry = unlimitedEntry(fields, row, mapping);
         converted.fields = fields;
         rows.push_back(std::move(converted));
     }

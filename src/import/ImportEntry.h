@@ -97,14 +97,15 @@ std::optional<QStringList> loadHeadings(
 // The phone rules: trimmed, ".0" of a number cell restored to the leading
 // zero, the blanks, dashes, dots, slashes and brackets that people write
 // between digit groups dropped (and a "(0)" after a country code) when what
-// is left is a number, then the local-to-international translation. No
-// length limit.
+// is left is a number, then the local-to-international translation (where
+// "00" is the international prefix, not a local zero). No length limit.
 QString normalizePhone(const QString& cell, bool translate, const QString& countryCode);
 
 // One data row (row r of the source, r >= 2) as an entry, limits applied.
-// A field that had to be cut is named in *cut (the first one, as the
-// message that refuses the row); a cut field is never imported.
-ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& mapping, QString* cut = nullptr);
+ImportEntry convertRow(const QStringList& fields, int row, const ImportMapping& mapping);
+// The same without the limits: the import refuses a value that does not
+// fit rather than cut it.
+ImportEntry unlimitedEntry(const QStringList& fields, int row, const ImportMapping& mapping);
 
 // Every data row of an open reader, row 2 on, consecutive duplicates dropped.
 std::vector<ImportEntry> convertRows(CSheetReader& reader, const ImportMapping& mapping);
@@ -112,17 +113,16 @@ std::vector<ImportEntry> convertRows(CSheetReader& reader, const ImportMapping& 
 // Opens a new reader on the source (sheet name trimmed) and converts it.
 std::vector<ImportEntry> importEntries(const ImportSource& source, const ImportMapping& mapping);
 
-// One data row as converted, with its row number, the fields it came from
-// and the field that had to be cut, if any.
+// One data row as converted, without limits, with its row number and the
+// fields it came from.
 struct ConvertedRow
 {
     int row = 0;
     QStringList fields;
     ImportEntry entry;
-    QString cut;
 };
 
-// Every data row of an open reader, row 2 on; nothing is dropped.
+// Every data row of an open reader, row 2 on; nothing is dropped or cut.
 std::vector<ConvertedRow> convertAllRows(CSheetReader& reader, const ImportMapping& mapping);
 
 // The six Extra headings handed back with the entries: the displayed text of

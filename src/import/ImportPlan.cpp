@@ -97,10 +97,7 @@ ImportPlan planImport(std::vector<ConvertedRow> rows, const AllContacts& contact
             fillContact(result, planned.entry);
         }
 
-        if (!converted.cut.isEmpty()) {
-            planned.action = RowAction::Refused;
-            planned.reason = converted.cut;
-        } else if (QString problem = refusal(result); !problem.isEmpty()) {
+        if (QString problem = refusal(result); !problem.isEmpty()) {
             planned.action = RowAction::Refused;
             planned.reason = problem;
         } else if (const auto first = named.constFind(name); first != named.constEnd()) {

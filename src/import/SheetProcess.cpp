@@ -136,6 +136,10 @@ private:
     // After the last frame nothing else may come, and the process must end.
     bool finish(sheetwire::FrameReader& frames)
     {
+        QStringList cells;
+        QString text;
+        if (frames.next(&cells, &text) == sheetwire::FrameReader::Next::Broken)
+            return false;
         char extra = 0;
         pollfd poller { m_out.fd, POLLIN, 0 };
         if (::poll(&poller, 1, 2000) > 0 && ::read(m_out.fd, &extra, 1) > 0) {

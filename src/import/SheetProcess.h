@@ -18,7 +18,7 @@ namespace qm::sheetprocess {
 struct Limits
 {
     // The reader's address space (RLIMIT_AS) and processor time (RLIMIT_CPU).
-    std::uint64_t addressSpaceBytes = std::uint64_t(4) << 30;
+    std::uint64_t addressSpaceBytes = std::uint64_t(2) << 30;
     int cpuSeconds = 60;
     // How long this process waits for it in all.
     int wallSeconds = 180;

@@ -25,7 +25,7 @@
 // allows; in such a build the allocator itself holds the reader to the bound.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1:max_allocation_size_mb=2048:hard_rss_limit_mb=3072";
+    return "allocator_may_return_null=1:max_allocation_size_mb=2048:hard_rss_limit_mb=2048";
 }
 // libfreexl 1.0.6 loses a block of its own on some damaged .xls files.
 extern "C" const char* __lsan_default_suppressions()
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromUtf8(argv[i]));
-    unsigned long long addressSpaceMb = 4096;
+    unsigned long long addressSpaceMb = 2048;
     unsigned long long cpuSeconds = 60;
     QStringList positional;
     for (qsizetype i = 0; i < words.size(); ++i) {

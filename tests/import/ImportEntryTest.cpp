@@ -31,6 +31,8 @@ TEST(NormalizePhoneTest, Rules)
         // Two numbers in one cell, as Google writes them, stay as written.
         { "+61 412 345 678 ::: +61 2 9876 5432", true, "+61", "+61 412 345 678 ::: +61 2 9876 5432" },
         { "12 34", true, "+61", "+12 34" },
+        { "0049 171 1111111", true, "+61", "+491711111111" },
+        { "0049 171 1111111", false, "+61", "00491711111111" },
         { "61412345678", true, "+61", "+61412345678" },
         { "61412345678", false, "+61", "61412345678" },
         { "+61412345678", true, "+61", "+61412345678" },
@@ -98,10 +100,7 @@ TEST(ConvertRowTest, ExtrasFlagsAndLimits)
     m.media = true;
     const QStringList fields { QString(100, u'n'), QStringLiteral("0") + QString(24, u'9'), QStringLiteral(" x "),
         QString(45, u'e') };
-    QString cut;
-    const ImportEntry entry = convertRow(fields, 2, m, &cut);
-    // Cut as the old import did, and named so that the row is refused.
-    EXPECT_EQ(cut, QStringLiteral("Name is longer than 80 characters."));
+    const ImportEntry entry = convertRow(fields, 2, m);
     EXPECT_EQ(entry.Name, QString(80, u'n'));
     // Translated first ("+61" and 24 digits), then cut.
     EXPECT_EQ(entry.Phone, QStringLiteral("+61") + QString(17, u'9'));
@@ -111,15 +110,11 @@ TEST(ConvertRowTest, ExtrasFlagsAndLimits)
     EXPECT_FALSE(entry.SMS);
     EXPECT_TRUE(entry.Media);
 
-    // Blanks around a value do not count; the first field cut is named.
-    const QStringList fits { QStringLiteral("  ") + QString(80, u'n') + QStringLiteral("  "), QStringLiteral("1"),
-        QString(), QString(41, u'e') };
-    m.extraIndex = { 0, 0, 0, 4, 0, 0 };
-    convertRow(fits, 2, m, &cut);
-    EXPECT_EQ(cut, QStringLiteral("Extra 4 is longer than 40 characters."));
-    m.extraIndex = { 0, 0, 0, 0, 0, 0 };
-    convertRow(fits, 2, m, &cut);
-    EXPECT_TRUE(cut.isEmpty());
+    // Without the limits nothing is cut: the import refuses such a row.
+    const ImportEntry whole = unlimitedEntry(fields, 2, m);
+    EXPECT_EQ(whole.Name, QString(100, u'n'));
+    EXPECT_EQ(whole.Phone, QStringLiteral("+61") + QString(24, u'9'));
+    EXPECT_EQ(whole.Extra[5], QString(45, u'e'));
 }
 
 TEST(ConvertRowTest, LimitNeverSplitsASurrogatePair)

@@ -3,6 +3,7 @@
 // status 0 on success, 1 on a failure, 2 on bad usage.
 #include "CliOutput.h"
 #include "GatewayCommands.h"
+#include "ImportCommand.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
@@ -44,6 +45,9 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  contacts add NAME [--phone P] [--fax F] [--email E] [--sms Y|N] [--media Y|N]\n"
                                "               [--extra N=VALUE]... [--group G]...\n"
                                "  contacts delete NAME\n"
+                               "  contacts import FILE [--group NAME] [--separator C] [--sheet NAME]\n"
+                               "                  [--encoding E] [--overwrite|--skip] [--preview]\n"
+                               "  contacts import --undo\n"
                                "  groups list\n"
                                "  groups delete NAME\n"
                                "  balance\n"
@@ -92,6 +96,7 @@ const CommandHelp kCommandHelp[] = {
     { "contacts", "delete",
         "usage: quillmoor-cli contacts delete NAME\n"
         "  Deletes the contact NAME and removes it from every group.\n" },
+    { "contacts", "import", cli::kImportHelp },
     { "groups", "list",
         "usage: quillmoor-cli groups list\n"
         "  One line per group, sorted by name ignoring case: its name, a tab and\n"
@@ -141,6 +146,10 @@ public:
             return addContact();
         if (subject == QLatin1String("contacts") && verb == QLatin1String("delete"))
             return deleteContactNamed();
+        if (subject == QLatin1String("contacts") && verb == QLatin1String("import")) {
+            const int status = cli::runImport(m_folder, m_words, m_contacts, m_groups, [this] { return load(); });
+            return status == kSuccess ? result() : status;
+        }
         if (subject == QLatin1String("groups") && verb == QLatin1String("list"))
             return listGroups();
         if (subject == QLatin1String("groups") && verb == QLatin1String("delete"))
