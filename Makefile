@@ -8,12 +8,17 @@ GATEWAY_PASSWORD ?= demo
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST_ENV   = QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps build run test test-asan package check-package clean
+.PHONY: all deps run-deps build run test test-asan package check-package clean
 
 all: build
 
-deps:
+# What the programs need to build and run; deps adds the tests, the
+# benchmarks and the packaging tools.
+run-deps:
 	@scripts/install-deps
+
+deps:
+	@scripts/install-deps --tests
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -32,21 +37,31 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && $(CTEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-run: build
-	scripts/run-with-gateway $(BUILD)/bin $(GATEWAY_PORT) $(GATEWAY_PASSWORD)
+# Only the programs, in a build folder of their own, so that neither the
+# tests' packages nor their build are needed to try the client.
+RUN_BUILD ?= build-run
+$(RUN_BUILD)/build.ninja: | run-deps
+	cmake -S . -B $(RUN_BUILD) $(CMAKE_FLAGS) -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF
 
-# A .deb for apt-get install ./quillmoor_*.deb; built without tests and
-# benchmarks so that it stays small.
+run: run-deps $(RUN_BUILD)/build.ninja
+	cmake --build $(RUN_BUILD) -j $(JOBS)
+	scripts/run-with-gateway $(RUN_BUILD)/bin $(GATEWAY_PORT) $(GATEWAY_PASSWORD)
+
+# The .deb packages for apt-get install ./quillmoor_*.deb, and their -dbgsym
+# .ddeb: built without tests and benchmarks, with Debian's build flags.
 PACKAGE_BUILD ?= build-package
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF -DQM_DEBIAN_BUILDFLAGS=ON
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/quillmoor*.deb $(PACKAGE_BUILD)/quillmoor*.ddeb quillmoor*.deb quillmoor*.ddeb
 	cd $(PACKAGE_BUILD) && cpack -G DEB
-	cp $(PACKAGE_BUILD)/quillmoor_*.deb .
+	cp $(PACKAGE_BUILD)/quillmoor*.deb $(PACKAGE_BUILD)/quillmoor*.ddeb .
 
-# The package on a clean Debian 12 tree (needs root and the package mirror).
+# lintian, then the packages on a clean Debian 12 tree (needs root and the
+# package mirror).
 check-package: package
-	scripts/check-package $$(ls -t quillmoor_*.deb | head -n 1)
+	scripts/check-package quillmoor*.deb quillmoor*.ddeb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) quillmoor_*.deb
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) quillmoor*.deb quillmoor*.ddeb

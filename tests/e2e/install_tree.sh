@@ -30,6 +30,23 @@ desktop-file-validate "$root/usr/share/applications/com.quillmoor.MessagingClien
 appstreamcli validate --no-net "$root/usr/share/metainfo/com.quillmoor.MessagingClient.metainfo.xml" >/dev/null || fail=1
 grep -q '^Exec=quillmoor$' "$root/usr/share/applications/com.quillmoor.MessagingClient.desktop" || fail=1
 
+# Manual pages and changelogs are compressed as Debian wants, and every page
+# renders without a warning (the way lintian reads them).
+while IFS= read -r -d '' gz; do
+    gzip -t "$gz" || fail=1
+done < <(find "$root/usr" -name '*.gz' -print0)
+if [ -n "$(find "$root/usr/share/man" -type f ! -name '*.gz')" ]; then
+    echo "uncompressed manual pages:" $(find "$root/usr/share/man" -type f ! -name '*.gz')
+    fail=1
+fi
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    if [ -n "$warnings" ]; then
+        echo "${page#"$root"}: $warnings"
+        fail=1
+    fi
+done
+
 # The installed command line works against an empty folder.
 if [ -x "$root/usr/bin/quillmoor-cli" ]; then
     empty=$(mktemp -d)
