@@ -46,10 +46,19 @@ class ReaderProcess
 public:
     ~ReaderProcess()
     {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            reap();
+        if (m_pid <= 0)
+            return;
+        // A reader that sent its last frame is let end by itself, so that a
+        // sanitizer build can finish its checks; any other is ended now.
+        for (int waited = 0; m_ended && waited < 5000; waited += 10) {
+            int status = 0;
+            const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+            if (done == m_pid || (done < 0 && errno != EINTR))
+                return;
+            ::usleep(10000);
         }
+        ::kill(m_pid, SIGKILL);
+        reap();
     }
 
     bool start(const QStringList& arguments, QString* error)
@@ -110,7 +119,7 @@ public:
                 if (!handle(next, cells, text))
                     return false;
                 if (next == sheetwire::FrameReader::Next::Done || next == sheetwire::FrameReader::Next::Error)
-                    return finish(frames);
+                    return m_ended = finish(frames);
             }
             const qint64 left = deadline - clock.elapsed();
             if (left <= 0)
@@ -157,6 +166,7 @@ private:
     }
 
     pid_t m_pid = -1;
+    bool m_ended = false;
     Fd m_out;
 };
 

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -222,6 +223,26 @@ TEST(RealReaderTest, ListsSheetsInWorkbookOrder)
     QString error;
     EXPECT_FALSE(qm::sheetprocess::listSheets(fixturePath("exports/google-contacts.csv"), &names, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Run by hand, the reader ends with status 0 on every good workbook (and so,
+// in a sanitizer build, without a report of its own).
+TEST(RealReaderTest, EndsCleanlyOnGoodWorkbooks)
+{
+    for (const char* file : { "contacts.xlsx", "contacts.ods", "foreign/contacts-xlsxwriter.xlsx",
+             "foreign/contacts-libreoffice.ods", "foreign/contacts-libreoffice.xls" }) {
+        for (const QStringList& arguments :
+            { QStringList { QStringLiteral("read"), fixturePath(file), QStringLiteral("Contacts") },
+                QStringList { QStringLiteral("sheets"), fixturePath(file) } }) {
+            QProcess reader;
+            reader.start(qm::sheetprocess::readerProgram(), arguments);
+            ASSERT_TRUE(reader.waitForFinished(60000)) << file;
+            const QByteArray out = reader.readAllStandardOutput();
+            EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit) << file;
+            EXPECT_EQ(reader.exitCode(), 0) << file << " " << reader.readAllStandardError().toStdString();
+            EXPECT_TRUE(out.endsWith('D')) << file;
+        }
+    }
 }
 
 TEST(RealReaderTest, TheAddressSpaceLimitHoldsTheReader)
