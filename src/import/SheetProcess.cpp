@@ -192,21 +192,29 @@ void setReaderProgram(const QString& path)
     programOverride() = path;
 }
 
-bool readSheet(
-    const QString& path, const QString& sheetName, const RowSink& sink, QString* error, const Options& options)
+namespace {
+
+// One run of the reader: rows go to sink, sheet names to names (a frame that
+// this mode does not expect is nonsense). False with the error text.
+bool runReader(
+    const QStringList& arguments, const Options& options, const RowSink& sink, QStringList* names, QString* error)
 {
     ReaderProcess reader;
-    if (!reader.start(QStringList { QStringLiteral("read"), path, sheetName } + limitArguments(options.limits), error))
+    if (!reader.start(arguments + limitArguments(options.limits), error))
         return false;
     QString failure;
     bool tooLarge = false;
     const bool ended = reader.run(options, [&](Next next, const QStringList& cells, const QString& text) {
         switch (next) {
         case Next::Row:
-            if (sink(cells))
-                return true;
-            tooLarge = true;
-            return false;
+            if (!sink)
+                return false;
+            tooLarge = !sink(cells);
+            return !tooLarge;
+        case Next::SheetName:
+            if (names)
+                names->append(text);
+            return names != nullptr;
         case Next::Error:
             failure = text.isEmpty() ? importtext::kNotAWorkbook : text;
             return true;
@@ -222,33 +230,21 @@ bool readSheet(
     return false;
 }
 
+} // namespace
+
+bool readSheet(
+    const QString& path, const QString& sheetName, const RowSink& sink, QString* error, const Options& options)
+{
+    return runReader({ QStringLiteral("read"), path, sheetName }, options, sink, nullptr, error);
+}
+
 bool listSheets(const QString& path, QStringList* names, QString* error, const Options& options)
 {
-    ReaderProcess reader;
-    if (!reader.start(QStringList { QStringLiteral("sheets"), path } + limitArguments(options.limits), error))
-        return false;
     QStringList found;
-    QString failure;
-    const bool ended = reader.run(options, [&](Next next, const QStringList&, const QString& text) {
-        switch (next) {
-        case Next::SheetName:
-            found.append(text);
-            return true;
-        case Next::Error:
-            failure = text.isEmpty() ? importtext::kNotAWorkbook : text;
-            return true;
-        case Next::Done:
-            return true;
-        default:
-            return false;
-        }
-    });
-    if (ended && failure.isEmpty()) {
-        *names = found;
-        return true;
-    }
-    *error = ended ? failure : importtext::kNotAWorkbook;
-    return false;
+    if (!runReader({ QStringLiteral("sheets"), path }, options, RowSink(), &found, error))
+        return false;
+    *names = found;
+    return true;
 }
 
 } // namespace qm::sheetprocess

@@ -362,28 +362,33 @@ bool openWorkbook(const QString& path, QFile& file, Kind* kind, QByteArray* data
 
 } // namespace
 
-bool readSheet(const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+namespace {
+
+// Runs ole on an .xls, zip with the bytes of anything else.
+template<typename Ole, typename Zip> bool withWorkbook(const QString& path, QString* error, Ole ole, Zip zip)
 {
     QFile file(path);
     Kind kind = Kind::Unknown;
     QByteArray data;
     if (!openWorkbook(path, file, &kind, &data, error))
         return false;
-    if (kind == Kind::Ole)
-        return readFreexl(path, sheetName, sink, error);
-    return readOrcus(data, path, sheetName, sink, error);
+    return kind == Kind::Ole ? ole() : zip(data);
+}
+
+} // namespace
+
+bool readSheet(const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+{
+    return withWorkbook(
+        path, error, [&] { return readFreexl(path, sheetName, sink, error); },
+        [&](const QByteArray& data) { return readOrcus(data, path, sheetName, sink, error); });
 }
 
 bool listSheets(const QString& path, QStringList* names, QString* error)
 {
-    QFile file(path);
-    Kind kind = Kind::Unknown;
-    QByteArray data;
-    if (!openWorkbook(path, file, &kind, &data, error))
-        return false;
-    if (kind == Kind::Ole)
-        return listFreexl(path, names, error);
-    return listOrcus(data, path, names, error);
+    return withWorkbook(
+        path, error, [&] { return listFreexl(path, names, error); },
+        [&](const QByteArray& data) { return listOrcus(data, path, names, error); });
 }
 
 QString freexlErrorText(int code)

@@ -1,5 +1,6 @@
 // quillmoor-cli contacts import, run as a process on the exports of
 // tests/import/fixtures.
+#include "CliProcess.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -11,13 +12,6 @@
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 QString fixture(const char* name)
 {
     return QStringLiteral(IMPORT_FIXTURES "/") + QLatin1String(name);
@@ -28,17 +22,10 @@ class CliImportTest : public ::testing::Test
 protected:
     CliRun cli(const QStringList& arguments, const QString& contactsFolder = QString())
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(QUILLMOOR_CLI),
+        return runCli(QStringLiteral(QUILLMOOR_CLI),
             QStringList { QStringLiteral("--contacts-folder"), contactsFolder.isEmpty() ? folder : contactsFolder }
-                + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()) };
+                + arguments,
+            dir.path());
     }
     CliRun import(const QStringList& arguments)
     {

@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -8,28 +9,14 @@
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class CliTest : public ::testing::Test
 {
 protected:
     CliRun cli(const QStringList& arguments, bool withFolder = true)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(QUILLMOOR_CLI),
-            withFolder ? QStringList { QStringLiteral("--contacts-folder"), folder } + arguments : arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()) };
+        return runCli(QStringLiteral(QUILLMOOR_CLI),
+            withFolder ? QStringList { QStringLiteral("--contacts-folder"), folder } + arguments : arguments,
+            dir.path());
     }
     void add(const QStringList& arguments)
     {

@@ -1,5 +1,4 @@
 #include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,15 +24,14 @@ TEST(GatewaydUsage, HelpNamesEveryOption)
     const ProcessRun run = gatewayd({ QStringLiteral("--help") });
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : { "--port", "--password", "--protocol-version", "--client-version", "--idle-timeout",
-             "--balance", "--max-file-size", "--max-file-size-mobile", "--error", "--fault", "--delay",
-             "--malformed" })
+             "--balance", "--max-file-size", "--max-file-size-mobile", "--error", "--fault", "--delay", "--malformed" })
         EXPECT_TRUE(run.out.contains(QLatin1String(option))) << option;
 }
 
 TEST(GatewaydUsage, BadOptionsExitWithTwoAndAOneLineHint)
 {
-    for (const QStringList& arguments : { QStringList { "--bogus" }, QStringList { "--port" },
-             QStringList { "--error", "sendSms" } }) {
+    for (const QStringList& arguments :
+        { QStringList { "--bogus" }, QStringList { "--port" }, QStringList { "--error", "sendSms" } }) {
         const ProcessRun run = gatewayd(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
