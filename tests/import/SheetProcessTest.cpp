@@ -4,6 +4,7 @@
 #include "import/SheetProcess.h"
 
 #include "ImportFiles.h"
+#include "StoredZip.h"
 #include "TempDir.h"
 #include "import/CSheetReader.h"
 #include "import/ImportText.h"
@@ -243,6 +244,20 @@ TEST(RealReaderTest, EndsCleanlyOnGoodWorkbooks)
             EXPECT_TRUE(out.endsWith('D')) << file;
         }
     }
+}
+
+// The limits leave room for real files: 100 000 contacts read whole.
+TEST(RealReaderTest, AHundredThousandRowWorkbookReadsWhole)
+{
+    TempProfile dir;
+    const QString path = dir.filePath(QStringLiteral("big.xlsx"));
+    writeBytes(path, qm::testing::contactsWorkbook(100000));
+    CSheetReader reader(path, QStringLiteral("Contacts"), true);
+    ASSERT_TRUE(reader.isOpen()) << reader.lastError().toStdString();
+    EXPECT_EQ(reader.totalRows(), 100001);
+    QStringList fields;
+    ASSERT_TRUE(reader.readRow(fields, 100001));
+    EXPECT_EQ(fields, QStringList({ "Given 99999", "Family 99999", "412199999.0", "NSW" }));
 }
 
 TEST(RealReaderTest, TheAddressSpaceLimitHoldsTheReader)
