@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecordStore.h"
+#include "base/PosixFile.h"
 #include "import/ImportJournal.h"
 #include "import/ImportText.h"
 
@@ -13,8 +14,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -213,6 +218,27 @@ TEST_F(ImportUndoTest, AJournalThatIsUnfinishedOrDamagedIsRefused)
     }
     writeBytes(path, journal);
     EXPECT_TRUE(hasUndoableImport(m_folder));
+}
+
+TEST_F(ImportUndoTest, UndoWaitsWhileAnotherProgramWrites)
+{
+    const auto before = folderBytes(m_folder);
+    import({ row(2, "Cy", "+614") }, false);
+    // Another program's write lock on the all-contacts file, for a moment.
+    const QByteArray path = QFile::encodeName(allContactsFilePath(m_folder));
+    const int other = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(qm::posix::lockWholeFile(other, true), qm::posix::LockOutcome::Locked);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ::close(other);
+    });
+    UndoResult undone;
+    QString error;
+    const bool ok = undo(&undone, &error);
+    release.join();
+    EXPECT_TRUE(ok) << error.toStdString();
+    EXPECT_EQ(folderBytes(m_folder), before);
 }
 
 TEST_F(ImportUndoTest, TheJournalIsWrittenBeforeTheFirstContact)
