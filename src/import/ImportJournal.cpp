@@ -38,11 +38,18 @@ struct StoreFile
     std::vector<std::pair<qint64, QByteArray>> saved; // offset, original bytes
     qint64 lengthAfter = -1;
     QByteArray hashAfter;
+    // Not in the journal: what the import writes, and a checksum of every
+    // slot as it was, to tell another program's writes from ours.
+    QSet<QByteArray> keys;
+    std::vector<std::size_t> slotHashes;
 };
 
 struct Journal
 {
     bool finished = false;
+    // Another program wrote to the files while the import ran: undo would
+    // take its changes back too, so it is refused.
+    bool othersWrote = false;
     QString group;
     std::vector<StoreFile> files;
     QStringList added;
@@ -99,8 +106,9 @@ QByteArray journalBytes(const Journal& journal)
     QJsonArray updated;
     for (const ContactRecord& c : journal.updated)
         updated.append(contactJson(c));
-    const QJsonObject root { { "format", kJournalFormat }, { "finished", journal.finished }, { "group", journal.group },
-        { "files", files }, { "added", QJsonArray::fromStringList(journal.added) }, { "updated", updated } };
+    const QJsonObject root { { "format", kJournalFormat }, { "finished", journal.finished },
+        { "othersWrote", journal.othersWrote }, { "group", journal.group }, { "files", files },
+        { "added", QJsonArray::fromStringList(journal.added) }, { "updated", updated } };
     return QJsonDocument(root).toJson();
 }
 
@@ -112,6 +120,7 @@ bool parseJournal(const QByteArray& bytes, Journal* journal)
     if (parsed.error != QJsonParseError::NoError || root.value(QLatin1String("format")).toInt() != kJournalFormat)
         return false;
     journal->finished = root.value(QLatin1String("finished")).toBool();
+    journal->othersWrote = root.value(QLatin1String("othersWrote")).toBool();
     journal->group = root.value(QLatin1String("group")).toString();
     for (const QJsonValue& value : root.value(QLatin1String("files")).toArray()) {
         const QJsonObject object = value.toObject();
@@ -161,9 +170,36 @@ bool writeJournal(const QString& path, const Journal& journal, QString* error)
     return true;
 }
 
-// The length of the file and the original bytes of every slot whose key the
-// import will write.
-bool saveSlots(const QString& folder, StoreFile& file, const QSet<QByteArray>& keys, QString* error)
+// Calls visit with every slot of the file, deleted ones too, in file order.
+template<typename Visit> bool scanSlots(const QString& path, int itemSize, Visit visit, QString* error)
+{
+    struct Scan
+    {
+        Visit* visit;
+        qint64 slot = 0;
+    } scan { &visit };
+    QString storeError;
+    const bool read = RecordStore::readAllItems(
+        storeError, path, itemSize,
+        [](const char* item, void* context) {
+            auto* s = static_cast<Scan*>(context);
+            (*s->visit)(s->slot++, item);
+            return true;
+        },
+        &scan, RecordStore::kDefaultTimeoutSeconds, true);
+    if (!read)
+        *error = storeError;
+    return read;
+}
+
+std::size_t slotHash(const char* item, int itemSize)
+{
+    return qHashBits(item, std::size_t(itemSize));
+}
+
+// The length of the file, the original bytes of every slot whose key the
+// import will write, and a checksum of every other slot.
+bool saveSlots(const QString& folder, StoreFile& file, QString* error)
 {
     const QString path = folder + file.name;
     const QFileInfo info(path);
@@ -172,29 +208,34 @@ bool saveSlots(const QString& folder, StoreFile& file, const QSet<QByteArray>& k
         return true;
     }
     file.length = info.size();
-    if (keys.isEmpty())
-        return true;
-    struct Scan
-    {
-        const QSet<QByteArray>* keys;
-        StoreFile* file;
-        qint64 slot = 0;
-    } scan { &keys, &file };
-    QString storeError;
-    const bool read = RecordStore::readAllItems(
-        storeError, path, file.itemSize,
-        [](const char* item, void* context) {
-            auto* s = static_cast<Scan*>(context);
-            const qint64 offset = s->slot++ * s->file->itemSize;
-            if (offset + s->file->itemSize <= s->file->length
-                && s->keys->contains(RecordStore::keyOf(item + 1, ContactRecord::kKeyLength)))
-                s->file->saved.emplace_back(offset, QByteArray(item, s->file->itemSize));
-            return true;
+    return scanSlots(
+        path, file.itemSize,
+        [&](qint64 slot, const char* item) {
+            const qint64 offset = slot * file.itemSize;
+            if (offset + file.itemSize > file.length)
+                return;
+            file.slotHashes.push_back(slotHash(item, file.itemSize));
+            if (file.keys.contains(RecordStore::keyOf(item + 1, ContactRecord::kKeyLength)))
+                file.saved.emplace_back(offset, QByteArray(item, file.itemSize));
         },
-        &scan, RecordStore::kDefaultTimeoutSeconds, true);
-    if (!read)
-        *error = storeError;
-    return read;
+        error);
+}
+
+// Whether every slot that changed since saveSlots is one the import wrote.
+bool onlyOurWrites(const QString& folder, const StoreFile& file)
+{
+    bool ours = true;
+    QString error;
+    const bool read = scanSlots(
+        folder + file.name, file.itemSize,
+        [&](qint64 slot, const char* item) {
+            if (file.keys.contains(RecordStore::keyOf(item + 1, ContactRecord::kKeyLength)))
+                return;
+            ours = ours && std::size_t(slot) < file.slotHashes.size()
+                && file.slotHashes[std::size_t(slot)] == slotHash(item, file.itemSize);
+        },
+        &error);
+    return read && ours;
 }
 
 QByteArray sha256(int fd)
@@ -207,13 +248,27 @@ QByteArray sha256(int fd)
     return hash.result();
 }
 
+// Takes an open file description lock, waiting as long as the address book
+// would for another program to finish.
+bool lockWaiting(int fd, bool exclusive)
+{
+    for (int waited = 0;; waited += 500) {
+        const posix::LockOutcome outcome = posix::lockWholeFile(fd, exclusive);
+        if (outcome != posix::LockOutcome::Conflict)
+            return outcome == posix::LockOutcome::Locked;
+        if (waited >= RecordStore::kDefaultTimeoutSeconds * 1000)
+            return false;
+        QThread::msleep(500);
+    }
+}
+
 void recordAfter(const QString& folder, StoreFile& file)
 {
     const QString path = folder + file.name;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return;
-    if (posix::lockWholeFile(fd, false) == posix::LockOutcome::Locked) {
+    if (lockWaiting(fd, false)) {
         file.lengthAfter = ::lseek(fd, 0, SEEK_END);
         file.hashAfter = sha256(fd);
     }
@@ -360,11 +415,12 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
     journal.files.resize(2);
     journal.files[0].name = QFileInfo(allContactsFilePath(folder)).fileName();
     journal.files[0].itemSize = ContactRecord::kItemSize;
+    journal.files[0].keys = contactKeys;
     journal.files[1].name = QFileInfo(group->filePath(folder)).fileName();
     journal.files[1].itemSize = ContactGroup::kItemSize;
+    journal.files[1].keys = memberKeys;
     QString failure;
-    if (!saveSlots(folder, journal.files[0], contactKeys, &failure)
-        || !saveSlots(folder, journal.files[1], memberKeys, &failure)
+    if (!saveSlots(folder, journal.files[0], &failure) || !saveSlots(folder, journal.files[1], &failure)
         || !writeJournal(journalPath(contactsFolder), journal, &failure)) {
         *error = importtext::kJournalFailed.arg(failure);
         return false;
@@ -373,8 +429,10 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
     writeRows(plan, contactsFolder, contacts, *group, result, progress);
     result->skipped = int(plan.rows.size()) - result->refused - result->added - result->updated;
 
-    for (StoreFile& file : journal.files)
+    for (StoreFile& file : journal.files) {
+        journal.othersWrote = journal.othersWrote || !onlyOurWrites(folder, file);
         recordAfter(folder, file);
+    }
     journal.finished = true;
     if (!writeJournal(journalPath(contactsFolder), journal, &failure))
         QFile::remove(journalPath(contactsFolder)); // an unfinished journal would only refuse
@@ -385,7 +443,8 @@ bool hasUndoableImport(const QString& contactsFolder)
 {
     QFile file(journalPath(contactsFolder));
     Journal journal;
-    return file.open(QIODevice::ReadOnly) && parseJournal(file.readAll(), &journal) && journal.finished;
+    return file.open(QIODevice::ReadOnly) && parseJournal(file.readAll(), &journal) && journal.finished
+        && !journal.othersWrote;
 }
 
 bool undoLastImport(
@@ -406,6 +465,10 @@ bool undoLastImport(
     file.close();
     if (!journal.finished) {
         *error = importtext::kUndoUnfinished;
+        return false;
+    }
+    if (journal.othersWrote) {
+        *error = importtext::kUndoChanged;
         return false;
     }
     const QString folder = normalizeFolder(contactsFolder);

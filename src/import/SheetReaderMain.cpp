@@ -60,9 +60,11 @@ void setLimit(int resource, rlim_t soft, rlim_t hard)
 
 void applyLimits(unsigned long long addressSpaceMb, unsigned long long cpuSeconds)
 {
-    // Whatever happens here ends with this process, and with the program.
+    // Whatever happens here ends with this process, and with the program;
+    // a program that ended before the request was made is noticed too.
+    const pid_t parent = ::getppid();
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() == 1)
+    if (::getppid() != parent)
         std::_Exit(1);
     setLimit(RLIMIT_CORE, 0, 0);
     // The reader writes no files; only its pipe.

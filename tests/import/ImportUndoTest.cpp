@@ -220,6 +220,39 @@ TEST_F(ImportUndoTest, AJournalThatIsUnfinishedOrDamagedIsRefused)
     EXPECT_TRUE(hasUndoableImport(m_folder));
 }
 
+// Undo would take back what another program wrote in the meantime, so it
+// is refused.
+TEST_F(ImportUndoTest, AnotherProgramsWriteDuringTheImportIsNeverUndone)
+{
+    for (const char* other : { "Zed", "Bo" }) {
+        SCOPED_TRACE(other);
+        ImportPlan plan
+            = planImport({ row(2, "Cy", "+614"), row(3, "Dee", "+615") }, m_contacts, {}, kPersonalGroupName);
+        ImportResult result;
+        QString error;
+        ASSERT_TRUE(writeImport(plan, m_folder, m_contacts, m_groups, &result, &error, [&](int done, int) {
+            if (done == 1) {
+                AllContacts elsewhere;
+                auto* c = new ContactRecord;
+                c->Name = QLatin1String(other);
+                c->Phone = QStringLiteral("+6177");
+                saveContact(m_folder, elsewhere, c, true);
+            }
+            return true;
+        }));
+        EXPECT_FALSE(hasUndoableImport(m_folder));
+        UndoResult undone;
+        EXPECT_FALSE(undo(&undone, &error));
+        EXPECT_EQ(error, qm::importtext::kUndoChanged);
+        reload();
+        EXPECT_EQ(m_contacts.find(QLatin1String(other))->Phone, QStringLiteral("+6177"));
+        EXPECT_TRUE(m_contacts.find(QStringLiteral("Dee")));
+        // Next round: the same rows, now all known.
+        for (const char* name : { "Cy", "Dee" })
+            deleteContact(m_folder, m_contacts, m_groups, m_contacts.find(QLatin1String(name)), true);
+    }
+}
+
 TEST_F(ImportUndoTest, UndoWaitsWhileAnotherProgramWrites)
 {
     const auto before = folderBytes(m_folder);
