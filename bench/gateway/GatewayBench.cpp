@@ -1,22 +1,29 @@
-// One getVersion and one sendSms with 100 numbers through GatewayClient,
+// getVersion and sendSms to 100 and to 1 000 numbers through GatewayClient,
 // next to the same HTTP exchange over a plain socket, against one in-process
-// loopback answerer: the difference is the cost of the client.
+// loopback answerer: the difference is the cost of the client. At the end
+// each client figure is printed as a ratio to its socket figure of the same
+// run, wall and CPU time.
 #include "gateway/GatewayClient.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <set>
+#include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kNumbers = 100;
+const QByteArray kNumberPrefix = "+4479";
 
 QByteArray soapAnswer(const QByteArray& operation, const QByteArray& inner)
 {
@@ -30,19 +37,15 @@ QByteArray soapAnswer(const QByteArray& operation, const QByteArray& inner)
         + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-QByteArray numbers()
+QByteArray numbers(int count, bool withReceipts)
 {
     QList<QByteArray> list;
-    for (int i = 0; i < kNumbers; ++i)
-        list.append("+4479" + QByteArray::number(10000000 + i));
-    return list.join(',');
-}
-
-QByteArray receipts()
-{
-    QList<QByteArray> list;
-    for (int i = 0; i < kNumbers; ++i)
-        list.append("+4479" + QByteArray::number(10000000 + i) + ":R" + QByteArray::number(i));
+    for (int i = 0; i < count; ++i) {
+        QByteArray entry = kNumberPrefix + QByteArray::number(10000000 + i);
+        if (withReceipts)
+            entry += ":R" + QByteArray::number(i);
+        list.append(entry);
+    }
     return list.join(',');
 }
 
@@ -56,14 +59,13 @@ sockaddr_in loopback(int port)
 }
 
 // Answers each connection's one request with the canned answer of its
-// operation, then closes, as the gateway does. Keeps the first request of
-// each operation so the raw benchmarks send the very same bytes.
+// operation (a receipt per number for sendSms), then closes, as the gateway
+// does. Keeps the first request of each kind so the socket benchmarks send
+// the very same bytes.
 class Answerer
 {
 public:
-    Answerer()
-        : m_version(soapAnswer("getVersion", "<nVersion>103</nVersion>"))
-        , m_sms(soapAnswer("sendSms", "<sListReciepts>" + receipts() + "</sListReciepts><nErrorCode>0</nErrorCode>"))
+    Answerer() : m_version(soapAnswer("getVersion", "<nVersion>103</nVersion>"))
     {
         m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
@@ -85,10 +87,11 @@ public:
     }
 
     int port() const { return m_port; }
-    QByteArray firstRequest(bool sms) const
+    // The first request of the kind: getVersion for 0, else sendSms to that many numbers.
+    QByteArray firstRequest(int numbers) const
     {
         std::lock_guard lock(m_mutex);
-        return sms ? m_firstSms : m_firstVersion;
+        return m_first.value(numbers);
     }
 
 private:
@@ -123,14 +126,19 @@ private:
                 total = headerEnd + 4 + length;
             }
         }
-        const bool sms = request.contains("sendSms");
+        const int count = request.contains("sendSms") ? int(request.count(kNumberPrefix)) : 0;
+        QByteArray answer;
         {
             std::lock_guard lock(m_mutex);
-            QByteArray& first = sms ? m_firstSms : m_firstVersion;
-            if (first.isEmpty())
-                first = request;
+            if (!m_first.contains(count))
+                m_first.insert(count, request);
+            auto found = m_sms.find(count);
+            if (count > 0 && found == m_sms.end())
+                found = m_sms.insert(count,
+                    soapAnswer("sendSms",
+                        "<sListReciepts>" + numbers(count, true) + "</sListReciepts><nErrorCode>0</nErrorCode>"));
+            answer = count > 0 ? found.value() : m_version;
         }
-        const QByteArray& answer = sms ? m_sms : m_version;
         for (qsizetype sent = 0; sent < answer.size();) {
             const ssize_t put = ::send(socket, answer.constData() + sent, size_t(answer.size() - sent), MSG_NOSIGNAL);
             if (put <= 0)
@@ -140,10 +148,9 @@ private:
     }
 
     const QByteArray m_version;
-    const QByteArray m_sms;
     mutable std::mutex m_mutex;
-    QByteArray m_firstVersion;
-    QByteArray m_firstSms;
+    QHash<int, QByteArray> m_sms;
+    QHash<int, QByteArray> m_first;
     int m_listen = -1;
     int m_port = 0;
     std::atomic<bool> m_stop { false };
@@ -170,12 +177,12 @@ int getVersionOnce(GatewayClient& client)
     return status == 0 && response.nVersion == 103 ? 0 : 1;
 }
 
-int sendSmsOnce(GatewayClient& client, const QString& list)
+int sendSmsOnce(GatewayClient& client, const QString& list, int count)
 {
     ReceiptsResponse response;
     const int status
         = client.sendSms(QStringLiteral("S1"), QStringLiteral("Meet at the pier at six."), false, list, response);
-    return status == 0 && response.sListReciepts.size() > kNumbers * 10 ? 0 : 1;
+    return status == 0 && response.sListReciepts.size() > count * 10 ? 0 : 1;
 }
 
 // The same request bytes over a plain socket: connect, send, read to the end.
@@ -234,7 +241,7 @@ void BM_GetVersion_RawSocket(benchmark::State& state)
         GatewayClient client(session());
         getVersionOnce(client);
     }
-    const QByteArray request = answerer().firstRequest(false);
+    const QByteArray request = answerer().firstRequest(0);
     for (auto _ : state) {
         if (request.isEmpty() || rawExchange(request) <= 0) {
             state.SkipWithError("raw exchange failed");
@@ -245,27 +252,29 @@ void BM_GetVersion_RawSocket(benchmark::State& state)
 }
 BENCHMARK(BM_GetVersion_RawSocket);
 
-void BM_SendSms100_Client(benchmark::State& state)
+void BM_SendSms_Client(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     const GatewaySession s = session();
-    const QString list = QString::fromLatin1(numbers());
+    const QString list = QString::fromLatin1(numbers(count, false));
     for (auto _ : state) {
         GatewayClient client(s);
-        if (sendSmsOnce(client, list) != 0) {
+        if (sendSmsOnce(client, list, count) != 0) {
             state.SkipWithError("sendSms failed");
             break;
         }
     }
 }
-BENCHMARK(BM_SendSms100_Client);
+BENCHMARK(BM_SendSms_Client)->Arg(100)->Arg(1000);
 
-void BM_SendSms100_RawSocket(benchmark::State& state)
+void BM_SendSms_RawSocket(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     {
         GatewayClient client(session());
-        sendSmsOnce(client, QString::fromLatin1(numbers()));
+        sendSmsOnce(client, QString::fromLatin1(numbers(count, false)), count);
     }
-    const QByteArray request = answerer().firstRequest(true);
+    const QByteArray request = answerer().firstRequest(count);
     for (auto _ : state) {
         if (request.isEmpty() || rawExchange(request) <= 0) {
             state.SkipWithError("raw exchange failed");
@@ -274,8 +283,57 @@ void BM_SendSms100_RawSocket(benchmark::State& state)
     }
     state.counters["request_bytes"] = double(request.size());
 }
-BENCHMARK(BM_SendSms100_RawSocket);
+BENCHMARK(BM_SendSms_RawSocket)->Arg(100)->Arg(1000);
+
+// Keeps every figure so that the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // With --benchmark_repetitions the median stands for the figure.
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration && !m_medians.count(run.run_name.str()))
+                m_times[run.run_name.str()] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_medians.insert(run.run_name.str());
+                m_times[run.run_name.str()] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const std::string& client, const std::string& socket) const
+    {
+        const auto c = m_times.find(client);
+        const auto s = m_times.find(socket);
+        if (c == m_times.end() || s == m_times.end() || s->second.first <= 0 || s->second.second <= 0)
+            return;
+        std::printf("%-28s %6.2fx wall %6.2fx CPU of %s\n", client.c_str(), c->second.first / s->second.first,
+            c->second.second / s->second.second, socket.c_str());
+    }
+
+private:
+    std::map<std::string, std::pair<double, double>> m_times;
+    std::set<std::string> m_medians;
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nClient against the plain socket, same run:\n");
+    reporter.printRatio("BM_GetVersion_Client", "BM_GetVersion_RawSocket");
+    reporter.printRatio("BM_GetVersion_ClientReused", "BM_GetVersion_RawSocket");
+    reporter.printRatio("BM_SendSms_Client/100", "BM_SendSms_RawSocket/100");
+    reporter.printRatio("BM_SendSms_Client/1000", "BM_SendSms_RawSocket/1000");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
+#include "gateway/Credentials.h"
 #include "gateway/GatewayClient.h"
 
 #include <QGridLayout>
@@ -135,6 +136,12 @@ void CLoginDlg::onLogin()
     CBrevantApp* app = theApp();
     if (!app)
         return;
+    if (const QString refusal = credentialsRefusal(m_userName, m_password, CredentialsFor::Gateway);
+        !refusal.isEmpty()) {
+        m_password.clear();
+        qm::messageBox(refusal, qm::MB_ICONSTOP);
+        return;
+    }
     SessionResponse response;
     response.nErrorCode = 0;
     int status = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UpgradeText.h"
+
 #include <QDialog>
 
 class CAnimatedPicture;
@@ -14,13 +16,10 @@ class CUpgradeDlg : public QDialog
 
 public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Product UPGRADE");
-    static inline const QString kMandatoryHeadline
-        = QStringLiteral("Product software version mismatch. You MUST upgrade your software!");
+    static inline const QString& kMandatoryHeadline = UpgradeText::kMandatoryHeadline;
     static inline const QString kNewVersionHeadline = QStringLiteral("A new version %1 is now available!");
-    static inline const QString kExplanation = QStringLiteral(
-        "The version of the client software you are using is out of date.\r\nPress the Download button to download "
-        "the latest version  of the program. Get the latest fixes and new features...");
-    static inline const QString kDownloadPath = QStringLiteral("/messagingclient.php");
+    static inline const QString& kExplanation = UpgradeText::kExplanation;
+    static inline const QString& kDownloadPath = UpgradeText::kDownloadPath;
 
     explicit CUpgradeDlg(const QString& version, QWidget* parent = nullptr);
 

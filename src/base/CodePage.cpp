@@ -66,6 +66,16 @@ QChar firstUnencodable(const QString& text)
 
 QByteArray encode(const QString& text, bool* ok)
 {
+    // Most texts are ASCII, where the code page and Latin-1 agree and Qt
+    // converts in bulk.
+    char16_t all = 0;
+    for (const QChar ch : text)
+        all |= ch.unicode();
+    if (all < 0x80) {
+        if (ok)
+            *ok = true;
+        return text.toLatin1();
+    }
     QByteArray bytes(text.size(), Qt::Uninitialized);
     bool allEncoded = true;
     char* out = bytes.data();

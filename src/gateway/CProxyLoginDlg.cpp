@@ -4,6 +4,7 @@
 #include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
+#include "gateway/Credentials.h"
 #include "gateway/ProxyDetector.h"
 
 #include <QFormLayout>
@@ -116,8 +117,14 @@ void CProxyLoginDlg::onCredentialsChanged()
 
 void CProxyLoginDlg::onOk()
 {
-    if (readFields())
-        accept();
+    if (!readFields())
+        return;
+    if (const QString refusal = credentialsRefusal(m_proxyUserName, m_proxyPassword, CredentialsFor::Proxy);
+        !refusal.isEmpty()) {
+        qm::messageBox(refusal, qm::MB_ICONSTOP);
+        return;
+    }
+    accept();
 }
 
 bool CProxyLoginDlg::readFields()

@@ -1,14 +1,25 @@
 #include "gateway/GatewayClient.h"
 
 #include "base/CodePage.h"
+#include "gateway/GatewayEndpoint.h"
 #include "soapH.h"
 
 // The one place that defines the namespace table.
 #include "onlineCommunication.nsmap"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <type_traits>
+
+static_assert(std::is_same_v<SOAP_SOCKET, int>, "the hooks declare gSOAP's sockets as int");
 
 namespace {
+
+constexpr int kDefaultCallDeadlineSeconds = 600;
+// Sends are cut into slices so that a peer that reads slowly meets the deadline too.
+constexpr std::size_t kSendSlice = 64 * 1024;
+const char* const kServicePrefix = "ns3";
 
 // Text parts go out as code-page bytes; the runtime writes each byte above
 // 127 as the character of that value, which the gateway reads as Latin-1.
@@ -37,15 +48,63 @@ private:
     QByteArray m_bytes;
 };
 
+// Each byte's character in the code page, by byte value.
+const QString& codePageCharacters()
+{
+    static const QString characters = [] {
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = char(i);
+        return qm::codepage::decode(bytes);
+    }();
+    return characters;
+}
+
+enum class Unholdable { Replace, Keep };
+
+// Answer texts arrive as UTF-8 (the runtime's UTF-8 string mode). The
+// gateway speaks Latin-1, so a character up to U+00FF stands for the byte of
+// its value, as in requests; above that, a character the code page holds
+// (the euro sign, OE, S caron ...) is itself, and any other one becomes "?"
+// or, in a text only shown on screen, stays.
+QString fromWire(const char* utf8, Unholdable unholdable)
+{
+    const qsizetype length = qsizetype(std::strlen(utf8));
+    if (std::all_of(utf8, utf8 + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(utf8, length);
+    const QString wide = QString::fromUtf8(utf8, length);
+    QString text;
+    text.reserve(wide.size());
+    for (qsizetype i = 0; i < wide.size(); ++i) {
+        const QChar ch = wide.at(i);
+        if (ch.unicode() < 0x100) {
+            text += codePageCharacters().at(ch.unicode());
+            continue;
+        }
+        const bool pair = ch.isHighSurrogate() && i + 1 < wide.size() && wide.at(i + 1).isLowSurrogate();
+        const QString character = wide.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+        if (unholdable == Unholdable::Keep || qm::codepage::canEncode(character))
+            text += character;
+        else
+            text += QLatin1Char('?');
+    }
+    return text;
+}
+
+// A text kept or sent back: in the code page.
 void take(const char* part, QString& field)
 {
     if (part)
-        field = qm::codepage::decode(part, qsizetype(std::strlen(part)));
+        field = fromWire(part, Unholdable::Replace);
 }
 
-bool isNameEnd(char c)
+// A text only shown, or kept in the UTF-8 history at most (news, status
+// texts, account history): every character stays.
+void takeShown(const char* part, QString& field)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+    if (part)
+        field = fromWire(part, Unholdable::Keep);
 }
 
 template<typename T> void take(const T* part, T& field)
@@ -62,43 +121,65 @@ void wipe(QByteArray& secret)
 
 } // namespace
 
-GatewayClient::GatewayClient(const GatewaySession& session) : m_endpoint(session.endpoint.toUtf8())
+int defaultCallDeadlineSeconds()
 {
-    // Without an endpoint the stubs would fall back to the operator's host.
-    if (m_endpoint.isEmpty())
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("QUILLMOOR_CALL_DEADLINE", &ok);
+    return ok && seconds > 0 ? seconds : kDefaultCallDeadlineSeconds;
+}
+
+GatewayClient::GatewayClient(const GatewaySession& session)
+    : m_endpoint(session.endpoint.toUtf8()), m_limits(session.limits)
+{
+    // Without an endpoint the stubs would fall back to the operator's host;
+    // without a host, gSOAP would fall back to standard input and output.
+    if (!isUsableEndpoint(m_endpoint))
         return;
     m_soap = soap_new();
     if (!m_soap)
         return;
+    // And should it ever try, there is nothing to read or write there.
+    m_soap->recvfd = -1;
+    m_soap->sendfd = -1;
     if (!m_soap->namespaces)
         soap_set_namespaces(m_soap, namespaces);
+    for (const Namespace* entry = m_soap->namespaces; entry && entry->id; ++entry) {
+        if (std::strcmp(entry->id, kServicePrefix) == 0)
+            m_serviceNamespace = entry->ns;
+    }
     // Every part inline: SOAP encoding would otherwise share equal texts
     // (all empty ones, for a start) through href and a typed id element.
     soap_set_omode(m_soap, SOAP_XML_TREE);
+    // Answer texts as UTF-8, so that no character is cut to its low byte.
+    soap_set_imode(m_soap, SOAP_C_UTFSTRING);
 
-    const GatewayLimits& limits = session.limits;
-    m_soap->connect_timeout = limits.connectTimeoutSeconds;
-    m_soap->recv_timeout = limits.receiveTimeoutSeconds;
-    m_soap->send_timeout = limits.sendTimeoutSeconds;
-    m_soap->recv_maxlength = limits.maxResponseBytes;
-    m_soap->maxlevel = unsigned(limits.maxResponseDepth);
+    m_soap->recv_maxlength = m_limits.maxResponseBytes;
+    m_soap->maxlevel = unsigned(m_limits.maxResponseDepth);
     // maxlevel does not reach elements the parser skips, so the depth is
-    // also followed on the raw bytes.
-    m_scan.limit = limits.maxResponseDepth;
+    // also followed on the decoded XML.
+    m_scan.setDepthLimit(m_limits.maxResponseDepth);
     m_soap->user = this;
+    m_baseOpen = m_soap->fopen;
+    m_soap->fopen = &GatewayClient::openHook;
+    m_baseSend = m_soap->fsend;
+    m_soap->fsend = &GatewayClient::sendHook;
     m_baseReceive = m_soap->frecv;
     m_soap->frecv = &GatewayClient::receiveHook;
+    m_baseParse = m_soap->fparse;
+    m_soap->fparse = &GatewayClient::parseHook;
+    m_soap->fpreparerecv = &GatewayClient::prepareReceiveHook;
 
-    if (!session.proxyUserName.isEmpty() && !session.proxyPassword.isEmpty()) {
-        m_proxyUser = qm::codepage::encode(session.proxyUserName);
-        m_proxyPassword = qm::codepage::encode(session.proxyPassword);
-        m_soap->proxy_userid = m_proxyUser.constData();
-        m_soap->proxy_passwd = m_proxyPassword.constData();
-    }
+    // Proxy credentials go to a proxy only, never to the gateway itself.
     if (!session.proxyHost.isEmpty()) {
         m_proxyHost = session.proxyHost.toUtf8();
         m_soap->proxy_host = m_proxyHost.constData();
         m_soap->proxy_port = session.proxyPort;
+        if (!session.proxyUserName.isEmpty() && !session.proxyPassword.isEmpty()) {
+            m_proxyUser = qm::codepage::encode(session.proxyUserName);
+            m_proxyPassword = qm::codepage::encode(session.proxyPassword);
+            m_soap->proxy_userid = m_proxyUser.constData();
+            m_soap->proxy_passwd = m_proxyPassword.constData();
+        }
     }
 }
 
@@ -115,6 +196,8 @@ GatewayClient::~GatewayClient()
 bool GatewayClient::begin()
 {
     m_scan.reset();
+    m_inBody = false;
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_limits.callDeadlineSeconds);
     return m_soap != nullptr;
 }
 
@@ -122,12 +205,12 @@ int GatewayClient::checked(int status, const char* answerElement) const
 {
     if (status != SOAP_OK)
         return status;
-    if (m_scan.exceeded)
+    if (m_scan.exceeded())
         return SOAP_LEVEL;
-    // The stubs take any element as the answer; the gateway must name it.
-    const QByteArray& name = m_scan.answerElement;
-    const qsizetype colon = name.indexOf(':');
-    if (name.mid(colon + 1) != answerElement)
+    // The stubs take any element as the answer; the gateway must name it, in
+    // the service's namespace.
+    const AnswerScan::Element answer = m_scan.answerElement();
+    if (answer.localName != answerElement || answer.namespaceUri != m_serviceNamespace)
         return SOAP_TAG_MISMATCH;
     return SOAP_OK;
 }
@@ -140,114 +223,73 @@ int GatewayClient::finish(int status)
     return status;
 }
 
+int GatewayClient::timeoutWithin(int idleSeconds) const
+{
+    using namespace std::chrono;
+    const long long left = duration_cast<microseconds>(m_deadline - steady_clock::now()).count();
+    if (left <= 0)
+        return 0;
+    const long long idle = idleSeconds > 0 ? idleSeconds * 1000000LL : LLONG_MAX;
+    return -int(std::min({ left, idle, static_cast<long long>(INT_MAX) }));
+}
+
+int GatewayClient::openHook(struct soap* soap, const char* endpoint, const char* host, int port)
+{
+    auto* self = static_cast<GatewayClient*>(soap->user);
+    const int timeout = self->timeoutWithin(self->m_limits.connectTimeoutSeconds);
+    if (timeout == 0) {
+        soap->error = SOAP_TCP_ERROR;
+        return SOAP_INVALID_SOCKET;
+    }
+    soap->connect_timeout = timeout;
+    return self->m_baseOpen(soap, endpoint, host, port);
+}
+
+int GatewayClient::sendHook(struct soap* soap, const char* data, std::size_t length)
+{
+    auto* self = static_cast<GatewayClient*>(soap->user);
+    while (length > 0) {
+        const int timeout = self->timeoutWithin(self->m_limits.sendTimeoutSeconds);
+        if (timeout == 0)
+            return SOAP_EOF;
+        soap->send_timeout = timeout;
+        const std::size_t slice = std::min(length, kSendSlice);
+        if (const int error = self->m_baseSend(soap, data, slice))
+            return error;
+        data += slice;
+        length -= slice;
+    }
+    return SOAP_OK;
+}
+
 std::size_t GatewayClient::receiveHook(struct soap* soap, char* buffer, std::size_t length)
 {
     auto* self = static_cast<GatewayClient*>(soap->user);
-    const std::size_t received = self->m_baseReceive(soap, buffer, length);
-    if (received > 0 && !self->m_scan.feed(buffer, received))
+    const int timeout = self->timeoutWithin(self->m_limits.receiveTimeoutSeconds);
+    if (timeout == 0)
         return 0; // ends the answer here, so it does not decode
-    return received;
+    soap->recv_timeout = timeout;
+    return self->m_baseReceive(soap, buffer, length);
 }
 
-void GatewayClient::DepthScan::reset()
+int GatewayClient::parseHook(struct soap* soap)
 {
-    depth = 0;
-    state = Text;
-    last[0] = last[1] = last[2] = 0;
-    inBody = false;
-    exceeded = false;
-    capture = nullptr;
-    bodyElement.clear();
-    answerElement.clear();
+    auto* self = static_cast<GatewayClient*>(soap->user);
+    const int status = self->m_baseParse(soap);
+    // Should a second header follow (after a 100 Continue), its body is the answer.
+    self->m_scan.reset();
+    self->m_inBody = true;
+    return status;
 }
 
-bool GatewayClient::DepthScan::feed(const char* data, std::size_t length)
+int GatewayClient::prepareReceiveHook(struct soap* soap, const char* data, std::size_t length)
 {
-    for (std::size_t i = 0; i < length && !exceeded; ++i) {
-        const char c = data[i];
-        const char before = last[2];
-        const bool twoBefore = last[1] == before; // "--" or "]]" ends a comment or CDATA
-        const bool headerEnds = last[0] == '\r' && last[1] == '\n' && last[2] == '\r' && c == '\n';
-        last[0] = last[1];
-        last[1] = last[2];
-        last[2] = c;
-        if (!inBody) {
-            inBody = headerEnds; // the XML starts after the blank line of the HTTP header
-            continue;
-        }
-        switch (state) {
-        case Text:
-            if (c == '<')
-                state = AfterLt;
-            break;
-        case AfterLt:
-            if (c == '/') {
-                state = CloseTag;
-                --depth;
-            } else if (c == '?') {
-                state = Markup;
-            } else if (c == '!') {
-                state = AfterBang;
-            } else {
-                state = OpenTag;
-                if (++depth > limit)
-                    exceeded = true;
-                // Envelope, then Body, then the answer element inside it.
-                capture = nullptr;
-                if (depth == 2) {
-                    bodyElement.clear();
-                    capture = &bodyElement;
-                } else if (depth == 3 && answerElement.isEmpty() && bodyElement.endsWith("Body")) {
-                    capture = &answerElement;
-                }
-                if (capture)
-                    capture->append(c);
-            }
-            break;
-        case OpenTag:
-            if (capture) {
-                if (isNameEnd(c))
-                    capture = nullptr;
-                else
-                    capture->append(c);
-            }
-            if (c == '"')
-                state = DoubleQuoted;
-            else if (c == '\'')
-                state = SingleQuoted;
-            else if (c == '>') {
-                if (before == '/')
-                    --depth;
-                state = Text;
-            }
-            break;
-        case DoubleQuoted:
-            if (c == '"')
-                state = OpenTag;
-            break;
-        case SingleQuoted:
-            if (c == '\'')
-                state = OpenTag;
-            break;
-        case AfterBang:
-            state = c == '-' ? Comment : c == '[' ? CData : Markup;
-            break;
-        case Comment:
-            if (c == '>' && before == '-' && twoBefore)
-                state = Text;
-            break;
-        case CData:
-            if (c == '>' && before == ']' && twoBefore)
-                state = Text;
-            break;
-        case Markup:
-        case CloseTag:
-            if (c == '>')
-                state = Text;
-            break;
-        }
-    }
-    return !exceeded;
+    // Before the header is parsed the bytes are raw; after it, the runtime
+    // hands over the body again, de-chunked.
+    auto* self = static_cast<GatewayClient*>(soap->user);
+    if (!self->m_inBody || self->m_scan.feed(data, length))
+        return SOAP_OK;
+    return SOAP_LEVEL;
 }
 
 int GatewayClient::sessionStart(const QString& sUser, const QString& sPassword, SessionResponse& response)
@@ -418,7 +460,7 @@ int GatewayClient::getStatus(const QString& sSession, const QString& sReciept, S
         = checked(soap_call_ns3__getStatus(m_soap, endpoint(), nullptr, session, reciept, r), "getStatusResponse");
     if (status == SOAP_OK) {
         take(r.nErrorCode, response.nErrorCode);
-        take(r.sStatus, response.sStatus);
+        takeShown(r.sStatus, response.sStatus);
     }
     return finish(status);
 }
@@ -482,7 +524,7 @@ int GatewayClient::getNews(NewsResponse& response)
     ns3__getNewsResponse r {};
     const int status = checked(soap_call_ns3__getNews(m_soap, endpoint(), nullptr, r), "getNewsResponse");
     if (status == SOAP_OK) {
-        take(r._param_1, response.sNews);
+        takeShown(r._param_1, response.sNews);
         take(r._param_2, response.nErrorCode);
     }
     return finish(status);
@@ -497,7 +539,7 @@ int GatewayClient::getAccountHistory(const QString& sSession, AccountHistoryResp
     const int status = checked(
         soap_call_ns3__getAccountHistory(m_soap, endpoint(), nullptr, session, r), "getAccountHistoryResponse");
     if (status == SOAP_OK) {
-        take(r.sXmlAccountHistory, response.sXmlAccountHistory);
+        takeShown(r.sXmlAccountHistory, response.sXmlAccountHistory);
         take(r.nErrorCode, response.nErrorCode);
     }
     return finish(status);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "gateway/AnswerScan.h"
 #include "gateway/GatewaySession.h"
 #include "gateway/GatewayTypes.h"
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstddef>
 
 struct soap;
@@ -14,8 +16,10 @@ struct soap;
 // stack for the call and let it go; nothing the gateway sent outlives it.
 //
 // Every method returns the call status: 0 when the response element came and
-// decoded, anything else when no answer is usable (no context or endpoint,
-// connection or HTTP failure, SOAP fault, undecodable or oversized answer).
+// decoded, anything else when no answer is usable (no context, or an endpoint
+// without a host; connection or HTTP failure, SOAP fault, an answer that is
+// undecodable, oversized, too deep, in another namespace, or not complete
+// before the call's deadline).
 // On a non-zero status the response record keeps its starting values; on 0 a
 // part that the answer lacks keeps its starting value too.
 class GatewayClient
@@ -82,30 +86,33 @@ private:
     bool begin();
     int checked(int status, const char* answerElement) const;
     int finish(int status);
+    // An idle time-out cut to what is left of the call's deadline, in
+    // gSOAP's microseconds form (negative); 0 once the deadline has passed.
+    int timeoutWithin(int idleSeconds) const;
+
+    // gSOAP's socket steps (a socket is an int here), wrapped for the
+    // deadline and the answer scan.
+    static int openHook(struct soap* soap, const char* endpoint, const char* host, int port);
+    static int sendHook(struct soap* soap, const char* data, std::size_t length);
     static std::size_t receiveHook(struct soap* soap, char* buffer, std::size_t length);
+    static int parseHook(struct soap* soap);
+    static int prepareReceiveHook(struct soap* soap, const char* data, std::size_t length);
 
     struct soap* m_soap = nullptr;
     QByteArray m_endpoint;
     QByteArray m_proxyHost;
     QByteArray m_proxyUser;
     QByteArray m_proxyPassword;
+    QByteArray m_serviceNamespace;
 
-    // Nesting depth of the answer, followed byte by byte as it arrives.
-    struct DepthScan
-    {
-        enum State { Text, AfterLt, OpenTag, DoubleQuoted, SingleQuoted, AfterBang, Comment, CData, Markup, CloseTag };
-        int limit = 0;
-        int depth = 0;
-        int state = 0;
-        char last[3] = {};
-        bool inBody = false;
-        bool exceeded = false;
-        QByteArray* capture = nullptr;
-        QByteArray bodyElement;
-        QByteArray answerElement;
-        void reset();
-        bool feed(const char* data, std::size_t length);
-    };
-    DepthScan m_scan;
+    GatewayLimits m_limits;
+    std::chrono::steady_clock::time_point m_deadline;
+    // The HTTP header has been read: what arrives now is the decoded XML.
+    bool m_inBody = false;
+    AnswerScan m_scan;
+
+    int (*m_baseOpen)(struct soap*, const char*, const char*, int) = nullptr;
+    int (*m_baseSend)(struct soap*, const char*, std::size_t) = nullptr;
     std::size_t (*m_baseReceive)(struct soap*, char*, std::size_t) = nullptr;
+    int (*m_baseParse)(struct soap*) = nullptr;
 };

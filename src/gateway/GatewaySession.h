@@ -3,13 +3,20 @@
 #include <QString>
 #include <cstddef>
 
+// The whole of one SOAP call (connect, send, answer) ends after this many
+// seconds, or after $QUILLMOOR_CALL_DEADLINE seconds when that is set.
+int defaultCallDeadlineSeconds();
+
 // Bounds on one gateway exchange. The gateway's own client set none; these
 // keep a hung or hostile peer from freezing the program or filling memory.
+// The connect, send and receive time-outs bound each wait for the peer; the
+// deadline bounds the call however slowly the peer trickles.
 struct GatewayLimits
 {
     int connectTimeoutSeconds = 30;
     int receiveTimeoutSeconds = 300;
     int sendTimeoutSeconds = 300;
+    int callDeadlineSeconds = defaultCallDeadlineSeconds();
     std::size_t maxResponseBytes = 16 * 1024 * 1024;
     int maxResponseDepth = 32;
     // The locator download: connect and whole-transfer time-outs.

@@ -1,8 +1,10 @@
 #include "gateway/Locator.h"
 
 #include "base/CodePage.h"
+#include "base/MessageBox.h"
 #include "base/Progress.h"
 #include "base/SiteOverride.h"
+#include "gateway/GatewayEndpoint.h"
 #include "gateway/ProxyDetector.h"
 
 #include <QList>
@@ -172,8 +174,8 @@ bool readLocatorDocument(const QByteArray& document, GatewaySession& session)
         return false;
     const QString address = qm::codepage::decode(server.at(0));
     const int port = leadingNumber(server.at(1));
-    const QString endpoint = QStringLiteral("http://%1:%2/ccx/onlineCommunication").arg(address).arg(port);
-    if (endpoint.size() > kMaxEndpointLength)
+    const QString endpoint = composeEndpoint(address, port);
+    if (endpoint.isEmpty() || endpoint.size() > kMaxEndpointLength)
         return false;
     session.gatewayAddress = address;
     session.gatewayPort = port;
@@ -214,6 +216,19 @@ bool locateGateway(GatewaySession& session, const LocatorOptions& options)
         ProxyLogin login;
         if (!options.proxyLogin || !options.proxyLogin(login))
             return false;
+        // The credentials go to the proxy named in the login, else to the
+        // system's proxy that answered; a 407 that came without a proxy was
+        // the site itself asking, and it gets nothing.
+        QByteArray proxy;
+        if (!login.host.isEmpty()) {
+            proxy = QStringLiteral("%1:%2").arg(login.host).arg(login.port).toUtf8();
+        } else if (!systemProxy.isEmpty()) {
+            proxy = systemProxy.toUtf8();
+            ProxyDetector::parseProxySpec(ProxyDetector::proxyUrlToSpec(systemProxy), login.host, login.port);
+        } else {
+            qm::messageBox(LocatorText::kNoProxyForCredentials, qm::MB_ICONSTOP);
+            return false;
+        }
         qm::showProgress(QString());
         session.proxyUserName = login.userName;
         session.proxyPassword = login.password;
@@ -223,8 +238,6 @@ bool locateGateway(GatewaySession& session, const LocatorOptions& options)
         const QByteArray header = ProxyDetector::buildProxyAuthorization(login.userName, login.password);
         if (header.isEmpty())
             return false;
-        const QByteArray proxy
-            = login.host.isEmpty() ? QByteArray() : QStringLiteral("%1:%2").arg(login.host).arg(login.port).toUtf8();
         // No further attempt: a second 407 fails like any other status.
         status = fetchLocator(urlBytes, proxy, header.chopped(2), timeoutMs, body);
     }

@@ -6,6 +6,12 @@
 #include <QString>
 #include <functional>
 
+namespace LocatorText {
+inline const QString kNoProxyForCredentials
+    = QStringLiteral("The web site asked for proxy credentials, but the connection does not go through a proxy and "
+                     "no proxy host was given. The proxy user name and password were not sent.");
+} // namespace LocatorText
+
 // The four values of the proxy login; OK means they are the ones to use.
 struct ProxyLogin
 {
@@ -43,7 +49,9 @@ QString locatorUrl(const LocatorSite& site);
 
 // Downloads "/WSDLServerLocator.xml" and fills the locator values and the
 // endpoint of session; after a 407 it runs the proxy login once and stores
-// its values in session. Shows no message: false means the caller reports.
+// its values in session. False means the caller reports; the one message of
+// its own says that a 407 came from no proxy and none was named, so the
+// credentials were kept back.
 bool locateGateway(GatewaySession& session, const LocatorOptions& options = {});
 
 // Steps 7 to 11 on a downloaded document, for tests and the simulator.

@@ -9,6 +9,10 @@
 // read in order have members _param_1, _param_2, ... which gSOAP fills by
 // position whatever the element names are. Every response member is a
 // pointer so that an absent part can be told from a zero one.
+//
+// Every text part is a wireText: a char* whose serializers (SoapText.cpp)
+// read and write the same XML as gSOAP's own strings, but take a run of
+// plain characters in one step instead of three calls per character.
 
 //gsoap ns3 service name: onlineCommunication
 //gsoap ns3 service style: rpc
@@ -45,6 +49,8 @@
 //gsoap ns3 service method-action: partnerEndSessionForSubUser "capeconnect:onlineCommunication:onlineCommunicationPortType#partnerEndSessionForSubUser"
 //gsoap ns3 service method-action: setSmsSenderId "capeconnect:onlineCommunication:onlineCommunicationPortType#setSmsSenderId"
 
+extern typedef char* wireText;
+
 // File contents, Base64-encoded inline in the element.
 struct xsd__base64Binary
 {
@@ -55,25 +61,25 @@ struct xsd__base64Binary
 // 1. read by order
 struct ns3__sessionStartResponse
 {
-    char* _param_1; // sSession
+    wireText _param_1; // sSession
     int* _param_2; // nErrorCode
 };
-int ns3__sessionStart(char* sUser, char* sPassword, struct ns3__sessionStartResponse& response);
+int ns3__sessionStart(wireText sUser, wireText sPassword, struct ns3__sessionStartResponse& response);
 
 // 2. read by name
 struct ns3__sessionEndResponse
 {
     int* nErrorCode;
 };
-int ns3__sessionEnd(char* sSession, struct ns3__sessionEndResponse& response);
+int ns3__sessionEnd(wireText sSession, struct ns3__sessionEndResponse& response);
 
 // 3. read by name
 struct ns3__sendSmsResponse
 {
-    char* sListReciepts;
+    wireText sListReciepts;
     int* nErrorCode;
 };
-int ns3__sendSms(char* sSession, char* sMessage, bool bFlash, char* sListPhoneNumbers, struct ns3__sendSmsResponse& response);
+int ns3__sendSms(wireText sSession, wireText sMessage, bool bFlash, wireText sListPhoneNumbers, struct ns3__sendSmsResponse& response);
 
 // 4. read by name
 struct ns3__getVersionResponse
@@ -85,34 +91,34 @@ int ns3__getVersion(struct ns3__getVersionResponse& response);
 // 5. read by order
 struct ns3__sendMmsResponse
 {
-    char* _param_1; // sListReciepts
+    wireText _param_1; // sListReciepts
     int* _param_2; // nErrorCode
 };
-int ns3__sendMms(char* sSession, char* sDescription, char* sFileName, struct xsd__base64Binary oData, char* sListPhoneNumbers, struct ns3__sendMmsResponse& response);
+int ns3__sendMms(wireText sSession, wireText sDescription, wireText sFileName, struct xsd__base64Binary oData, wireText sListPhoneNumbers, struct ns3__sendMmsResponse& response);
 
 // 6. read by order
 struct ns3__sendFaxResponse
 {
-    char* _param_1; // sListReciepts
+    wireText _param_1; // sListReciepts
     int* _param_2; // nErrorCode
 };
-int ns3__sendFax(char* sSession, char* sFileName, struct xsd__base64Binary oData, char* sListPhoneNumbers, struct ns3__sendFaxResponse& response);
+int ns3__sendFax(wireText sSession, wireText sFileName, struct xsd__base64Binary oData, wireText sListPhoneNumbers, struct ns3__sendFaxResponse& response);
 
 // 7. read by name
 struct ns3__sendVoice_USCORETextResponse
 {
     int* nErrorCode;
-    char* sListReciepts;
+    wireText sListReciepts;
 };
-int ns3__sendVoice_USCOREText(char* sSession, char* sMessage, bool bPress1Key, bool bWaitForSilence, bool bAllowRepeat, char* sListPhoneNumbers, struct ns3__sendVoice_USCORETextResponse& response);
+int ns3__sendVoice_USCOREText(wireText sSession, wireText sMessage, bool bPress1Key, bool bWaitForSilence, bool bAllowRepeat, wireText sListPhoneNumbers, struct ns3__sendVoice_USCORETextResponse& response);
 
 // 8. read by name
 struct ns3__sendVoice_USCOREFileResponse
 {
-    char* sListReciepts;
+    wireText sListReciepts;
     int* nErrorCode;
 };
-int ns3__sendVoice_USCOREFile(char* sSession, char* sFileName, struct xsd__base64Binary oData, bool bPress1Key, bool bWaitForSilence, bool bAllowRepeat, char* sListPhoneNumbers, struct ns3__sendVoice_USCOREFileResponse& response);
+int ns3__sendVoice_USCOREFile(wireText sSession, wireText sFileName, struct xsd__base64Binary oData, bool bPress1Key, bool bWaitForSilence, bool bAllowRepeat, wireText sListPhoneNumbers, struct ns3__sendVoice_USCOREFileResponse& response);
 
 // 9. read by name
 struct ns3__getAccountBalanceResponse
@@ -120,42 +126,42 @@ struct ns3__getAccountBalanceResponse
     double* dValue;
     int* nErrorCode;
 };
-int ns3__getAccountBalance(char* sSession, struct ns3__getAccountBalanceResponse& response);
+int ns3__getAccountBalance(wireText sSession, struct ns3__getAccountBalanceResponse& response);
 
 // 10. read by name
 struct ns3__getStatusResponse
 {
     int* nErrorCode;
-    char* sStatus;
+    wireText sStatus;
 };
-int ns3__getStatus(char* sSession, char* sReciept, struct ns3__getStatusResponse& response);
+int ns3__getStatus(wireText sSession, wireText sReciept, struct ns3__getStatusResponse& response);
 
 // 11. read by name
 struct ns3__sendWapResponse
 {
-    char* sListReciepts;
+    wireText sListReciepts;
     int* nErrorCode;
 };
-int ns3__sendWap(char* sSession, char* sMessage, char* sFileName, struct xsd__base64Binary oData, char* sListPhoneNumbers, struct ns3__sendWapResponse& response);
+int ns3__sendWap(wireText sSession, wireText sMessage, wireText sFileName, struct xsd__base64Binary oData, wireText sListPhoneNumbers, struct ns3__sendWapResponse& response);
 
 // 12. read by name
 struct ns3__scheduleMessageEnableResponse
 {
     int* nErrorCode;
 };
-int ns3__scheduleMessageEnable(char* sDateTimeGmt, char* sSession, struct ns3__scheduleMessageEnableResponse& response);
+int ns3__scheduleMessageEnable(wireText sDateTimeGmt, wireText sSession, struct ns3__scheduleMessageEnableResponse& response);
 
 // 13. read by name
 struct ns3__scheduleMessageDisableResponse
 {
     int* nErrorCode;
 };
-int ns3__scheduleMessageDisable(char* sSession, struct ns3__scheduleMessageDisableResponse& response);
+int ns3__scheduleMessageDisable(wireText sSession, struct ns3__scheduleMessageDisableResponse& response);
 
 // 14. read by order
 struct ns3__getNewsResponse
 {
-    char* _param_1; // sNews
+    wireText _param_1; // sNews
     int* _param_2; // nErrorCode
 };
 int ns3__getNews(struct ns3__getNewsResponse& response);
@@ -163,31 +169,31 @@ int ns3__getNews(struct ns3__getNewsResponse& response);
 // 15. read by name
 struct ns3__getAccountHistoryResponse
 {
-    char* sXmlAccountHistory;
+    wireText sXmlAccountHistory;
     int* nErrorCode;
 };
-int ns3__getAccountHistory(char* sSession, struct ns3__getAccountHistoryResponse& response);
+int ns3__getAccountHistory(wireText sSession, struct ns3__getAccountHistoryResponse& response);
 
 // 16. read by name
 struct ns3__setAccountPasswordResponse
 {
     int* nErrorCode;
 };
-int ns3__setAccountPassword(char* sSession, char* sOldPassword, char* sNewPassword, struct ns3__setAccountPasswordResponse& response);
+int ns3__setAccountPassword(wireText sSession, wireText sOldPassword, wireText sNewPassword, struct ns3__setAccountPasswordResponse& response);
 
 // 17. read by name
 struct ns3__partnerAddUserResponse
 {
     int* nErrorCode;
 };
-int ns3__partnerAddUser(char* sSession, char* sUser, char* sEmail, struct ns3__partnerAddUserResponse& response);
+int ns3__partnerAddUser(wireText sSession, wireText sUser, wireText sEmail, struct ns3__partnerAddUserResponse& response);
 
 // 18. read by name
 struct ns3__partnerAddEventResponse
 {
     int* nErrorCode;
 };
-int ns3__partnerAddEvent(char* sSession, char* sUser, char* sEventType, char* sPackageType, double dAmount, char* sDescription, struct ns3__partnerAddEventResponse& response);
+int ns3__partnerAddEvent(wireText sSession, wireText sUser, wireText sEventType, wireText sPackageType, double dAmount, wireText sDescription, struct ns3__partnerAddEventResponse& response);
 
 // 19. read by order
 struct ns3__partnerGetCostByCountryResponse
@@ -197,9 +203,9 @@ struct ns3__partnerGetCostByCountryResponse
     double* _param_3; // dCostWholesalePerHalfMin
     double* _param_4; // dCostResellerFlat
     double* _param_5; // dCostResellerPerHalfMin
-    char* _param_6; // sNetworks
+    wireText _param_6; // sNetworks
 };
-int ns3__partnerGetCostByCountry(char* sSession, char* sCountry, bool bMobileNumber, char* sPackageType, char* sCurrency, char* sServiceType, struct ns3__partnerGetCostByCountryResponse& response);
+int ns3__partnerGetCostByCountry(wireText sSession, wireText sCountry, bool bMobileNumber, wireText sPackageType, wireText sCurrency, wireText sServiceType, struct ns3__partnerGetCostByCountryResponse& response);
 
 // 20. read by order
 struct ns3__partnerGetCostByPhoneNumberResponse
@@ -209,82 +215,82 @@ struct ns3__partnerGetCostByPhoneNumberResponse
     double* _param_3; // dCostWholesalePerHalfMin
     double* _param_4; // dCostResellerFlat
     double* _param_5; // dCostResellerPerHalfMin
-    char* _param_6; // sCountry
-    char* _param_7; // sNetworks
+    wireText _param_6; // sCountry
+    wireText _param_7; // sNetworks
 };
-int ns3__partnerGetCostByPhoneNumber(char* sSession, char* sPhoneNumber, char* sPackageType, char* sCurrency, char* sServiceType, struct ns3__partnerGetCostByPhoneNumberResponse& response);
+int ns3__partnerGetCostByPhoneNumber(wireText sSession, wireText sPhoneNumber, wireText sPackageType, wireText sCurrency, wireText sServiceType, struct ns3__partnerGetCostByPhoneNumberResponse& response);
 
 // 21. read by name
 struct ns3__partnerEditUserResponse
 {
     int* nErrorCode;
 };
-int ns3__partnerEditUser(char* sSession, char* sUser, char* sEmail, struct ns3__partnerEditUserResponse& response);
+int ns3__partnerEditUser(wireText sSession, wireText sUser, wireText sEmail, struct ns3__partnerEditUserResponse& response);
 
 // 22. read by name
 struct ns3__partnerEditEmailMessagingResponse
 {
     int* nErrorCode;
 };
-int ns3__partnerEditEmailMessaging(char* sSession, char* sUser, bool bEmailEnable, char* sEmailCode, bool bEmailFilter, char* sEmailFilter1, char* sEmailFilter2, char* sEmailFilter3, bool bEmailSmsSplit, bool bEmailEndDoubleLine, bool bEmailEndStop, struct ns3__partnerEditEmailMessagingResponse& response);
+int ns3__partnerEditEmailMessaging(wireText sSession, wireText sUser, bool bEmailEnable, wireText sEmailCode, bool bEmailFilter, wireText sEmailFilter1, wireText sEmailFilter2, wireText sEmailFilter3, bool bEmailSmsSplit, bool bEmailEndDoubleLine, bool bEmailEndStop, struct ns3__partnerEditEmailMessagingResponse& response);
 
 // 23. read by order
 struct ns3__partnerGetEmailMessagingResponse
 {
     bool* _param_1; // bEmailEnable
-    char* _param_2; // sEmailCode
+    wireText _param_2; // sEmailCode
     bool* _param_3; // bEmailFilter
-    char* _param_4; // sEmailFilter1
-    char* _param_5; // sEmailFilter2
-    char* _param_6; // sEmailFilter3
+    wireText _param_4; // sEmailFilter1
+    wireText _param_5; // sEmailFilter2
+    wireText _param_6; // sEmailFilter3
     bool* _param_7; // bEmailSmsSplit
     bool* _param_8; // bEmailEndDoubleLine
     bool* _param_9; // bEmailEndStop
     int* _param_10; // nErrorCode
 };
-int ns3__partnerGetEmailMessaging(char* sSession, char* sUser, struct ns3__partnerGetEmailMessagingResponse& response);
+int ns3__partnerGetEmailMessaging(wireText sSession, wireText sUser, struct ns3__partnerGetEmailMessagingResponse& response);
 
 // 24. read by order
 struct ns3__getEmailMessagingResponse
 {
     bool* _param_1; // bEmailEnable
-    char* _param_2; // sEmailCode
+    wireText _param_2; // sEmailCode
     bool* _param_3; // bEmailFilter
-    char* _param_4; // sEmailFilter1
-    char* _param_5; // sEmailFilter2
-    char* _param_6; // sEmailFilter3
+    wireText _param_4; // sEmailFilter1
+    wireText _param_5; // sEmailFilter2
+    wireText _param_6; // sEmailFilter3
     bool* _param_7; // bEmailSmsSplit
     bool* _param_8; // bEmailEndDoubleLine
     bool* _param_9; // bEmailEndStop
     int* _param_10; // nErrorCode
 };
-int ns3__getEmailMessaging(char* sSession, struct ns3__getEmailMessagingResponse& response);
+int ns3__getEmailMessaging(wireText sSession, struct ns3__getEmailMessagingResponse& response);
 
 // 25. read by name
 struct ns3__editEmailMessagingResponse
 {
     int* nErrorCode;
 };
-int ns3__editEmailMessaging(char* sSession, bool bEmailEnable, char* sEmailCode, bool bEmailFilter, char* sEmailFilter1, char* sEmailFilter2, char* sEmailFilter3, bool bEmailSmsSplit, bool bEmailEndStop, bool bEmailDoubleLine, struct ns3__editEmailMessagingResponse& response);
+int ns3__editEmailMessaging(wireText sSession, bool bEmailEnable, wireText sEmailCode, bool bEmailFilter, wireText sEmailFilter1, wireText sEmailFilter2, wireText sEmailFilter3, bool bEmailSmsSplit, bool bEmailEndStop, bool bEmailDoubleLine, struct ns3__editEmailMessagingResponse& response);
 
 // 26. read by order
 struct ns3__partnerStartSessionForSubUserResponse
 {
-    char* _param_1; // sSession
+    wireText _param_1; // sSession
     int* _param_2; // nErrorCode
 };
-int ns3__partnerStartSessionForSubUser(char* sUser, char* sPassword, char* sSubUser, struct ns3__partnerStartSessionForSubUserResponse& response);
+int ns3__partnerStartSessionForSubUser(wireText sUser, wireText sPassword, wireText sSubUser, struct ns3__partnerStartSessionForSubUserResponse& response);
 
 // 27. read by name
 struct ns3__partnerEndSessionForSubUserResponse
 {
     int* nErrorCode;
 };
-int ns3__partnerEndSessionForSubUser(char* sSession, struct ns3__partnerEndSessionForSubUserResponse& response);
+int ns3__partnerEndSessionForSubUser(wireText sSession, struct ns3__partnerEndSessionForSubUserResponse& response);
 
 // 28. read by name
 struct ns3__setSmsSenderIdResponse
 {
     int* nErrorCode;
 };
-int ns3__setSmsSenderId(char* sSession, char* sSenderId, struct ns3__setSmsSenderIdResponse& response);
+int ns3__setSmsSenderId(wireText sSession, wireText sSenderId, struct ns3__setSmsSenderIdResponse& response);

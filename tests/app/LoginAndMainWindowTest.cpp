@@ -7,6 +7,7 @@
 #include "app/CLoginDlg.h"
 #include "app/CNewsDlg.h"
 #include "controls/UrlOpener.h"
+#include "gateway/Credentials.h"
 #include "status/CStatusDlg.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,8 +26,7 @@ const QString kOk = QStringLiteral("<nErrorCode>0</nErrorCode>");
 class ShellTest : public ::testing::Test
 {
 protected:
-    ShellTest()
-        : app(QStringLiteral("shell-test"))
+    ShellTest() : app(QStringLiteral("shell-test"))
     {
         app.session().endpoint = gateway.endpoint();
         app.session().sessionId = QStringLiteral("S-42");
@@ -100,8 +99,9 @@ TEST_F(LoginTest, RefusalsKeepTheDialogOpen)
         { "<sSession></sSession><nErrorCode>4</nErrorCode>",
             "Invalid Username or Password. Passwords are case sensitive" },
         { "<sSession></sSession><nErrorCode>9</nErrorCode>", "An error occured while logging on. Error code: 9" },
-        { "", "Could not connect to the Quillmoor gateway server.\r\n\r\nPlease make sure you have internet "
-              "connectivity, your firewall allows gateway connection or try again later." },
+        { "",
+            "Could not connect to the Quillmoor gateway server.\r\n\r\nPlease make sure you have internet "
+            "connectivity, your firewall allows gateway connection or try again later." },
     };
     for (const Case& c : cases) {
         FakeGateway gw;
@@ -156,6 +156,37 @@ TEST_F(LoginTest, EscapeCancelsAndLinksOpenTheSite)
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_TRUE(gateway.calls().isEmpty());
+}
+
+// The gateway would get a "?" for each such character: refused, nothing sent.
+TEST_F(LoginTest, CredentialsTheCodePageCannotHoldAreRefusedAndNotSent)
+{
+    struct Case
+    {
+        QString user;
+        QString password;
+        QString message;
+    };
+    const Case cases[] = {
+        { "demo", QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c\u20ac"), CredentialsText::kPasswordNotSendable },
+        { QStringLiteral("d\u0113mo"), "pw", CredentialsText::kUserNameNotSendable.arg(QStringLiteral("\u0113")) },
+        { QStringLiteral("demo\U0001F600"), "pw",
+            CredentialsText::kUserNameNotSendable.arg(QStringLiteral("\U0001F600")) },
+    };
+    gateway.answer("sessionStart", "<sSession>NEW</sSession><nErrorCode>0</nErrorCode>");
+    for (const Case& c : cases) {
+        messages.clear();
+        CLoginDlg dlg;
+        dlg.show();
+        dlg.findChild<QLineEdit*>("userName")->setText(c.user);
+        dlg.findChild<QLineEdit*>("password")->setText(c.password);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("loginButton"), Qt::LeftButton);
+        EXPECT_TRUE(dlg.isVisible()) << c.message.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList { c.message });
+        EXPECT_EQ(messages.messages().value(0).icon(), unsigned(qm::MB_ICONSTOP));
+    }
+    EXPECT_TRUE(gateway.calls().isEmpty());
+    EXPECT_EQ(app.session().sessionId, "S-42");
 }
 
 // Main window ----------------------------------------------------------------
@@ -226,10 +257,10 @@ TEST_F(MainWindowTest, NinePagesInOrderAndTheTabOperations)
     EXPECT_EQ(dlg.windowTitle(), "Quillmoor(TM) : Messaging Client v2.24");
     EXPECT_EQ(dlg.findChild<QLineEdit*>("userName")->text(), "DEMO");
     auto* tabs = dlg.findChild<QTabWidget*>("tabs");
-    const QStringList captions = { "SMS", "WAP", "MMS", "Fax", "Receive Messages", "Contacts", "Account History",
-        "Status", "Settings" };
-    const QStringList classes = { "CBrevantSMSDlg", "CBrevantWAPDlg", "CBrevantMMSDlg", "CBrevantFaxDlg",
-        "CReceiveDlg", "CAddressBookDlg", "CAccountHistoryDlg", "CStatusDlg", "CSettingsDlg" };
+    const QStringList captions
+        = { "SMS", "WAP", "MMS", "Fax", "Receive Messages", "Contacts", "Account History", "Status", "Settings" };
+    const QStringList classes = { "CBrevantSMSDlg", "CBrevantWAPDlg", "CBrevantMMSDlg", "CBrevantFaxDlg", "CReceiveDlg",
+        "CAddressBookDlg", "CAccountHistoryDlg", "CStatusDlg", "CSettingsDlg" };
     ASSERT_EQ(tabs->count(), 9);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);

@@ -1,3 +1,4 @@
+#include "FixtureSession.h"
 #include "HttpFixture.h"
 #include "base/CodePage.h"
 #include "gateway/GatewayClient.h"
@@ -9,16 +10,6 @@ namespace {
 
 const QString kNs3 = QStringLiteral("http://www.quillmoor.com/onlineCommunication/binding");
 const QByteArray kActionPrefix = "capeconnect:onlineCommunication:onlineCommunicationPortType#";
-
-GatewaySession sessionFor(const HttpFixture& fixture)
-{
-    GatewaySession session;
-    session.endpoint = fixture.endpoint();
-    session.limits.connectTimeoutSeconds = 5;
-    session.limits.receiveTimeoutSeconds = 5;
-    session.limits.sendTimeoutSeconds = 5;
-    return session;
-}
 
 struct OperationCase
 {

@@ -2,14 +2,13 @@
 
 #include <QXmlStreamReader>
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-
-const QByteArray kHang = "\x01hang";
 
 bool waitReadable(int socket, const std::atomic<bool>& stop)
 {
@@ -58,12 +57,19 @@ QString HttpFixture::endpoint() const
 void HttpFixture::addResponse(const QByteArray& raw)
 {
     std::lock_guard lock(m_mutex);
-    m_responses.append(raw);
+    m_responses.append({ raw });
 }
 
 void HttpFixture::addHang()
 {
-    addResponse(kHang);
+    std::lock_guard lock(m_mutex);
+    m_responses.append({ {}, true });
+}
+
+void HttpFixture::addTrickle(const QByteArray& raw, int byteDelayMs)
+{
+    std::lock_guard lock(m_mutex);
+    m_responses.append({ raw, false, byteDelayMs });
 }
 
 QList<QByteArray> HttpFixture::requests() const
@@ -111,22 +117,26 @@ void HttpFixture::handle(int socket)
             total = headerEnd + 4 + length;
         }
     }
-    QByteArray response;
+    Response response;
     {
         std::lock_guard lock(m_mutex);
         m_requests.append(request);
-        response = m_responses.isEmpty() ? httpResponse(500, {}) : m_responses.takeFirst();
+        response = m_responses.isEmpty() ? Response { httpResponse(500, {}) } : m_responses.takeFirst();
     }
-    if (response == kHang) {
+    if (response.hang) {
         while (!m_stop && waitReadable(socket, m_stop) && ::recv(socket, buffer, sizeof buffer, 0) > 0) { }
         return;
     }
+    const QByteArray& raw = response.raw;
+    const qsizetype step = response.byteDelayMs > 0 ? 1 : raw.size();
     qsizetype sent = 0;
-    while (sent < response.size()) {
-        const ssize_t put = ::send(socket, response.constData() + sent, size_t(response.size() - sent), MSG_NOSIGNAL);
+    while (sent < raw.size() && !m_stop) {
+        const ssize_t put = ::send(socket, raw.constData() + sent, size_t(qMin(step, raw.size() - sent)), MSG_NOSIGNAL);
         if (put <= 0)
             break;
         sent += put;
+        if (response.byteDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(response.byteDelayMs));
     }
     ::shutdown(socket, SHUT_WR);
     // Let the peer read everything before the socket closes.

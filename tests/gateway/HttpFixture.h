@@ -26,6 +26,8 @@ public:
     // connection without answering; a "hang" one never answers.
     void addResponse(const QByteArray& raw);
     void addHang();
+    // raw, one byte every byteDelayMs milliseconds.
+    void addTrickle(const QByteArray& raw, int byteDelayMs);
     QList<QByteArray> requests() const;
     int requestCount() const;
 
@@ -42,7 +44,13 @@ private:
     int m_port = 0;
     std::atomic<bool> m_stop { false };
     mutable std::mutex m_mutex;
-    QList<QByteArray> m_responses;
+    struct Response
+    {
+        QByteArray raw;
+        bool hang = false;
+        int byteDelayMs = 0;
+    };
+    QList<Response> m_responses;
     QList<QByteArray> m_requests;
     std::thread m_thread;
 };

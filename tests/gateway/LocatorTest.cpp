@@ -1,6 +1,7 @@
 #include "gateway/Locator.h"
 
 #include "HttpFixture.h"
+#include "MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,93 @@ TEST(LocatorSite, ComesFromQuillmoorSite)
         EXPECT_EQ(site.port, c.port) << (c.value ? c.value : "(unset)");
     }
     qputenv("QUILLMOOR_SITE", saved);
+}
+
+// The endpoint's host as gSOAP needs it: an IPv6 address in brackets, and no
+// address that is not a host at all.
+TEST(Locator, TheEndpointHoldsAUsableHost)
+{
+    struct Case
+    {
+        const char* address;
+        const char* endpoint; // null: the location fails
+    };
+    const Case cases[] = {
+        { "::1", "http://[::1]:8088/ccx/onlineCommunication" },
+        { "[::1]", "http://[::1]:8088/ccx/onlineCommunication" },
+        { "2001:db8::7", "http://[2001:db8::7]:8088/ccx/onlineCommunication" },
+        { "fe80::1%eth0", "http://[fe80::1%eth0]:8088/ccx/onlineCommunication" },
+        { "gateway-2.example.com", "http://gateway-2.example.com:8088/ccx/onlineCommunication" },
+        { "10.1.2.3", "http://10.1.2.3:8088/ccx/onlineCommunication" },
+        { "evil.example/x", nullptr },
+        { "user@evil.example", nullptr },
+        { "a b", nullptr },
+        { "[::1", nullptr },
+        { "caf\xe9.example", nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        HttpFixture site;
+        site.addResponse(HttpFixture::httpResponse(200,
+            document({ kDeclaration,
+                "<server ip=\"" + QByteArray(c.address) + "\" port=\"8088\" maxfilesize=\"1\" maxfilesizemobile=\"2\">",
+                kVersion })));
+        GatewaySession session = shortSession();
+        EXPECT_EQ(locateGateway(session, optionsFor(site)), c.endpoint != nullptr);
+        if (c.endpoint) {
+            EXPECT_EQ(session.endpoint, QString::fromLatin1(c.endpoint));
+        }
+    }
+}
+
+// A 407 that came without a proxy is the site asking for the user's proxy
+// password; without a proxy named in the login it gets nothing.
+TEST(Locator, ProxyCredentialsGoToAProxyOnly)
+{
+    HttpFixture site;
+    site.addResponse(k407);
+    site.addResponse(kLocator);
+    MessageRecorder messages;
+    GatewaySession session = shortSession();
+    LocatorOptions options = optionsFor(site);
+    options.proxyLogin = [](ProxyLogin& login) {
+        login = { QStringLiteral("alice"), QStringLiteral("s3cret"), QString(), 8080 };
+        return true;
+    };
+    EXPECT_FALSE(locateGateway(session, options));
+    EXPECT_EQ(site.requestCount(), 1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.messages().at(0).text, LocatorText::kNoProxyForCredentials);
+    EXPECT_EQ(messages.messages().at(0).icon(), unsigned(qm::MB_ICONSTOP));
+    EXPECT_TRUE(session.proxyUserName.isEmpty());
+    EXPECT_TRUE(session.proxyPassword.isEmpty());
+}
+
+// Through the system's proxy, the one that asked gets them, and the SOAP
+// calls go through it too.
+TEST(Locator, WithoutAHostTheSystemProxyThatAskedGetsTheCredentials)
+{
+    HttpFixture proxy;
+    proxy.addResponse(k407);
+    proxy.addResponse(kLocator);
+    MessageRecorder messages;
+    GatewaySession session = shortSession();
+    LocatorOptions options;
+    options.siteHost = QStringLiteral("site.invalid");
+    options.sitePort = 80;
+    options.systemProxy = [&](const QString&) { return QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()); };
+    options.proxyLogin = [](ProxyLogin& login) {
+        login = { QStringLiteral("alice"), QStringLiteral("s3cret"), QString(), 8080 };
+        return true;
+    };
+    ASSERT_TRUE(locateGateway(session, options));
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_EQ(proxy.requestCount(), 2);
+    const CapturedRequest second = CapturedRequest::parse(proxy.requests().value(1));
+    EXPECT_EQ(second.header("Proxy-Authorization"), "Basic " + QByteArray("alice:s3cret").toBase64());
+    EXPECT_EQ(session.proxyHost, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(session.proxyPort, proxy.port());
+    EXPECT_EQ(session.proxyUserName, QStringLiteral("alice"));
 }
 
 } // namespace

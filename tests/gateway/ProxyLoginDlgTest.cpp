@@ -1,7 +1,9 @@
+#include "HttpFixture.h"
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "controls/CFlatButton.h"
 #include "gateway/CProxyLoginDlg.h"
+#include "gateway/Credentials.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -303,6 +305,55 @@ TEST(ProxyLoginDlg, NothingOfThePasswordIsWritten)
     }
     for (const MessageRecorder::Message& m : recorder.messages())
         EXPECT_FALSE(m.text.contains(kPassword));
+}
+
+// Credentials the code page cannot hold: OK names the problem and keeps the
+// dialog open, and nothing reaches the proxy.
+TEST(ProxyLoginDlg, CredentialsTheCodePageCannotHoldAreRefusedAndNotSent)
+{
+    struct Case
+    {
+        QString user;
+        QString password;
+        QString message;
+    };
+    const Case cases[] = {
+        { QStringLiteral("al\u4e2dce"), kPassword,
+            CredentialsText::kProxyUserNameNotSendable.arg(QStringLiteral("\u4e2d")) },
+        { QStringLiteral("alice"), QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c"),
+            CredentialsText::kProxyPasswordNotSendable },
+        { QStringLiteral("\U0001F600"), kPassword,
+            CredentialsText::kProxyUserNameNotSendable.arg(QStringLiteral("\U0001F600")) },
+    };
+    for (const Case& c : cases) {
+        HttpFixture site;
+        HttpFixture proxy;
+        site.addResponse(HttpFixture::httpResponse(407, "<html>proxy</html>", "text/html"));
+        MessageRecorder recorder;
+        bool stayedOpen = false;
+        GatewaySession session;
+        session.limits.locatorTimeoutMs = 5000;
+        LocatorOptions options;
+        options.siteHost = QStringLiteral("127.0.0.1");
+        options.sitePort = site.port();
+        options.systemProxy = [](const QString&) { return QString(); };
+        options.proxyLogin = [&](ProxyLogin& login) {
+            const RunResult result
+                = runDialog(login, finds(QStringLiteral("127.0.0.1"), proxy.port()), [&](QDialog& dialog) {
+                      edit(dialog, "proxyUserName")->setText(c.user);
+                      edit(dialog, "proxyPassword")->setText(c.password);
+                      QTest::mouseClick(button(dialog, "ok"), Qt::LeftButton);
+                      stayedOpen = dialog.isVisible();
+                  });
+            return result.accepted;
+        };
+        EXPECT_FALSE(locateGateway(session, options));
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(recorder.texts(), QStringList({ c.message }));
+        EXPECT_EQ(site.requestCount(), 1);
+        EXPECT_EQ(proxy.requestCount(), 0);
+        EXPECT_TRUE(session.proxyPassword.isEmpty());
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListeningProcess.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QStringList>
@@ -16,15 +18,7 @@ public:
         m_process.setArguments(
             QStringList { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--password"), password }
             + extraArguments);
-        m_process.start();
-        static const QByteArray marker = "listening on 127.0.0.1:";
-        while (m_port == 0 && m_process.waitForReadyRead(10000)) {
-            m_output += m_process.readAllStandardOutput();
-            const qsizetype at = m_output.indexOf(marker);
-            const qsizetype end = at >= 0 ? m_output.indexOf('\n', at) : -1;
-            if (end > at)
-                m_port = m_output.mid(at + marker.size(), end - at - marker.size()).toInt();
-        }
+        m_port = startListening(m_process, m_output);
     }
     ~GatewaySimulator()
     {

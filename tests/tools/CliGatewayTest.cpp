@@ -1,12 +1,17 @@
 #include "GatewaySimulator.h"
+#include "HostileGateway.h"
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "app/CBrevantApp.h"
+#include "app/UpgradeText.h"
+#include "gateway/Credentials.h"
+#include "gateway/Locator.h"
 #include "status/CStatusDlg.h"
 #include "status/CStatusListCtrl.h"
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -593,12 +598,115 @@ TEST_F(CliGatewayTest, HelpNamesTheNewCommandsAndOptions)
         { { "send-mms", "--help" }, QStringLiteral("--description TEXT") },
         { { "send-wap", "--help" }, QStringLiteral("--message TEXT") },
         { { "send-fax", "--help" }, QStringLiteral("usage: quillmoor-cli send-fax FILE") },
+        { { "balance", "--help" }, QStringLiteral("$QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD") },
     };
     for (const Case& c : cases) {
         const CliRun run = cli(c.arguments);
         EXPECT_EQ(run.exitCode, 0) << c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.out.contains(c.mustContain)) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+TEST_F(CliGatewayTest, AGatewayOfAnotherProtocolAsksForTheUpgradeAndNoLogin)
+{
+    GatewaySimulator newer(QStringLiteral(QUILLMOOR_GATEWAYD), { "--protocol-version", "104" }, kPassword);
+    const CliRun run = cli({ QStringLiteral("--site"), newer.site(), QStringLiteral("balance") });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(UpgradeText::kMandatoryHeadline)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("/messagingclient.php"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    const QByteArray log = operationsUntil(newer, "getVersion");
+    EXPECT_TRUE(log.contains("quillmoor-gatewayd: getVersion")) << log.constData();
+    EXPECT_FALSE(log.contains("sessionStart")) << log.constData();
+}
+
+// Each misbehaviour against the command line: the right outcome, stdout
+// holding only what balance prints, and an end well within the bound.
+TEST_F(CliGatewayTest, AHostileGatewayNeverLeaksHangsOrMisleads)
+{
+    const QString unreachable = QStringLiteral("Could not connect to the Quillmoor gateway server.");
+    struct Case
+    {
+        const char* mode;
+        QHash<QString, QString> env;
+        int exitCode;
+        QString out;
+        QString err; // a line the messages must hold; empty: none at all
+        qint64 boundMs;
+    };
+    const Case cases[] = {
+        { "correct", {}, 0, QStringLiteral("25.50\n"), {}, 20000 },
+        { "ipv6", {}, 0, QStringLiteral("25.50\n"), {}, 20000 },
+        { "chunked", {}, 0, QStringLiteral("25.50\n"), {}, 20000 },
+        { "bare-lf", {}, 0, QStringLiteral("25.50\n"), {}, 20000 },
+        // One byte a second would take minutes; the deadline ends it.
+        { "trickle", { { "QUILLMOOR_CALL_DEADLINE", "2" } }, 1, {}, unreachable, 15000 },
+        { "wrong-namespace", {}, 1, {}, unreachable, 20000 },
+        { "proxy-407", { { "QUILLMOOR_PROXY_USER", "proxyuser" }, { "QUILLMOOR_PROXY_PASSWORD", "proxy-s3cret" } }, 1,
+            {}, LocatorText::kNoProxyForCredentials, 20000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        HostileGateway gateway(QString::fromLatin1(c.mode));
+        ASSERT_GT(gateway.port(), 0);
+        QElapsedTimer timer;
+        timer.start();
+        const CliRun run = cli({ QStringLiteral("--site"), gateway.site(), QStringLiteral("balance") }, c.env);
+        EXPECT_LT(timer.elapsed(), c.boundMs);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out);
+        if (c.err.isEmpty()) {
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        } else {
+            EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+        }
+        EXPECT_FALSE(run.err.contains(QStringLiteral("proxy-s3cret")));
+        // Proxy credentials never went anywhere: there was no proxy.
+        EXPECT_EQ(gateway.requestsWithHeader(QStringLiteral("proxy-authorization")), 0);
+        if (QLatin1String(c.mode) == QLatin1String("proxy-407")) {
+            EXPECT_EQ(gateway.requests().size(), 1);
+        }
+        if (QLatin1String(c.mode) == QLatin1String("ipv6")) {
+            const QList<QJsonObject> requests = gateway.requests();
+            ASSERT_GE(requests.size(), 2);
+            const QString host = requests.last().value("headers").toObject().value("host").toString();
+            EXPECT_TRUE(host.startsWith(QStringLiteral("[::1]:"))) << host.toStdString();
+        }
+    }
+}
+
+// Credentials the code page cannot hold stop the command before the first
+// request, so the gateway never sees them, mangled or not.
+TEST_F(CliGatewayTest, CredentialsTheCodePageCannotHoldAreRefusedBeforeAnyRequest)
+{
+    struct Case
+    {
+        const char* name;
+        QHash<QString, QString> env;
+        const char* mode;
+        QString message;
+        int requests; // what the gateway sees: the 407 of the first locator request at most
+    };
+    const Case cases[] = {
+        { "password", { { "QUILLMOOR_PASSWORD", QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c\u20ac") } },
+            "correct", CredentialsText::kPasswordNotSendable, 0 },
+        { "user name", { { "QUILLMOOR_USER", QStringLiteral("d\u0113mo") } }, "correct",
+            CredentialsText::kUserNameNotSendable.arg(QStringLiteral("\u0113")), 0 },
+        { "proxy password",
+            { { "QUILLMOOR_PROXY_USER", "proxyuser" },
+                { "QUILLMOOR_PROXY_PASSWORD", QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c") } },
+            "proxy-407", CredentialsText::kProxyPasswordNotSendable, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostileGateway gateway(QString::fromLatin1(c.mode));
+        const CliRun run = cli({ QStringLiteral("--site"), gateway.site(), QStringLiteral("balance") }, c.env);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(gateway.requests().size(), c.requests);
+        EXPECT_EQ(gateway.requestsWithHeader(QStringLiteral("proxy-authorization")), 0);
     }
 }
 

@@ -3,9 +3,13 @@
 #include "CliOutput.h"
 #include "addressbook/AddressBook.h"
 #include "app/CBrevantApp.h"
+#include "app/UpgradeText.h"
 #include "base/MessageBox.h"
+#include "controls/Site.h"
+#include "gateway/Credentials.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
+#include "gateway/ProxyDetector.h"
 #include "messaging/MediaSend.h"
 #include "messaging/MessagingText.h"
 #include "messaging/RecipientList.h"
@@ -36,6 +40,9 @@ const QString kNoUser = QStringLiteral(
 const QString kNoPassword
     = QStringLiteral("No password: set QUILLMOOR_PASSWORD, or run on a terminal to be asked for it.");
 const QString kNoSession = QStringLiteral("The gateway accepted the login but started no session.");
+const QString kNoProxyCredentials
+    = QStringLiteral("The web site asks for proxy credentials: set QUILLMOOR_PROXY_USER and QUILLMOOR_PROXY_PASSWORD, "
+                     "or run on a terminal to be asked for them.");
 const QString kMessageTooLong = QStringLiteral(
     "The message is longer than 760 counted characters (each of [ \\ ] ^ { | } ~ and the euro sign counts twice); "
     "nothing was sent.");
@@ -104,17 +111,20 @@ const char* const kSendFaxHelp
 const char* const kSendFaxOptionsHelp = "  --sender-id +NNN    the sender ID for this message\n";
 const char* const kCredentialsHelp = "  The user name is $QUILLMOOR_USER, else the one the desktop program\n"
                                      "  remembers; the password is $QUILLMOOR_PASSWORD, else asked for on the\n"
-                                     "  terminal. It is never taken from the command line.\n";
+                                     "  terminal. It is never taken from the command line. A proxy that asks\n"
+                                     "  for a password gets $QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD,\n"
+                                     "  else what is typed on the terminal.\n";
 
-bool readPasswordFromTerminal(const QString& user, QString& password)
+// One line from the terminal after prompt; a secret is read without echo.
+bool readFromTerminal(const QString& prompt, bool secret, QString& text)
 {
     if (!::isatty(STDIN_FILENO))
         return false;
-    const QByteArray prompt = QStringLiteral("Password for %1: ").arg(user).toUtf8();
-    std::fwrite(prompt.constData(), 1, size_t(prompt.size()), stderr);
+    const QByteArray promptBytes = prompt.toUtf8();
+    std::fwrite(promptBytes.constData(), 1, size_t(promptBytes.size()), stderr);
     std::fflush(stderr);
     termios saved {};
-    const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    const bool quiet = secret && ::tcgetattr(STDIN_FILENO, &saved) == 0;
     if (quiet) {
         termios noEcho = saved;
         noEcho.c_lflag &= ~tcflag_t(ECHO);
@@ -124,11 +134,17 @@ bool readPasswordFromTerminal(const QString& user, QString& password)
     const bool read = std::fgets(buffer, sizeof buffer, stdin) != nullptr;
     if (quiet)
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-    std::fputc('\n', stderr);
+    if (secret)
+        std::fputc('\n', stderr); // the Enter that was not echoed
     buffer[std::strcspn(buffer, "\r\n")] = '\0';
-    password = QString::fromLocal8Bit(buffer);
+    text = QString::fromLocal8Bit(buffer);
     ::explicit_bzero(buffer, sizeof buffer);
     return read;
+}
+
+bool readPasswordFromTerminal(const QString& user, QString& password)
+{
+    return readFromTerminal(QStringLiteral("Password for %1: ").arg(user), true, password);
 }
 
 // The options of send-sms, send-mms, send-wap and send-fax.
@@ -475,18 +491,72 @@ private:
         return true;
     }
 
+    // The desktop program's proxy login: the proxy of this machine, with
+    // credentials from the environment or the terminal.
+    bool proxyLogin(ProxyLogin& login)
+    {
+        ProxyDetector::detectProxy(login.host, login.port);
+        if (qEnvironmentVariableIsSet("QUILLMOOR_PROXY_USER")
+            && qEnvironmentVariableIsSet("QUILLMOOR_PROXY_PASSWORD")) {
+            login.userName = qEnvironmentVariable("QUILLMOOR_PROXY_USER");
+            login.password = qEnvironmentVariable("QUILLMOOR_PROXY_PASSWORD");
+        } else if (!readFromTerminal(QStringLiteral("Proxy user name: "), false, login.userName)
+            || !readFromTerminal(QStringLiteral("Proxy password: "), true, login.password)) {
+            fail(kNoProxyCredentials);
+            return false;
+        }
+        if (const QString refusal = credentialsRefusal(login.userName, login.password, CredentialsFor::Proxy);
+            !refusal.isEmpty()) {
+            fail(refusal);
+            return false;
+        }
+        return true;
+    }
+
+    // As start-up does: the gateway must speak the protocol of this client.
+    bool checkVersion()
+    {
+        VersionResponse response;
+        int status = 0;
+        {
+            GatewayClient client(m_app.session());
+            status = client.getVersion(response);
+        }
+        if (status != 0) {
+            fail(AppText::kGatewayUnreachable);
+            return false;
+        }
+        if (response.nVersion != CBrevantApp::kProtocolVersion) {
+            fail(UpgradeText::kMandatoryHeadline + QLatin1Char('\n')
+                + QString(UpgradeText::kExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                + QLatin1Char('\n') + qm::siteUrl(QStringLiteral("http"), UpgradeText::kDownloadPath).toString());
+            return false;
+        }
+        return true;
+    }
+
     bool logIn()
     {
         QString user;
         QString password;
         if (!credentials(user, password))
             return false;
+        if (const QString refusal = credentialsRefusal(user, password, CredentialsFor::Gateway); !refusal.isEmpty()) {
+            password.fill(QLatin1Char(' '));
+            fail(refusal);
+            return false;
+        }
         LocatorOptions options;
         options.siteHost = m_site.host;
         options.sitePort = m_site.port;
+        options.proxyLogin = [this](ProxyLogin& login) { return proxyLogin(login); };
         if (!locateGateway(m_app.session(), options)) {
             password.fill(QLatin1Char(' '));
             fail(AppText::kLocatorFailed);
+            return false;
+        }
+        if (!checkVersion()) {
+            password.fill(QLatin1Char(' '));
             return false;
         }
         SessionResponse response;

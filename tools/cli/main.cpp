@@ -64,7 +64,9 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "\n"
                                "The gateway commands log in as $QUILLMOOR_USER (else the user name the\n"
                                "desktop program remembers) with the password from $QUILLMOOR_PASSWORD or\n"
-                               "asked for on the terminal; never from the command line.\n"
+                               "asked for on the terminal; never from the command line. A proxy that asks\n"
+                               "gets $QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD, or asks on the\n"
+                               "terminal. A call ends after $QUILLMOOR_CALL_DEADLINE seconds (default 600).\n"
                                "\n"
                                "Exit status: 0 on success, 1 when the operation failed, 2 on bad usage.\n";
 
