@@ -1,7 +1,7 @@
 #include "app/CBrevantApp.h"
 #include "app/CProgressDlg.h"
 #include "app/DesktopStartup.h"
-#include "app/DialogUtil.h"
+#include "controls/DialogUtil.h"
 #include "status/CNotificationDlg.h"
 
 #include <QApplication>
@@ -14,10 +14,9 @@ int main(int argc, char** argv)
     qm::installDesktopProgress();
 
     CBrevantApp app;
-    DesktopStartup startup(app);
-    app.setStartupServices(&startup);
-    app.initInstance();
-    const int status = app.exitInstance();
+    qm::DesktopStartup startup(app);
+    app.initInstance(startup);
+    const int status = app.exitInstance(startup);
     qm::setProgressWindowFactory({});
     return status;
 }

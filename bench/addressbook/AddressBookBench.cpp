@@ -73,7 +73,8 @@ void BM_LoadAddressBook(benchmark::State& state)
         RecordStore::dropAllItemIndexes();
         AllContacts contacts;
         AllGroups groups;
-        if (!loadAddressBook(b.folder, contacts, groups) || contacts.size() != kContacts)
+        qm::Notices notices;
+        if (!loadAddressBook(b.folder, contacts, groups, notices) || contacts.size() != kContacts)
             state.SkipWithError("load failed");
         state.PauseTiming();
         releaseAddressBook(contacts, groups);

@@ -26,14 +26,14 @@ void fillAddressBook(CBrevantApp& app, const QString& folder)
     static const char* const kFirst[]
         = { "Ann", "bob", "Cid", "dora", "Eve", "Fay", "gus", "Hal", "Ivy", "Jo", "Kim", "lee", "Max", "Ned", "Oz",
               "Pia", "Quin", "Roy", "Sue", "Tom", "Uma", "Vic", "Wes", "Xia", "Yves", "Zoe", "3M", "_x" };
-    auto* everyone = new ContactGroup(kEveryone);
-    saveGroup(folder, app.groups(), everyone, false);
+    Q_UNUSED(folder);
+    ContactGroup* everyone = app.groups().put(std::make_unique<ContactGroup>(kEveryone));
     for (int i = 0; i < kContacts; ++i) {
-        auto* contact = new ContactRecord;
-        contact->Name = QStringLiteral("%1 %2").arg(QLatin1String(kFirst[(i * 7) % 28])).arg(kContacts - i);
-        contact->Phone = QStringLiteral("+614%1").arg(i * 37 % 100000000, 8, 10, QLatin1Char('0'));
-        saveContact(folder, app.contacts(), contact, false);
-        everyone->addContact(contact, false, folder);
+        auto fields = std::make_unique<ContactRecord>();
+        fields->Name = QStringLiteral("%1 %2").arg(QLatin1String(kFirst[(i * 7) % 28])).arg(kContacts - i);
+        fields->Phone = QStringLiteral("+614%1").arg(i * 37 % 100000000, 8, 10, QLatin1Char('0'));
+        ContactRecord* contact = app.contacts().put(std::move(fields));
+        everyone->members.insert(contact->Name, contact);
     }
 }
 
@@ -51,10 +51,10 @@ BENCHMARK(BM_IterateRecords)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSelectContacts(benchmark::State& state)
 {
-    ContactSelection selection;
+    qm::ContactSelection selection;
     selection.insert(QStringLiteral("Ann 50000"));
     for (auto _ : state) {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(g_app->addressBookContext(), selection, QStringLiteral("SMS"));
         benchmark::DoNotOptimize(dialog.tickedContacts().size());
     }
 }
@@ -63,7 +63,7 @@ BENCHMARK(BM_OpenSelectContacts)->Unit(benchmark::kMillisecond);
 void BM_FillContactsTab(benchmark::State& state)
 {
     for (auto _ : state) {
-        CAddressBookDlg tab;
+        CAddressBookDlg tab(g_app->addressBookContext());
         benchmark::DoNotOptimize(tab.contactList()->model()->rowCount());
     }
 }
@@ -71,7 +71,7 @@ BENCHMARK(BM_FillContactsTab)->Unit(benchmark::kMillisecond);
 
 void BM_ShowGroupOfAll(benchmark::State& state)
 {
-    CAddressBookDlg tab;
+    CAddressBookDlg tab(g_app->addressBookContext());
     for (auto _ : state) {
         tab.showGroup(kEveryone);
         benchmark::DoNotOptimize(tab.contactList()->model()->rowCount());
@@ -82,7 +82,7 @@ BENCHMARK(BM_ShowGroupOfAll)->Unit(benchmark::kMillisecond);
 // The first letter typed into an empty box: every row is looked at.
 void BM_SearchKeystroke(benchmark::State& state)
 {
-    ContactListModel model(ContactListModel::Layout::Pick);
+    qm::ContactListModel model(qm::ContactListModel::Layout::Pick);
     model.setContacts(g_app->contacts().items().values(), true);
     for (auto _ : state) {
         state.PauseTiming();

@@ -7,6 +7,7 @@
 #include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
 #include "import/CImportContactsDlg.h"
+#include "import/ImportIntoGroup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,8 +46,9 @@ void BM_ImportNewContactsIntoGroup(benchmark::State& state)
         ++run;
         const QString csv = writeCsv(run);
         const QString groupName = QStringLiteral("Imported %1").arg(run);
-        saveGroup(g_app->getContactsFolder(), g_app->groups(), new ContactGroup(groupName), true);
-        CAddressBookDlg tab;
+        qm::Notices notices;
+        saveGroup(g_app->getContactsFolder(), g_app->groups(), std::make_unique<ContactGroup>(groupName), notices);
+        CAddressBookDlg tab(g_app->addressBookContext());
         for (int i = 0; i < tab.rootNode()->childCount(); ++i) {
             if (tab.rootNode()->child(i)->text(0) == groupName)
                 tab.groupTree()->setCurrentItem(tab.rootNode()->child(i));
@@ -66,7 +68,7 @@ void BM_ImportNewContactsIntoGroup(benchmark::State& state)
             dialog->findChild<QPushButton*>(QStringLiteral("importButton"))->click();
         });
         state.ResumeTiming();
-        tab.importContacts();
+        qm::importIntoGroup(tab, g_app->addressBookContext());
         state.PauseTiming();
         qm::setContactFileChooser(previous);
         const ContactGroup* group = g_app->groups().find(groupName);

@@ -130,10 +130,10 @@ void BM_ConvertAndPlan(benchmark::State& state)
     CSheetReader reader(csvPath(), QStringLiteral(","), false);
     AllContacts contacts;
     for (int i = 0; i < kRows; i += 2) {
-        auto* c = new ContactRecord;
+        auto c = std::make_unique<ContactRecord>();
         c->Name = QStringLiteral("Given %1 Family %1").arg(i);
         c->Phone = QStringLiteral("+61400000000");
-        saveContact(QString(), contacts, c, false);
+        contacts.put(std::move(c));
     }
     for (auto _ : state) {
         const qm::import::ImportPlan plan = qm::import::planImport(

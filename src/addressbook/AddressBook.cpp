@@ -6,7 +6,6 @@
 #include "addressbook/RecordStore.h"
 #include "base/AppServices.h"
 #include "base/FileSystem.h"
-#include "base/MessageBox.h"
 #include "base/Progress.h"
 
 #include <QDir>
@@ -46,22 +45,14 @@ QString prepareFolder(const QString& contactsFolder)
     return folder;
 }
 
-void showError(const QString& text)
-{
-    qm::messageBox(text, qm::MB_OK | qm::MB_ICONSTOP);
-}
-
-bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pump)
+bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pump, qm::Notices& notices)
 {
     QString error;
     int loaded = 0;
     const auto addContact = [&](const char* item, void*) {
         auto record = std::make_unique<ContactRecord>();
         record->fromItem(item);
-        ContactRecord* const raw = record.get();
-        saveContact(folder, contacts, raw, false);
-        if (contacts.find(raw->Name) == raw)
-            record.release(); // the collection owns it now
+        contacts.put(std::move(record));
         if (++loaded % kProgressEvery == 0)
             qm::setProgressText(
                 QString(AddressBookText::kLoadingContactsCount).replace(QStringLiteral("%i"), QString::number(loaded)));
@@ -71,11 +62,12 @@ bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pum
     if (RecordStore::readAllItems(error, allContactsFilePath(folder), ContactRecord::kItemSize, addContact, nullptr,
             storeTimeoutSeconds(), false))
         return true;
-    showError(AddressBookText::kConnectFailed + error);
+    notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
     return false;
 }
 
-bool loadGroup(const QString& folder, const QString& fileName, AllContacts& contacts, AllGroups& groups, LoadPump& pump)
+bool loadGroup(const QString& folder, const QString& fileName, const AllContacts& contacts, AllGroups& groups,
+    LoadPump& pump, qm::Notices& notices)
 {
     auto group = std::make_unique<ContactGroup>(decodeFileName(fileName, kGroupExtension));
     qm::setProgressText(AddressBookText::kLoadingGroup.arg(group->Name));
@@ -86,7 +78,7 @@ bool loadGroup(const QString& folder, const QString& fileName, AllContacts& cont
     const auto addMember = [&](const char* item, void*) {
         const QString name = readTextField(item + 1, ContactGroup::kKeyLength);
         if (ContactRecord* contact = contacts.find(name))
-            group->addContact(contact, false, folder);
+            group->members.insert(contact->Name, contact);
         else
             missing.append(name);
         pump.afterItem();
@@ -95,7 +87,7 @@ bool loadGroup(const QString& folder, const QString& fileName, AllContacts& cont
     const bool read = RecordStore::readAllItems(
         error, path, ContactGroup::kItemSize, addMember, nullptr, storeTimeoutSeconds(), false);
     if (!read) {
-        showError(AddressBookText::kConnectFailed + error);
+        notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
     } else {
         // Members whose contact is gone from the all-contacts file.
         for (const QString& name : std::as_const(missing)) {
@@ -105,13 +97,10 @@ bool loadGroup(const QString& folder, const QString& fileName, AllContacts& cont
             probe.Name = name;
             if (!RecordStore::deleteItem(error, path, probe.key(), ContactGroup::kKeyLength, ContactGroup::kItemSize,
                     deleted, storeTimeoutSeconds()))
-                showError(AddressBookText::kDeleteContactFailed + error);
+                notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
         }
     }
-    ContactGroup* const raw = group.get();
-    saveGroup(folder, groups, raw, false);
-    if (groups.find(raw->Name) == raw)
-        group.release();
+    groups.put(std::move(group));
     qm::pumpMessages(kLoadPumpCount);
     return read;
 }
@@ -130,31 +119,33 @@ bool isProtectedGroupName(const QString& name)
     return name.size() == 1 && name[0] >= u'A' && name[0] <= u'Z';
 }
 
-void AllContacts::release()
+ContactRecord* AllContacts::put(std::unique_ptr<ContactRecord> contact)
 {
-    qDeleteAll(m_items);
-    m_items.clear();
+    return putMerging(
+        std::move(contact), [](ContactRecord& held, const ContactRecord& fields) { held.copyFieldsFrom(fields); });
 }
 
-void AllGroups::release()
+ContactGroup* AllGroups::put(std::unique_ptr<ContactGroup> group)
 {
-    qDeleteAll(m_items);
-    m_items.clear();
+    return putMerging(std::move(group), [](ContactGroup& held, const ContactGroup& replacement) {
+        held.Name = replacement.Name;
+        held.members = replacement.members;
+    });
 }
 
-bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups)
+bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices)
 {
     const QString folder = prepareFolder(contactsFolder);
 
     QString error;
     const QString personalPath = folder + encodeFileName(kPersonalGroupName, kGroupExtension);
     if (!RecordStore::createDb(error, personalPath))
-        qm::messageBox(AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error,
-            qm::MB_OK);
+        notices.append({ qm::Notice::Kind::Plain,
+            AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error });
 
     qm::setProgressText(AddressBookText::kLoadingAllContacts);
     LoadPump pump;
-    bool ok = loadAllContacts(folder, contacts, pump);
+    bool ok = loadAllContacts(folder, contacts, pump, notices);
 
     QDir dir(folder);
     const QStringList groupFiles = dir.entryList(
@@ -162,7 +153,7 @@ bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGr
     for (const QString& fileName : groupFiles) {
         if (!fileName.endsWith(kGroupExtension))
             continue;
-        if (!loadGroup(folder, fileName, contacts, groups, pump))
+        if (!loadGroup(folder, fileName, contacts, groups, pump, notices))
             ok = false;
     }
 
@@ -170,86 +161,88 @@ bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGr
     return ok;
 }
 
-bool saveContact(const QString& contactsFolder, AllContacts& contacts, ContactRecord* contact, bool save)
+ContactRecord* saveContact(
+    const QString& contactsFolder, AllContacts& contacts, std::unique_ptr<ContactRecord> contact, qm::Notices& notices)
 {
-    if (!contact)
-        return false;
-    // One hash look-up: a load calls this for every record.
-    ContactRecord*& held = contacts.m_items[contact->Name];
-    if (!held)
-        held = contact;
-    else if (held != contact)
-        held->copyFieldsFrom(*contact);
-
-    if (save) {
-        const QString folder = prepareFolder(contactsFolder);
-        char item[ContactRecord::kItemSize];
-        contact->toItem(item);
-        QString error;
-        if (!RecordStore::writeItem(error, allContactsFilePath(folder), ContactRecord::kKeyLength,
-                ContactRecord::kItemSize, item, storeTimeoutSeconds()))
-            showError(AddressBookText::kSaveContactFailed + error);
-    }
-    return true;
+    ContactRecord* const held = contacts.put(std::move(contact));
+    if (held)
+        writeContact(contactsFolder, *held, notices);
+    return held;
 }
 
-void deleteContact(
-    const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, ContactRecord* contact, bool save)
+bool writeContact(const QString& contactsFolder, const ContactRecord& contact, qm::Notices& notices)
+{
+    const QString folder = prepareFolder(contactsFolder);
+    char item[ContactRecord::kItemSize];
+    contact.toItem(item);
+    QString error;
+    if (RecordStore::writeItem(error, allContactsFilePath(folder), ContactRecord::kKeyLength, ContactRecord::kItemSize,
+            item, storeTimeoutSeconds()))
+        return true;
+    notices.append(qm::errorNotice(AddressBookText::kSaveContactFailed + error));
+    return false;
+}
+
+bool deleteContact(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups,
+    const ContactRecord* contact, qm::Notices& notices)
 {
     if (!contact)
-        return;
+        return true;
+    // Copied first: contact may be the held record, destroyed below.
     const QString name = contact->Name;
     const QByteArray key = contact->key();
+    bool ok = true;
     for (ContactGroup* group : groups.items())
-        group->removeContact(contact, save, contactsFolder);
+        ok = group->removeContact(contact, contactsFolder, notices) && ok;
 
-    if (save) {
-        const QString folder = prepareFolder(contactsFolder);
-        QString error;
-        bool deleted = false;
-        if (!RecordStore::deleteItem(error, allContactsFilePath(folder), key, ContactRecord::kKeyLength,
-                ContactRecord::kItemSize, deleted, storeTimeoutSeconds()))
-            showError(AddressBookText::kDeleteContactFailed + error);
+    const QString folder = prepareFolder(contactsFolder);
+    QString error;
+    bool deleted = false;
+    if (!RecordStore::deleteItem(error, allContactsFilePath(folder), key, ContactRecord::kKeyLength,
+            ContactRecord::kItemSize, deleted, storeTimeoutSeconds())) {
+        notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
+        ok = false;
     }
     // Only the held record is destroyed; a look-alike stays its caller's.
-    delete contacts.m_items.take(name);
+    contacts.take(name);
+    return ok;
 }
 
-bool saveGroup(const QString& contactsFolder, AllGroups& groups, ContactGroup* group, bool save)
+ContactGroup* saveGroup(
+    const QString& contactsFolder, AllGroups& groups, std::unique_ptr<ContactGroup> group, qm::Notices& notices)
 {
-    if (!group)
-        return false;
-    ContactGroup* const held = groups.m_items.value(group->Name);
-    if (!held) {
-        groups.m_items.insert(group->Name, group);
-    } else if (held != group) {
-        held->Name = group->Name;
-        held->members = group->members;
-    }
-
-    if (save) {
-        const QString folder = prepareFolder(contactsFolder);
-        const QString path = group->filePath(folder);
-        QString error;
-        if (!RecordStore::createDb(error, path))
-            showError(AddressBookText::kCreateGroupFailed + path + AddressBookText::kErrorSeparator + error);
-    }
-    return true;
+    ContactGroup* const held = groups.put(std::move(group));
+    if (held)
+        createGroupFile(contactsFolder, *held, notices);
+    return held;
 }
 
-void deleteGroup(const QString& contactsFolder, AllGroups& groups, ContactGroup* group, bool save)
+bool createGroupFile(const QString& contactsFolder, const ContactGroup& group, qm::Notices& notices)
 {
-    if (!group || !groups.m_items.contains(group->Name))
-        return;
-    std::unique_ptr<ContactGroup> held(groups.m_items.take(group->Name));
-    held->removeAllContacts(save, contactsFolder);
-    if (save) {
-        const QString folder = prepareFolder(contactsFolder);
-        const QString path = held->filePath(folder);
-        if (!removeFile(path))
-            showError(AddressBookText::kDeleteGroupFailed);
-        RecordStore::dropItemIndex(path);
+    const QString folder = prepareFolder(contactsFolder);
+    const QString path = group.filePath(folder);
+    QString error;
+    if (RecordStore::createDb(error, path))
+        return true;
+    notices.append(
+        qm::errorNotice(AddressBookText::kCreateGroupFailed + path + AddressBookText::kErrorSeparator + error));
+    return false;
+}
+
+bool deleteGroup(const QString& contactsFolder, AllGroups& groups, const QString& name, qm::Notices& notices)
+{
+    const std::unique_ptr<ContactGroup> held = groups.take(name);
+    if (!held)
+        return true;
+    bool ok = held->removeAllContacts(contactsFolder, notices);
+    const QString folder = prepareFolder(contactsFolder);
+    const QString path = held->filePath(folder);
+    if (!removeFile(path)) {
+        notices.append(qm::errorNotice(AddressBookText::kDeleteGroupFailed));
+        ok = false;
     }
+    RecordStore::dropItemIndex(path);
+    return ok;
 }
 
 void releaseAddressBook(AllContacts& contacts, AllGroups& groups)

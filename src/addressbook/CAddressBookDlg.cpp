@@ -7,23 +7,17 @@
 #include "addressbook/CGroupDetailsDlg.h"
 #include "addressbook/CGroupTreeCtrl.h"
 #include "base/AppServices.h"
-#include "app/CAboutDlg.h"
-#include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
-#include "base/Progress.h"
+#include "base/Notice.h"
+#include "controls/BusyScope.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/PageButtons.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
-#include "import/CImportContactsDlg.h"
-#include "import/ContactUpdate.h"
-#include "import/ImportText.h"
 
-#include <QApplication>
-#include <QBitmap>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <memory>
 
@@ -35,58 +29,17 @@ constexpr int kHeight = 260;
 constexpr int kPumpCount = 20;
 const QString kLineBreaks = QStringLiteral("\n\n\n\n\n\n\n\n");
 
-// A long action: the progress window, the main window disabled and the wait
-// cursor, all restored on every way out.
-class BusyScope
-{
-public:
-    BusyScope(const QString& text, QWidget* page)
-    {
-        m_window = theApp() && theApp()->mainWindow() ? theApp()->mainWindow() : page->window();
-        qm::showProgress(text, m_window);
-        if (m_window)
-            m_window->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyScope()
-    {
-        if (m_window)
-            m_window->setEnabled(true);
-        qm::hideProgress();
-        QApplication::restoreOverrideCursor();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    QPointer<QWidget> m_window;
-};
-
-CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget* parent)
-{
-    auto* button = new CFlatButton(text, parent);
-    button->setObjectName(objectName);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    button->setStandardLook();
-    button->setAutoDefault(false);
-    return button;
-}
-
-QString contactsFolder()
-{
-    return theApp() ? theApp()->getContactsFolder() : QString();
-}
+using qm::BusyScope;
 
 } // namespace
 
-CAddressBookDlg::CAddressBookDlg(QWidget* parent) : QWidget(parent)
+CAddressBookDlg::CAddressBookDlg(const qm::AddressBookContext& book, QWidget* parent) : QWidget(parent), m_book(book)
 {
     setObjectName(QStringLiteral("CAddressBookDlg"));
     createControls();
     connectControls();
     // The first fill stays hidden behind the root's description.
-    if (theApp())
-        m_list->contactModel()->setContacts(allContactsList(theApp()->contacts()), false);
+    m_list->contactModel()->setContacts(allContactsList(m_book.contacts), false);
     buildTree();
     m_tree->setFocus();
     anchorControls();
@@ -109,7 +62,7 @@ void CAddressBookDlg::createControls()
     m_search->setClearButtonEnabled(true);
     m_search->setGeometry(du.rect(153, 7, 370, 13));
 
-    m_list = new CContactListCtrl(this);
+    m_list = new CContactListCtrl(m_book, this);
     m_list->setObjectName(QStringLiteral("contactList"));
     m_list->setAccessibleName(QStringLiteral("Contacts"));
     m_list->setGeometry(du.rect(153, 23, 370, 206));
@@ -122,31 +75,22 @@ void CAddressBookDlg::createControls()
     m_description->setGeometry(du.rect(153, 7, 370, 222));
     m_description->hide();
 
-    m_newContactButton = makeButton(QStringLiteral("&New Contact..."), QStringLiteral("newContactButton"), this);
-    m_newGroupButton = makeButton(QStringLiteral("New &Group..."), QStringLiteral("newGroupButton"), this);
-    m_importButton = makeButton(QStringLiteral("&Import..."), QStringLiteral("importButton"), this);
-    m_editButton = makeButton(QStringLiteral("&Edit..."), QStringLiteral("editButton"), this);
-    m_deleteButton = makeButton(QStringLiteral("&Delete"), QStringLiteral("deleteButton"), this);
+    m_newContactButton
+        = qm::makeStandardButton(QStringLiteral("&New Contact..."), QStringLiteral("newContactButton"), this);
+    m_newGroupButton = qm::makeStandardButton(QStringLiteral("New &Group..."), QStringLiteral("newGroupButton"), this);
+    m_importButton = qm::makeStandardButton(QStringLiteral("&Import..."), QStringLiteral("importButton"), this);
+    m_editButton = qm::makeStandardButton(QStringLiteral("&Edit..."), QStringLiteral("editButton"), this);
+    m_deleteButton = qm::makeStandardButton(QStringLiteral("&Delete"), QStringLiteral("deleteButton"), this);
     int x = 7;
     for (CFlatButton* button : { m_newContactButton, m_newGroupButton, m_importButton, m_editButton, m_deleteButton }) {
         button->setGeometry(du.rect(x, 236, 60, 15));
         x += 65;
     }
-    m_detailsButton = makeButton(QStringLiteral("D&etails"), QStringLiteral("detailsButton"), this);
+    m_detailsButton = qm::makeStandardButton(QStringLiteral("D&etails"), QStringLiteral("detailsButton"), this);
     m_detailsButton->setGeometry(du.rect(x, 236, 50, 15));
     m_detailsButton->hide();
 
-    m_logoButton = new QPushButton(this);
-    m_logoButton->setObjectName(QStringLiteral("logoButton"));
-    m_logoButton->setAccessibleName(QStringLiteral("About Quillmoor Client"));
-    // The logo bitmap keeps magenta for its transparent parts.
-    QPixmap logo(QStringLiteral(":/controls/logo.png"));
-    logo.setMask(logo.createMaskFromColor(QColor(255, 0, 255)));
-    m_logoButton->setIcon(QIcon(logo));
-    m_logoButton->setIconSize(du.size(60, 18));
-    m_logoButton->setFlat(true);
-    m_logoButton->setAutoDefault(false);
-    m_logoButton->setGeometry(du.rect(kWidth - 70, 233, 64, 22));
+    m_logoButton = qm::makeLogoButton(this, du.rect(kWidth - 70, 233, 64, 22), du.size(60, 18));
 
     QWidget::setTabOrder(m_tree, m_search);
     QWidget::setTabOrder(m_search, m_list);
@@ -175,21 +119,19 @@ void CAddressBookDlg::connectControls()
     connect(m_deleteButton, &QPushButton::clicked, this, &CAddressBookDlg::deleteSelected);
     connect(m_detailsButton, &QPushButton::clicked, this,
         [] { qm::openUrl(qm::siteUrl(QStringLiteral("http"), QStringLiteral("/login.php"))); });
-    connect(m_logoButton, &QPushButton::clicked, this, &CAddressBookDlg::showAbout);
+    connect(m_logoButton, &QPushButton::clicked, this, &CAddressBookDlg::aboutRequested);
 }
 
 void CAddressBookDlg::buildTree()
 {
     m_root = new QTreeWidgetItem(m_tree, { AddressBookUiText::kRootNode });
     m_root->setIcon(0, m_tree->image(CGroupTreeCtrl::AddressBookImage));
-    if (theApp()) {
-        for (const ContactGroup* group : theApp()->groups().items()) {
-            auto* node = new QTreeWidgetItem(m_root, { group->Name });
-            const bool personal = group->Name == kPersonalGroupName;
-            node->setIcon(0, m_tree->image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));
-            if (personal)
-                m_personalNode = node;
-        }
+    for (const ContactGroup* group : m_book.groups.items()) {
+        auto* node = new QTreeWidgetItem(m_root, { group->Name });
+        const bool personal = group->Name == kPersonalGroupName;
+        node->setIcon(0, m_tree->image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));
+        if (personal)
+            m_personalNode = node;
     }
     m_allContactsNode = new QTreeWidgetItem(m_root, { kAllContactsName });
     m_allContactsNode->setIcon(0, m_tree->image(CGroupTreeCtrl::AllContactsImage));
@@ -247,9 +189,7 @@ QString CAddressBookDlg::descriptionText() const
 ContactGroup* CAddressBookDlg::selectedGroup() const
 {
     const QTreeWidgetItem* node = m_tree->currentItem();
-    if (!node || !theApp())
-        return nullptr;
-    return theApp()->groups().find(node->text(0));
+    return node ? m_book.groups.find(node->text(0)) : nullptr;
 }
 
 void CAddressBookDlg::onNodeSelected(QTreeWidgetItem* current)
@@ -261,10 +201,9 @@ void CAddressBookDlg::onNodeSelected(QTreeWidgetItem* current)
     } else if (current == m_allContactsNode) {
         showDescription(kLineBreaks + AddressBookUiText::kAllContactsDescription);
     } else if (current == m_otherNode) {
-        showContacts(theApp() ? contactsUnderOther(theApp()->contacts()) : QList<ContactRecord*>());
+        showContacts(contactsUnderOther(m_book.contacts));
     } else if (current->parent() == m_allContactsNode) {
-        showContacts(
-            theApp() ? contactsUnderLetter(theApp()->contacts(), current->text(0).front()) : QList<ContactRecord*>());
+        showContacts(contactsUnderLetter(m_book.contacts, current->text(0).front()));
     } else {
         showGroup(current->text(0));
     }
@@ -289,22 +228,22 @@ void CAddressBookDlg::showContacts(const QList<ContactRecord*>& contacts)
 
 void CAddressBookDlg::showGroup(const QString& name)
 {
-    showContacts(groupMembersList(theApp() ? theApp()->groups().find(name) : nullptr));
+    showContacts(groupMembersList(m_book.groups.find(name)));
 }
 
-void CAddressBookDlg::runCommand(AddressBookCommand command)
+void CAddressBookDlg::runCommand(qm::AddressBookCommand command)
 {
     switch (command) {
-    case AddressBookCommand::NewContact:
+    case qm::AddressBookCommand::NewContact:
         newContact();
         break;
-    case AddressBookCommand::NewGroup:
+    case qm::AddressBookCommand::NewGroup:
         newGroup();
         break;
-    case AddressBookCommand::Edit:
+    case qm::AddressBookCommand::Edit:
         edit();
         break;
-    case AddressBookCommand::Delete:
+    case qm::AddressBookCommand::Delete:
         deleteSelected();
         break;
     }
@@ -322,23 +261,20 @@ void CAddressBookDlg::newContact()
 
 void CAddressBookDlg::newGroup()
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return;
     auto group = std::make_unique<ContactGroup>();
-    CGroupDetailsDlg dialog(*group, this);
+    CGroupDetailsDlg dialog(m_book, *group, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString folder = contactsFolder();
-    ContactGroup* raw = group.get();
-    saveGroup(folder, app->groups(), raw, true);
-    ContactGroup* held = app->groups().find(raw->Name);
-    if (held == raw)
-        group.release();
+    const QString folder = m_book.contactsFolder();
+    qm::Notices notices;
+    ContactGroup* held = saveGroup(folder, m_book.groups, std::move(group), notices);
+    qm::showNotices(notices);
     if (!held)
         return;
     BusyScope busy(AddressBookUiText::kCreatingGroup, this);
-    held->addAllContacts(true, folder);
+    notices.clear();
+    held->addAllContacts(folder, notices);
+    qm::showNotices(notices);
     auto* node = new QTreeWidgetItem({ held->Name });
     node->setIcon(0, m_tree->image(CGroupTreeCtrl::GroupImage));
     m_root->insertChild(0, node);
@@ -361,11 +297,12 @@ void CAddressBookDlg::edit()
 
 void CAddressBookDlg::editContact(ContactRecord* contact)
 {
-    CContactDetailsDlg dialog(*contact, this);
+    CContactDetailsDlg dialog(m_book, *contact, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (theApp())
-        saveContact(contactsFolder(), theApp()->contacts(), contact, true);
+    qm::Notices notices;
+    writeContact(m_book.contactsFolder(), *contact, notices);
+    qm::showNotices(notices);
     m_list->contactModel()->refreshContact(contact);
     m_list->selectContact(contact);
 }
@@ -374,16 +311,18 @@ void CAddressBookDlg::editGroup(ContactGroup* group)
 {
     ContactGroup copy(group->Name);
     copy.members = group->members;
-    CGroupDetailsDlg dialog(copy, this);
+    CGroupDetailsDlg dialog(m_book, copy, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString folder = contactsFolder();
+    const QString folder = m_book.contactsFolder();
     BusyScope busy(AddressBookUiText::kUpdatingGroup, this);
-    group->removeAllContacts(true, folder);
+    qm::Notices notices;
+    group->removeAllContacts(folder, notices);
     group->Name = copy.Name;
     group->members = copy.members;
-    group->addAllContacts(true, folder);
-    saveGroup(folder, theApp()->groups(), group, true);
+    group->addAllContacts(folder, notices);
+    createGroupFile(folder, *group, notices);
+    qm::showNotices(notices);
     showContacts(groupMembersList(group));
 }
 
@@ -403,24 +342,23 @@ void CAddressBookDlg::deleteSelected()
 
 void CAddressBookDlg::deleteRows(const QList<ContactRecord*>& rows)
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return;
     const bool deleting = isDeletingNode(m_tree->currentItem());
     const QString question
         = deleting ? AddressBookUiText::kConfirmDeleteContact : AddressBookUiText::kConfirmRemoveContact;
     if (qm::messageBox(question, qm::MB_YESNO | qm::MB_ICONEXCLAMATION) != qm::IDYES)
         return;
     BusyScope busy(deleting ? AddressBookUiText::kDeletingContacts : AddressBookUiText::kRemovingContacts, this);
-    const QString folder = contactsFolder();
+    const QString folder = m_book.contactsFolder();
     ContactGroup* group = deleting ? nullptr : selectedGroup();
     for (ContactRecord* contact : rows) {
         // The row goes before the record: the pump below repaints the list.
         m_list->contactModel()->removeContact(contact);
+        qm::Notices notices;
         if (deleting)
-            deleteContact(folder, app->contacts(), app->groups(), contact, true);
+            deleteContact(folder, m_book.contacts, m_book.groups, contact, notices);
         else if (group)
-            group->removeContact(contact, true, folder);
+            group->removeContact(contact, folder, notices);
+        qm::showNotices(notices);
         qm::pumpMessages(kPumpCount);
     }
 }
@@ -436,94 +374,13 @@ void CAddressBookDlg::deleteGroupNode()
         return;
     BusyScope busy(AddressBookUiText::kDeletingGroup, this);
     QTreeWidgetItem* node = m_tree->currentItem();
-    deleteGroup(contactsFolder(), theApp()->groups(), group, true);
+    qm::Notices notices;
+    deleteGroup(m_book.contactsFolder(), m_book.groups, group->Name, notices);
+    qm::showNotices(notices);
     delete node;
-}
-
-bool CAddressBookDlg::mayImportHere() const
-{
-    const QTreeWidgetItem* node = m_tree->currentItem();
-    const bool rowsSelected = !m_list->isHidden() && !m_list->selectedContacts().isEmpty();
-    return !rowsSelected && selectedGroup() && node->text(0) != qm::importtext::kProtectedNodeName;
 }
 
 void CAddressBookDlg::importContacts()
 {
     emit importRequested();
-    CBrevantApp* app = theApp();
-    if (!app || !mayImportHere()) {
-        qm::messageBox(qm::importtext::kSelectGroupForImport, qm::MB_OK | qm::MB_ICONSTOP);
-        return;
-    }
-    if (!m_list->isHidden() && m_list->model()->rowCount() > 0
-        && qm::messageBox(qm::importtext::kGroupNotEmpty, qm::MB_YESNO | qm::MB_ICONQUESTION) == qm::IDYES)
-        return;
-    const QString groupName = selectedGroup()->Name;
-    std::vector<ImportEntry> entries;
-    std::array<QString, ImportEntry::kExtraCount> headings;
-    {
-        CImportContactsDlg dialog(this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        entries = dialog.entries();
-        headings = dialog.extraHeadings();
-    }
-    {
-        BusyScope busy(qm::importtext::kImporting, this);
-        importEntries(entries, headings, groupName);
-    }
-    showGroup(groupName);
-}
-
-void CAddressBookDlg::importEntries(const std::vector<ImportEntry>& entries,
-    const std::array<QString, ImportEntry::kExtraCount>& headings, const QString& groupName)
-{
-    CBrevantApp* app = theApp();
-    const QString folder = contactsFolder();
-    const int total = int(entries.size());
-    for (int count = 1; count <= total; ++count) {
-        if (count % kPumpCount == 0) {
-            qm::setProgressText(qm::importtext::kImportingCount.arg(count).arg(total));
-            qm::pumpMessages(kPumpCount);
-        }
-        const ImportEntry& entry = entries[std::size_t(count - 1)];
-        // Looked up again each time: the pumps above let other code run.
-        ContactGroup* group = app->groups().find(groupName);
-        if (!group)
-            return;
-        // An unnamed contact could never be found or edited again.
-        if (entry.Name.trimmed().isEmpty())
-            continue;
-        ContactRecord* existing = app->contacts().find(entry.Name);
-        if (!existing) {
-            // The group is shown afresh once the import ends.
-            m_list->addNewContact(group, &entry, false);
-            continue;
-        }
-        if (qm::import::sameDetails(*existing, entry))
-            continue;
-        const qm::import::ContactUpdate update = qm::import::contactUpdate(*existing, entry, headings);
-        if (!update.report.isEmpty()) {
-            const int answer = qm::messageBox(
-                qm::import::overwriteQuestion(entry.Name, update.report), qm::MB_YESNOCANCEL | qm::MB_ICONQUESTION);
-            if (answer == qm::IDCANCEL) {
-                qm::messageBox(qm::importtext::kImportCancelled, qm::MB_OK | qm::MB_ICONSTOP);
-                return;
-            }
-            if (answer != qm::IDYES)
-                continue;
-            existing = app->contacts().find(entry.Name);
-            if (!existing)
-                continue;
-        }
-        qm::import::applyUpdate(*existing, update);
-        saveContact(folder, app->contacts(), existing, true);
-        qm::pumpMessages(kPumpCount);
-    }
-}
-
-void CAddressBookDlg::showAbout()
-{
-    CAboutDlg dialog(this);
-    dialog.exec();
 }

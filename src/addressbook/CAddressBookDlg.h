@@ -1,12 +1,11 @@
 #pragma once
 
+#include "addressbook/AddressBookContext.h"
 #include "addressbook/CContactListCtrl.h"
 #include "controls/AnchorLayout.h"
-#include "import/ImportEntry.h"
 
 #include <QWidget>
 #include <array>
-#include <vector>
 
 class CFlatButton;
 class CGroupTreeCtrl;
@@ -18,12 +17,13 @@ class QTreeWidgetItem;
 
 // The Contacts tab: the tree of groups, the list of contacts with its
 // search box, and the actions that add, edit and delete contacts and groups.
+// The import and the About dialog belong to others: the tab asks for them.
 class CAddressBookDlg : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CAddressBookDlg(QWidget* parent = nullptr);
+    explicit CAddressBookDlg(const qm::AddressBookContext& book, QWidget* parent = nullptr);
 
     // Refills the list with the members of the group of that name.
     void showGroup(const QString& name);
@@ -34,7 +34,7 @@ public:
     void newGroup();
     void edit();
     void deleteSelected();
-    // Imports a file's contacts into the selected group (the Import button).
+    // The Import button: asks for the import into the selected group.
     void importContacts();
 
     CContactListCtrl* contactList() const { return m_list; }
@@ -46,7 +46,9 @@ public:
     QString descriptionText() const;
 
 signals:
+    // The import runs on the tab's public face and calls showGroup at its end.
     void importRequested();
+    void aboutRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -56,7 +58,7 @@ private:
     void connectControls();
     void buildTree();
     void anchorControls();
-    void runCommand(AddressBookCommand command);
+    void runCommand(qm::AddressBookCommand command);
     void onNodeSelected(QTreeWidgetItem* current);
     void showDescription(const QString& text);
     void showContacts(const QList<ContactRecord*>& contacts);
@@ -65,11 +67,8 @@ private:
     void editGroup(ContactGroup* group);
     void deleteRows(const QList<ContactRecord*>& rows);
     void deleteGroupNode();
-    void showAbout();
-    bool mayImportHere() const;
-    void importEntries(const std::vector<ImportEntry>& entries,
-        const std::array<QString, ImportEntry::kExtraCount>& headings, const QString& groupName);
 
+    qm::AddressBookContext m_book;
     QTreeWidgetItem* m_root = nullptr;
     QTreeWidgetItem* m_personalNode = nullptr;
     QTreeWidgetItem* m_allContactsNode = nullptr;

@@ -2,10 +2,9 @@
 
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
-#include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 
 #include <QCheckBox>
@@ -40,8 +39,9 @@ bool isYes(const QString& flag)
 
 } // namespace
 
-CContactDetailsDlg::CContactDetailsDlg(ContactRecord& record, QWidget* parent)
+CContactDetailsDlg::CContactDetailsDlg(const qm::AddressBookContext& book, ContactRecord& record, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_book(book)
     , m_record(record)
     , m_addMode(record.Name.isEmpty())
 {
@@ -160,9 +160,7 @@ ContactRecord CContactDetailsDlg::readControls() const
 void CContactDetailsDlg::accept()
 {
     const ContactRecord entered = readControls();
-    static const AllContacts kNoContacts;
-    const AllContacts& contacts = theApp() ? theApp()->contacts() : kNoContacts;
-    QString problem = checkContact(entered, m_addMode, contacts);
+    QString problem = checkContact(entered, m_addMode, m_book.contacts);
     if (problem.isEmpty())
         problem = checkStorable(entered);
     if (!problem.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressbook/AddressBookContext.h"
 #include "addressbook/ContactRecord.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class CContactDetailsDlg : public QDialog
     Q_OBJECT
 
 public:
-    CContactDetailsDlg(ContactRecord& record, QWidget* parent = nullptr);
+    CContactDetailsDlg(const qm::AddressBookContext& book, ContactRecord& record, QWidget* parent = nullptr);
 
     bool isAddMode() const { return m_addMode; }
 
@@ -30,6 +31,7 @@ private:
     // The trimmed texts and the flags as the controls hold them.
     ContactRecord readControls() const;
 
+    qm::AddressBookContext m_book;
     ContactRecord& m_record;
     bool m_addMode = true;
 

@@ -2,12 +2,13 @@
 
 #include "addressbook/AddressBook.h"
 #include "addressbook/CContactDetailsDlg.h"
-#include "app/CBrevantApp.h"
-#include "import/ImportEntry.h"
+#include "base/Notice.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <memory>
+
+namespace qm {
 
 QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
 {
@@ -26,69 +27,62 @@ QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
     return menu;
 }
 
-CContactListCtrl::CContactListCtrl(QWidget* parent) : CContactView(ContactListModel::Layout::Details, parent)
+} // namespace qm
+
+CContactListCtrl::CContactListCtrl(const qm::AddressBookContext& book, QWidget* parent)
+    : qm::CContactView(qm::ContactListModel::Layout::Details, parent), m_book(book)
 {
     setColumnWidths({ 150, 120, 40, 40, 120 });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            emit commandRequested(AddressBookCommand::Edit);
+            emit commandRequested(qm::AddressBookCommand::Edit);
     });
 }
 
 QMenu* CContactListCtrl::createContextMenu()
 {
-    return createAddressBookMenu(this, selectedContacts().size() < 2);
+    return qm::createAddressBookMenu(this, selectedContacts().size() < 2);
 }
 
 void CContactListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     std::unique_ptr<QMenu> menu(createContextMenu());
     if (QAction* chosen = menu->exec(event->globalPos()))
-        emit commandRequested(AddressBookCommand(chosen->data().toInt()));
+        emit commandRequested(qm::AddressBookCommand(chosen->data().toInt()));
 }
 
 void CContactListCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        emit commandRequested(AddressBookCommand::Delete);
+        emit commandRequested(qm::AddressBookCommand::Delete);
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
-        emit commandRequested(AddressBookCommand::Edit);
+        emit commandRequested(qm::AddressBookCommand::Edit);
         return;
     }
-    CContactView::keyPressEvent(event);
+    qm::CContactView::keyPressEvent(event);
 }
 
-bool CContactListCtrl::addNewContact(ContactGroup* group, const ImportEntry* entry, bool showInList)
+bool CContactListCtrl::addNewContact(ContactGroup* group, const ContactRecord* fields, bool showInList)
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return false;
     auto record = std::make_unique<ContactRecord>();
-    if (entry) {
-        record->Name = entry->Name;
-        record->Phone = entry->Phone;
-        record->SMS = entry->SMS ? QStringLiteral("Y") : QStringLiteral("N");
-        record->Media = entry->Media ? QStringLiteral("Y") : QStringLiteral("N");
-        for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
-            record->setExtra(n, entry->Extra[size_t(n - 1)]);
+    if (fields) {
+        record->copyFieldsFrom(*fields);
     } else {
-        CContactDetailsDlg dialog(*record, this);
+        CContactDetailsDlg dialog(m_book, *record, this);
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
-    const QString folder = app->getContactsFolder();
-    ContactRecord* raw = record.get();
-    saveContact(folder, app->contacts(), raw, true);
-    // A record of that Name already held took the fields; ours is then dropped.
-    ContactRecord* held = app->contacts().find(raw->Name);
-    if (held == raw)
-        record.release();
+    const QString folder = m_book.contactsFolder();
+    qm::Notices notices;
+    // A record of that Name already held takes the fields; ours is then dropped.
+    ContactRecord* held = saveContact(folder, m_book.contacts, std::move(record), notices);
+    if (held && group)
+        group->addContact(held, folder, notices);
+    qm::showNotices(notices);
     if (!held)
         return false;
-    if (group)
-        group->addContact(held, true, folder);
     if (showInList) {
         contactModel()->appendContact(held);
         contactModel()->sortByName();

@@ -5,6 +5,8 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
+namespace qm {
+
 CContactView::CContactView(ContactListModel::Layout layout, QWidget* parent)
     : QTreeView(parent), m_model(new ContactListModel(layout, this))
 {
@@ -59,3 +61,5 @@ void CContactView::selectContact(const ContactRecord* contact)
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
 }
+
+} // namespace qm

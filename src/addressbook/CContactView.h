@@ -4,6 +4,8 @@
 
 #include <QTreeView>
 
+namespace qm {
+
 // A contact list in the look of CSkinListCtrl (light background, skinned
 // header and scroll bars, full-row selection, movable columns) over a
 // ContactListModel, so that tens of thousands of rows stay quick.
@@ -27,3 +29,5 @@ public:
 private:
     ContactListModel* m_model = nullptr;
 };
+
+} // namespace qm

@@ -5,10 +5,9 @@
 #include "addressbook/CContactView.h"
 #include "addressbook/CSelectByExtraDlg.h"
 #include "addressbook/CSelectContactsDlg.h"
-#include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,8 +26,9 @@ CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget*
 }
 } // namespace
 
-CGroupDetailsDlg::CGroupDetailsDlg(ContactGroup& group, QWidget* parent)
+CGroupDetailsDlg::CGroupDetailsDlg(const qm::AddressBookContext& book, ContactGroup& group, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_book(book)
     , m_group(group)
     , m_addMode(group.Name.isEmpty())
     , m_members(group.members)
@@ -51,7 +51,7 @@ void CGroupDetailsDlg::createControls()
     auto* nameLabel = new QLabel(QStringLiteral("Group &Name:"), this);
     nameLabel->setBuddy(m_nameEdit);
 
-    m_memberList = new CContactView(ContactListModel::Layout::Details, this);
+    m_memberList = new qm::CContactView(qm::ContactListModel::Layout::Details, this);
     m_memberList->setObjectName(QStringLiteral("memberList"));
     m_memberList->setAccessibleName(QStringLiteral("Group Members"));
     m_memberList->setColumnWidths({ 120, 100, 40, 40, 100 });
@@ -115,7 +115,7 @@ void CGroupDetailsDlg::fillMembers()
 
 void CGroupDetailsDlg::onSelect()
 {
-    CSelectContactsDlg dialog(m_members, QStringLiteral("All"), this);
+    CSelectContactsDlg dialog(m_book, m_members, QStringLiteral("All"), this);
     if (dialog.exec() == QDialog::Accepted)
         fillMembers();
 }
@@ -132,7 +132,7 @@ void CGroupDetailsDlg::onRemove()
 
 void CGroupDetailsDlg::onMoreAttributes()
 {
-    CSelectByExtraDlg dialog(this);
+    CSelectByExtraDlg dialog(m_book, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A contact already listed keeps its one row.
@@ -150,7 +150,7 @@ void CGroupDetailsDlg::accept()
         QString problem;
         if (name.isEmpty())
             problem = AddressBookUiText::kGroupNameBlank;
-        else if (theApp() && theApp()->groups().contains(name))
+        else if (m_book.groups.contains(name))
             problem = AddressBookUiText::kGroupExists;
         if (!problem.isEmpty()) {
             qm::messageBox(problem, qm::MB_OK | qm::MB_ICONSTOP);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "addressbook/AddressBookContext.h"
 #include "addressbook/ContactRecord.h"
 
 #include <QDialog>
 
+namespace qm {
 class CContactView;
+}
 class CFlatButton;
 class ContactGroup;
 class QLineEdit;
@@ -16,7 +19,7 @@ class CGroupDetailsDlg : public QDialog
     Q_OBJECT
 
 public:
-    CGroupDetailsDlg(ContactGroup& group, QWidget* parent = nullptr);
+    CGroupDetailsDlg(const qm::AddressBookContext& book, ContactGroup& group, QWidget* parent = nullptr);
 
     bool isAddMode() const { return m_addMode; }
     const ContactMap& workingMembers() const { return m_members; }
@@ -32,12 +35,13 @@ private:
     void onRemove();
     void onMoreAttributes();
 
+    qm::AddressBookContext m_book;
     ContactGroup& m_group;
     bool m_addMode = true;
     ContactMap m_members;
 
     QLineEdit* m_nameEdit = nullptr;
-    CContactView* m_memberList = nullptr;
+    qm::CContactView* m_memberList = nullptr;
     CFlatButton* m_selectButton = nullptr;
     CFlatButton* m_removeButton = nullptr;
     CFlatButton* m_moreButton = nullptr;

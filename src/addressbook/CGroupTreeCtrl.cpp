@@ -66,19 +66,19 @@ CGroupTreeCtrl::CGroupTreeCtrl(QWidget* parent) : QTreeWidget(parent)
     for (Image which : { AddressBookImage, GroupImage, PersonalImage, AllContactsImage })
         m_images[which] = QIcon(drawImage(which));
     connect(this, &QTreeWidget::itemDoubleClicked, this,
-        [this](QTreeWidgetItem*, int) { emit commandRequested(AddressBookCommand::Edit); });
+        [this](QTreeWidgetItem*, int) { emit commandRequested(qm::AddressBookCommand::Edit); });
 }
 
 QMenu* CGroupTreeCtrl::createContextMenu()
 {
-    return createAddressBookMenu(this, true);
+    return qm::createAddressBookMenu(this, true);
 }
 
 void CGroupTreeCtrl::runMenu(const QPoint& globalPos)
 {
     std::unique_ptr<QMenu> menu(createContextMenu());
     if (QAction* chosen = menu->exec(globalPos))
-        emit commandRequested(AddressBookCommand(chosen->data().toInt()));
+        emit commandRequested(qm::AddressBookCommand(chosen->data().toInt()));
 }
 
 void CGroupTreeCtrl::mousePressEvent(QMouseEvent* event)
@@ -107,7 +107,7 @@ void CGroupTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
 void CGroupTreeCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        emit commandRequested(AddressBookCommand::Delete);
+        emit commandRequested(qm::AddressBookCommand::Delete);
         return;
     }
     QTreeWidget::keyPressEvent(event);

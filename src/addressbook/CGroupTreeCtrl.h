@@ -24,7 +24,7 @@ public:
     QMenu* createContextMenu();
 
 signals:
-    void commandRequested(AddressBookCommand command);
+    void commandRequested(qm::AddressBookCommand command);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -3,10 +3,9 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactPicking.h"
-#include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,8 +13,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-CSelectByExtraDlg::CSelectByExtraDlg(QWidget* parent)
+CSelectByExtraDlg::CSelectByExtraDlg(const qm::AddressBookContext& book, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_book(book)
 {
     setObjectName(QStringLiteral("selectByExtraDialog"));
     setWindowTitle(AddressBookUiText::kContactCaption);
@@ -73,10 +73,8 @@ void CSelectByExtraDlg::connectControls()
 
 void CSelectByExtraDlg::fillLists()
 {
-    if (!theApp())
-        return;
     for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
-        m_lists[size_t(n - 1)]->addItems(extraValues(theApp()->contacts(), n));
+        m_lists[size_t(n - 1)]->addItems(extraValues(m_book.contacts, n));
 }
 
 void CSelectByExtraDlg::accept()
@@ -90,7 +88,6 @@ void CSelectByExtraDlg::accept()
         qm::messageBox(AddressBookUiText::kNoExtraChosen, qm::MB_OK | qm::MB_ICONSTOP);
         return;
     }
-    static const AllContacts kNone;
-    m_result = matchExtras(theApp() ? theApp()->contacts() : kNone, chosen);
+    m_result = matchExtras(m_book.contacts, chosen);
     QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressbook/AddressBookContext.h"
 #include "addressbook/ContactRecord.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class CSelectByExtraDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit CSelectByExtraDlg(QWidget* parent = nullptr);
+    explicit CSelectByExtraDlg(const qm::AddressBookContext& book, QWidget* parent = nullptr);
 
     // After OK: the matching contacts in the address book's order.
     const QList<ContactRecord*>& matchingContacts() const { return m_result; }
@@ -29,6 +30,7 @@ private:
     void connectControls();
     void fillLists();
 
+    qm::AddressBookContext m_book;
     QList<ContactRecord*> m_result;
     std::array<QListWidget*, ContactRecord::kExtraCount> m_lists {};
     CFlatButton* m_selectButton = nullptr;

@@ -5,10 +5,9 @@
 #include "addressbook/CContactView.h"
 #include "addressbook/ContactPicking.h"
 #include "addressbook/ContactSelection.h"
-#include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "controls/CFlatButton.h"
 #include "controls/CSkinListCtrl.h"
+#include "controls/DialogUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,12 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-const AllContacts& allContacts()
-{
-    static const AllContacts kNone;
-    return theApp() ? theApp()->contacts() : kNone;
-}
 
 QSet<QString> namesOf(const ContactMap& map)
 {
@@ -46,20 +39,24 @@ CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget*
 
 } // namespace
 
-CSelectContactsDlg::CSelectContactsDlg(ContactSelection& selection, const QString& type, QWidget* parent)
-    : CSelectContactsDlg(selection.nameSet(), type, parent)
+CSelectContactsDlg::CSelectContactsDlg(
+    const qm::AddressBookContext& book, qm::ContactSelection& selection, const QString& type, QWidget* parent)
+    : CSelectContactsDlg(book, selection.nameSet(), type, parent)
 {
     m_selection = &selection;
 }
 
-CSelectContactsDlg::CSelectContactsDlg(ContactMap& selection, const QString& type, QWidget* parent)
-    : CSelectContactsDlg(namesOf(selection), type, parent)
+CSelectContactsDlg::CSelectContactsDlg(
+    const qm::AddressBookContext& book, ContactMap& selection, const QString& type, QWidget* parent)
+    : CSelectContactsDlg(book, namesOf(selection), type, parent)
 {
     m_map = &selection;
 }
 
-CSelectContactsDlg::CSelectContactsDlg(const QSet<QString>& ticked, const QString& type, QWidget* parent)
+CSelectContactsDlg::CSelectContactsDlg(
+    const qm::AddressBookContext& book, const QSet<QString>& ticked, const QString& type, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_book(book)
     , m_type(type)
     , m_initial(ticked)
 {
@@ -69,7 +66,7 @@ CSelectContactsDlg::CSelectContactsDlg(const QSet<QString>& ticked, const QStrin
     createControls();
     fillGroups();
     m_contactList->contactModel()->setShowFax(m_type.compare(QLatin1String("Fax"), Qt::CaseInsensitive) == 0);
-    fillPickList(*m_contactList->contactModel(), allContacts(), m_type, m_initial);
+    fillPickList(*m_contactList->contactModel(), m_book.contacts, m_type, m_initial);
     connectControls();
 }
 
@@ -94,7 +91,7 @@ void CSelectContactsDlg::createControls()
     auto* searchLabel = new QLabel(QStringLiteral("Searc&h:"), this);
     searchLabel->setBuddy(m_search);
 
-    m_contactList = new CContactView(ContactListModel::Layout::Pick, this);
+    m_contactList = new qm::CContactView(qm::ContactListModel::Layout::Pick, this);
     m_contactList->setObjectName(QStringLiteral("contactList"));
     m_contactList->setAccessibleName(QStringLiteral("Contacts"));
     m_contactList->setColumnWidths({ 30, 200, 100 });
@@ -144,10 +141,8 @@ void CSelectContactsDlg::connectControls()
 
 void CSelectContactsDlg::fillGroups()
 {
-    if (!theApp())
-        return;
     QList<const ContactGroup*> groups;
-    for (const ContactGroup* group : theApp()->groups().items())
+    for (const ContactGroup* group : m_book.groups.items())
         groups.append(group);
     std::sort(groups.begin(), groups.end(),
         [](const ContactGroup* a, const ContactGroup* b) { return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0; });
@@ -174,7 +169,7 @@ void CSelectContactsDlg::onGroupChanged(QTreeWidgetItem* item, int column)
             tickedGroups.append(m_groupOfRow.value(row));
     }
     applyGroupTick(
-        *m_contactList->contactModel(), tickedGroups, allContacts(), m_type, m_groupOfRow.value(item), ticked);
+        *m_contactList->contactModel(), tickedGroups, m_book.contacts, m_type, m_groupOfRow.value(item), ticked);
 }
 
 void CSelectContactsDlg::onClearAll()

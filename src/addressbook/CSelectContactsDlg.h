@@ -1,16 +1,21 @@
 #pragma once
 
+#include "addressbook/AddressBookContext.h"
 #include "addressbook/ContactRecord.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QSet>
 
+namespace qm {
 class CContactView;
+}
 class CFlatButton;
 class CSkinListCtrl;
 class ContactGroup;
+namespace qm {
 class ContactSelection;
+}
 class QLineEdit;
 class QTreeWidgetItem;
 
@@ -23,9 +28,11 @@ class CSelectContactsDlg : public QDialog
 
 public:
     // A sending tab's selection set.
-    CSelectContactsDlg(ContactSelection& selection, const QString& type, QWidget* parent = nullptr);
+    CSelectContactsDlg(const qm::AddressBookContext& book, qm::ContactSelection& selection, const QString& type,
+        QWidget* parent = nullptr);
     // A working membership (the Group Details dialog).
-    CSelectContactsDlg(ContactMap& selection, const QString& type, QWidget* parent = nullptr);
+    CSelectContactsDlg(
+        const qm::AddressBookContext& book, ContactMap& selection, const QString& type, QWidget* parent = nullptr);
 
     QString type() const { return m_type; }
     // The ticked contacts, in the list's order.
@@ -35,7 +42,8 @@ public slots:
     void accept() override;
 
 private:
-    CSelectContactsDlg(const QSet<QString>& ticked, const QString& type, QWidget* parent);
+    CSelectContactsDlg(
+        const qm::AddressBookContext& book, const QSet<QString>& ticked, const QString& type, QWidget* parent);
     void createControls();
     void connectControls();
     void fillGroups();
@@ -43,7 +51,8 @@ private:
     void onClearAll();
     void onSearch(const QString& text);
 
-    ContactSelection* m_selection = nullptr;
+    qm::AddressBookContext m_book;
+    qm::ContactSelection* m_selection = nullptr;
     ContactMap* m_map = nullptr;
     QString m_type;
     QSet<QString> m_initial;
@@ -53,7 +62,7 @@ private:
 
     CSkinListCtrl* m_groupList = nullptr;
     QLineEdit* m_search = nullptr;
-    CContactView* m_contactList = nullptr;
+    qm::CContactView* m_contactList = nullptr;
     CFlatButton* m_selectButton = nullptr;
     CFlatButton* m_clearButton = nullptr;
     CFlatButton* m_cancelButton = nullptr;

@@ -5,7 +5,6 @@
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
 #include "base/FileSystem.h"
-#include "base/MessageBox.h"
 
 #include <cstring>
 
@@ -14,51 +13,55 @@ QString ContactGroup::filePath(const QString& contactsFolder) const
     return normalizeFolder(contactsFolder) + encodeFileName(Name, QStringLiteral(".grp"));
 }
 
-void ContactGroup::addContact(ContactRecord* contact, bool save, const QString& contactsFolder)
+bool ContactGroup::addContact(ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices)
 {
     if (!contact)
-        return;
+        return true;
     members.insert(contact->Name, contact);
-    if (!save)
-        return;
     char item[kItemSize];
     std::memset(item, 0, sizeof item);
     item[0] = 1;
     writeTextField(item + 1, kKeyLength, contact->Name);
     qm::makeFolderPath(normalizeFolder(contactsFolder));
     QString error;
-    if (!RecordStore::writeItem(error, filePath(contactsFolder), kKeyLength, kItemSize, item, storeTimeoutSeconds()))
-        qm::messageBox(AddressBookText::kSaveToGroupFailed + error, qm::MB_OK | qm::MB_ICONSTOP);
+    if (RecordStore::writeItem(error, filePath(contactsFolder), kKeyLength, kItemSize, item, storeTimeoutSeconds()))
+        return true;
+    notices.append(qm::errorNotice(AddressBookText::kSaveToGroupFailed + error));
+    return false;
 }
 
-void ContactGroup::removeContact(ContactRecord* contact, bool save, const QString& contactsFolder)
+bool ContactGroup::removeContact(const ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices)
 {
     if (!contact)
-        return;
+        return true;
     // The name is copied first: contact may be the very record being removed.
     const QString name = contact->Name;
     const QByteArray key = contact->key();
     members.remove(name);
-    if (!save)
-        return;
     qm::makeFolderPath(normalizeFolder(contactsFolder));
     QString error;
     bool deleted = false;
-    if (!RecordStore::deleteItem(
+    if (RecordStore::deleteItem(
             error, filePath(contactsFolder), key, kKeyLength, kItemSize, deleted, storeTimeoutSeconds()))
-        qm::messageBox(AddressBookText::kDeleteContactFailed + error, qm::MB_OK | qm::MB_ICONSTOP);
+        return true;
+    notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
+    return false;
 }
 
-void ContactGroup::removeAllContacts(bool save, const QString& contactsFolder)
+bool ContactGroup::removeAllContacts(const QString& contactsFolder, qm::Notices& notices)
 {
+    bool ok = true;
     const QList<ContactRecord*> current = members.values();
     for (ContactRecord* contact : current)
-        removeContact(contact, save, contactsFolder);
+        ok = removeContact(contact, contactsFolder, notices) && ok;
+    return ok;
 }
 
-void ContactGroup::addAllContacts(bool save, const QString& contactsFolder)
+bool ContactGroup::addAllContacts(const QString& contactsFolder, qm::Notices& notices)
 {
+    bool ok = true;
     const QList<ContactRecord*> current = members.values();
     for (ContactRecord* contact : current)
-        addContact(contact, save, contactsFolder);
+        ok = addContact(contact, contactsFolder, notices) && ok;
+    return ok;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "addressbook/ContactRecord.h"
+#include "base/Notice.h"
 
 #include <QString>
 
 // A named group of contacts. The members belong to the address book's
 // collection of all contacts; destroying a group destroys only the map.
 //
-// With save true an operation also changes the group's file in
-// contactsFolder; a failure is shown to the user and the change in memory
-// remains.
+// members may be changed in memory directly; the operations below change
+// the group's file in contactsFolder as well. A failed write leaves the
+// change in memory and appends its sentence to notices.
 class ContactGroup
 {
 public:
@@ -22,10 +23,11 @@ public:
     ContactGroup() = default;
     explicit ContactGroup(const QString& name) : Name(name) { }
 
-    void addContact(ContactRecord* contact, bool save, const QString& contactsFolder);
-    void removeContact(ContactRecord* contact, bool save, const QString& contactsFolder);
-    void removeAllContacts(bool save, const QString& contactsFolder);
-    void addAllContacts(bool save, const QString& contactsFolder);
+    bool addContact(ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices);
+    bool removeContact(const ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices);
+    bool removeAllContacts(const QString& contactsFolder, qm::Notices& notices);
+    // Writes the whole membership into the group's file anew.
+    bool addAllContacts(const QString& contactsFolder, qm::Notices& notices);
 
     // The group's file, from its current Name.
     QString filePath(const QString& contactsFolder) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qm {
+
 namespace {
 QString flagText(const QString& flag)
 {
@@ -381,3 +383,5 @@ Qt::ItemFlags ContactListModel::flags(const QModelIndex& index) const
         result |= Qt::ItemIsUserCheckable;
     return result;
 }
+
+} // namespace qm

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QSet>
 
+namespace qm {
+
 // The rows of a contact list: one row per contact (a contact is listed at
 // most once), each with a tick, sorted by Name with case ignored on request,
 // and narrowed by a search text that matches the Name or a number. The
@@ -95,3 +97,5 @@ private:
     QList<int> m_shownRow;
     QString m_filter;
 };
+
+} // namespace qm

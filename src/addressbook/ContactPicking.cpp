@@ -22,14 +22,15 @@ QList<ContactRecord*> eligibleContacts(const AllContacts& contacts, const QStrin
     return result;
 }
 
-void fillPickList(ContactListModel& list, const AllContacts& contacts, const QString& type, const QSet<QString>& ticked)
+void fillPickList(
+    qm::ContactListModel& list, const AllContacts& contacts, const QString& type, const QSet<QString>& ticked)
 {
     list.setContacts(eligibleContacts(contacts, type), true);
     list.setTicked(ticked, true);
 }
 
-void applyGroupTick(ContactListModel& list, const QList<const ContactGroup*>& tickedGroups, const AllContacts& contacts,
-    const QString& type, const ContactGroup* changed, bool nowTicked)
+void applyGroupTick(qm::ContactListModel& list, const QList<const ContactGroup*>& tickedGroups,
+    const AllContacts& contacts, const QString& type, const ContactGroup* changed, bool nowTicked)
 {
     if (tickedGroups.isEmpty()) {
         list.setContacts(eligibleContacts(contacts, type), true);

@@ -9,7 +9,9 @@
 
 class AllContacts;
 class ContactGroup;
+namespace qm {
 class ContactListModel;
+}
 
 // The rules of the selection dialogs, apart from their windows.
 
@@ -20,14 +22,14 @@ QList<ContactRecord*> eligibleContacts(const AllContacts& contacts, const QStrin
 // Opening the Select Contacts dialog: every eligible contact, ticked when
 // its Name is in ticked, sorted by Name.
 void fillPickList(
-    ContactListModel& list, const AllContacts& contacts, const QString& type, const QSet<QString>& ticked);
+    qm::ContactListModel& list, const AllContacts& contacts, const QString& type, const QSet<QString>& ticked);
 
 // After the tick of changed became nowTicked; tickedGroups are the groups
 // ticked now. With groups ticked the list is the union of their eligible
 // members, keeping the ticks it had (ticking a group ticks its members);
 // with none, every eligible contact, unticked.
-void applyGroupTick(ContactListModel& list, const QList<const ContactGroup*>& tickedGroups, const AllContacts& contacts,
-    const QString& type, const ContactGroup* changed, bool nowTicked);
+void applyGroupTick(qm::ContactListModel& list, const QList<const ContactGroup*>& tickedGroups,
+    const AllContacts& contacts, const QString& type, const ContactGroup* changed, bool nowTicked);
 
 using ExtraChoice = std::array<QStringList, ContactRecord::kExtraCount>;
 

@@ -2,6 +2,8 @@
 
 #include "addressbook/AddressBook.h"
 
+namespace qm {
+
 void ContactSelection::clear()
 {
     m_names.clear();
@@ -51,3 +53,5 @@ QList<ContactSelection::Entry> ContactSelection::resolve(const AllContacts& cont
     m_names = kept;
     return entries;
 }
+
+} // namespace qm

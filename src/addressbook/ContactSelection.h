@@ -9,6 +9,8 @@
 
 class AllContacts;
 
+namespace qm {
+
 // The contacts a sending tab has picked. It keeps names, not records: a
 // contact deleted from the address book after it was picked cannot leave a
 // dangling record here. Every use looks the names up again and drops those
@@ -45,3 +47,5 @@ private:
     QStringList m_names;
     QSet<QString> m_index;
 };
+
+} // namespace qm

@@ -1,11 +1,11 @@
 #include "app/CAboutDlg.h"
 
 #include "app/CBrevantApp.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/ControlResources.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 
 #include <QBitmap>
@@ -24,8 +24,8 @@ void CAboutDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(236, 108));
-    qm::shell::addLeftStrip(this);
-    m_animation = qm::shell::addAnimation(this, du.point(22, 7));
+    qm::addLeftStrip(this);
+    m_animation = qm::addAnimation(this, du.point(22, 7));
 
     qm::initControlResources();
     auto* logo = new QLabel(this);

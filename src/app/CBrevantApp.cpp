@@ -1,9 +1,10 @@
 #include "app/CBrevantApp.h"
 
+#include "app/StartupServices.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
 #include "base/Progress.h"
-#include "app/StartupServices.h"
+#include "gateway/GatewayText.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -47,11 +48,8 @@ CBrevantApp::~CBrevantApp()
         g_app = nullptr;
 }
 
-bool CBrevantApp::initInstance()
+bool CBrevantApp::initInstance(qm::StartupServices& steps)
 {
-    Q_ASSERT(m_services);
-    StartupServices& steps = *m_services;
-
     qm::showProgress(AppText::kLoadingContacts, nullptr);
 
     if (!steps.loadAddressBook()) {
@@ -69,7 +67,7 @@ bool CBrevantApp::initInstance()
     int version = 0;
     if (steps.getVersion(&version) != 0) {
         qm::hideProgress();
-        doMessageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+        doMessageBox(GatewayText::kGatewayUnreachable, qm::MB_ICONSTOP);
         return false;
     }
     if (version != kProtocolVersion) {
@@ -90,19 +88,16 @@ bool CBrevantApp::initInstance()
     return true;
 }
 
-int CBrevantApp::exitInstance()
+int CBrevantApp::exitInstance(qm::StartupServices& steps)
 {
     qm::hideProgress();
-    if (m_services) {
-        StartupServices& steps = *m_services;
-        steps.releaseAddressBook();
-        if (statusChanged())
-            steps.saveStatus();
-        steps.releaseStatus();
-        if (!m_session.sessionId.isEmpty())
-            steps.endSession(m_session.sessionId);
-        steps.dropAllItemIndexes();
-    }
+    steps.releaseAddressBook();
+    if (statusChanged())
+        steps.saveStatus();
+    steps.releaseStatus();
+    if (!m_session.sessionId.isEmpty())
+        steps.endSession(m_session.sessionId);
+    steps.dropAllItemIndexes();
     return m_exitCode;
 }
 
@@ -198,6 +193,16 @@ void CBrevantApp::setSenderPhoneNumber(const QString& text)
 {
     writeProfileString(QStringLiteral("Mobile"), QStringLiteral("PhoneNumber"), text);
     m_senderPhoneNumber = text;
+}
+
+QString CBrevantApp::loginUserName() const
+{
+    return readProfileString(QStringLiteral("Login"), QStringLiteral("User"));
+}
+
+void CBrevantApp::setLoginUserName(const QString& name)
+{
+    writeProfileString(QStringLiteral("Login"), QStringLiteral("User"), name);
 }
 
 QString CBrevantApp::statusFilePath()

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "addressbook/AddressBook.h"
+#include "base/Settings.h"
 #include "gateway/GatewaySession.h"
+#include "messaging/MessagingContext.h"
 #include "status/StatusStore.h"
 
 #include <QString>
 
 class QSettings;
 class QWidget;
+namespace qm {
 class StartupServices;
+}
 
 // The application object: runs start-up and shutdown, owns the process-wide
 // state, and keeps the profile settings. Exactly one exists per process;
-// theApp() finds it.
-class CBrevantApp
+// theApp() finds it. Windows never do: they get the parts they use through
+// the contexts below.
+class CBrevantApp : public qm::Settings
 {
 public:
     static inline const QString kClientVersion = QStringLiteral("2.24");
@@ -23,16 +28,15 @@ public:
     // profileName is the program's name in the profile; empty means the
     // executable's base name.
     explicit CBrevantApp(const QString& profileName = {});
-    ~CBrevantApp();
+    ~CBrevantApp() override;
     CBrevantApp(const CBrevantApp&) = delete;
     CBrevantApp& operator=(const CBrevantApp&) = delete;
 
-    void setStartupServices(StartupServices* services) { m_services = services; }
-
-    // The start-up sequence; false when it ended before the main window ran.
-    bool initInstance();
-    // The shutdown sequence; returns the process exit status.
-    int exitInstance();
+    // The start-up sequence with steps; false when it ended before the main
+    // window ran.
+    bool initInstance(qm::StartupServices& steps);
+    // The shutdown sequence with steps; returns the process exit status.
+    int exitInstance(qm::StartupServices& steps);
 
     // Every message of the program passes through here.
     int doMessageBox(const QString& text, unsigned style, unsigned helpId = 0);
@@ -51,19 +55,25 @@ public:
     // writable and not one packages install into (a portable install),
     // otherwise the per-user data folder.
     QString defaultDataFolder();
-    QString getContactsFolder();
-    void setContactsFolder(const QString& path);
-    QString getTemplatesFolder();
-    void setTemplatesFolder(const QString& path);
-    QString getSenderPhoneNumber();
-    void setSenderPhoneNumber(const QString& text);
-    // The kept sender number as it is, without reading the profile.
-    QString keptSenderPhoneNumber() const { return m_senderPhoneNumber; }
+    QString getContactsFolder() override;
+    void setContactsFolder(const QString& path) override;
+    QString getTemplatesFolder() override;
+    void setTemplatesFolder(const QString& path) override;
+    QString getSenderPhoneNumber() override;
+    void setSenderPhoneNumber(const QString& text) override;
+    QString keptSenderPhoneNumber() const override { return m_senderPhoneNumber; }
+    QString loginUserName() const override;
+    void setLoginUserName(const QString& name) override;
     QString statusFilePath();
 
-    // The main window while it runs; the tabs reach it through here.
+    // The main window while it runs.
     QWidget* mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
+
+    // What the windows get through their constructors.
+    qm::AddressBookContext addressBookContext() { return { m_contacts, m_groups, *this }; }
+    qm::AccountContext accountContext() { return { m_session, m_status, *this }; }
+    qm::MessagingContext messagingContext() { return { addressBookContext(), accountContext(), m_zeroBalance }; }
 
     AllContacts& contacts() { return m_contacts; }
     AllGroups& groups() { return m_groups; }
@@ -85,7 +95,6 @@ private:
     QString keptFolder(QString& kept, const QString& entry, const QString& defaultName);
 
     QString m_profileName;
-    StartupServices* m_services = nullptr;
     QWidget* m_mainWindow = nullptr;
     GatewaySession m_session;
     AllContacts m_contacts;
@@ -115,10 +124,5 @@ inline const QString kLocatorFailed = QStringLiteral(
     "Could not connect to the Quillmoor internet to determine the location of the gateway server.\r\n\r\n"
     "Please make sure you have internet connectivity, your firewall allows gateway connection or try "
     "again later.");
-inline const QString kGatewayUnreachable
-    = QStringLiteral("Could not connect to the Quillmoor gateway server.\r\n\r\nPlease make sure you have internet "
-                     "connectivity, your firewall allows gateway connection or try again later.");
 inline const QString kModuleNameFailed = QStringLiteral("GetModuleFileName failed (%1)\r\n");
-inline const QString kWrongPassword = QStringLiteral("Invalid Username or Password. Passwords are case sensitive");
-inline const QString kLoginError = QStringLiteral("An error occured while logging on. Error code: %1");
 } // namespace AppText

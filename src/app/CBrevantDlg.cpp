@@ -3,14 +3,17 @@
 #include "addressbook/CAddressBookDlg.h"
 #include "app/CAboutDlg.h"
 #include "app/CBrevantApp.h"
+#include "app/CLoginDlg.h"
 #include "app/CNewsDlg.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "base/Progress.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
+#include "import/ImportIntoGroup.h"
 #include "messaging/CBrevantFaxDlg.h"
 #include "messaging/CBrevantMMSDlg.h"
 #include "messaging/CBrevantSMSDlg.h"
@@ -34,9 +37,11 @@ constexpr int kWidth = 566;
 constexpr int kHeight = 338;
 } // namespace
 
-CBrevantDlg::CBrevantDlg(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-              | Qt::WindowCloseButtonHint)
+CBrevantDlg::CBrevantDlg(const qm::MessagingContext& context, QWidget* parent)
+    : QDialog(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("mainWindow"));
     buildControls();
@@ -45,8 +50,7 @@ CBrevantDlg::CBrevantDlg(QWidget* parent)
     addPages();
     connectControls();
 
-    if (CBrevantApp* app = theApp())
-        m_userName = app->session().userName;
+    m_userName = m_context.account.session.userName;
     m_userEdit->setText(m_userName.toUpper());
 
     if (!readBalance())
@@ -66,8 +70,8 @@ void CBrevantDlg::buildControls()
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("leftStrip"));
     strip->setGeometry(du.rect(0, 0, 12, kHeight));
-    strip->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
+    strip->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
 
     auto* userLabel = new QLabel(QStringLiteral("User Name:"), this);
     userLabel->setGeometry(du.rect(20, 9, 44, 10));
@@ -105,8 +109,8 @@ void CBrevantDlg::buildControls()
     m_bottom = new QLabel(this);
     m_bottom->setObjectName(QStringLiteral("bottomPicture"));
     m_bottom->setGeometry(du.rect(12, 318, kWidth - 80, 14));
-    m_bottom->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
+    m_bottom->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
 
     m_exitButton = new CFlatButton(QStringLiteral("&Exit"), this);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
@@ -126,21 +130,38 @@ void CBrevantDlg::connectControls()
     // Window managers here have no system menu to extend: the About item is
     // on the window's context menu and on F1.
     auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(about, &QShortcut::activated, this, &CBrevantDlg::showAbout);
+    connect(about, &QShortcut::activated, this, [this] { showAbout(this); });
+}
+
+template<typename Tab> Tab* CBrevantDlg::addAboutPage(Tab* page, const QString& caption)
+{
+    connect(page, &Tab::aboutRequested, this, [this, page] { showAbout(page); });
+    addPage(page, caption);
+    return page;
+}
+
+void CBrevantDlg::connectSendingTab(qm::SendingTab* tab)
+{
+    connect(tab, &qm::SendingTab::statusTabRequested, this, &CBrevantDlg::showStatusTab);
+    connect(tab, &qm::SendingTab::contactsTabRequested, this, &CBrevantDlg::showContactsTab);
+    connect(tab, &qm::SendingTab::loginRequested, this, &CBrevantDlg::logInAgain);
 }
 
 void CBrevantDlg::addPages()
 {
-    addPage(new CBrevantSMSDlg, QStringLiteral("SMS"));
-    addPage(new CBrevantWAPDlg, QStringLiteral("WAP"));
-    addPage(new CBrevantMMSDlg, QStringLiteral("MMS"));
-    addPage(new CBrevantFaxDlg, QStringLiteral("Fax"));
-    addPage(new CReceiveDlg, QStringLiteral("Receive Messages"));
-    addPage(new CAddressBookDlg, QStringLiteral("Contacts"));
-    addPage(new CAccountHistoryDlg, QStringLiteral("Account History"));
-    m_statusPage = new CStatusDlg;
-    addPage(m_statusPage, QStringLiteral("Status"));
-    addPage(new CSettingsDlg, QStringLiteral("Settings"));
+    const qm::AccountContext& account = m_context.account;
+    connectSendingTab(addAboutPage(new CBrevantSMSDlg(m_context), QStringLiteral("SMS")));
+    connectSendingTab(addAboutPage(new CBrevantWAPDlg(m_context), QStringLiteral("WAP")));
+    connectSendingTab(addAboutPage(new CBrevantMMSDlg(m_context), QStringLiteral("MMS")));
+    connectSendingTab(addAboutPage(new CBrevantFaxDlg(m_context), QStringLiteral("Fax")));
+    addAboutPage(new CReceiveDlg(account), QStringLiteral("Receive Messages"));
+    CAddressBookDlg* contacts = addAboutPage(new CAddressBookDlg(m_context.addressBook), QStringLiteral("Contacts"));
+    connect(contacts, &CAddressBookDlg::importRequested, this,
+        [this, contacts] { qm::importIntoGroup(*contacts, m_context.addressBook); });
+    addAboutPage(new CAccountHistoryDlg(account), QStringLiteral("Account History"));
+    m_statusPage = addAboutPage(new CStatusDlg(account), QStringLiteral("Status"));
+    connect(m_statusPage, &CStatusDlg::loginRequested, this, &CBrevantDlg::logInAgain);
+    addAboutPage(new CSettingsDlg(account), QStringLiteral("Settings"));
 }
 
 void CBrevantDlg::addPage(QWidget* page, const QString& caption)
@@ -178,7 +199,8 @@ void CBrevantDlg::showStatusTab(const QString& messageType)
 
 QString CBrevantDlg::zeroBalanceText()
 {
-    return QStringLiteral("Your account balance is zero.\r\nPlease go to ") + qm::siteUrl(QStringLiteral("http")).toString()
+    return QStringLiteral("Your account balance is zero.\r\nPlease go to ")
+        + qm::siteUrl(QStringLiteral("http")).toString()
         + QStringLiteral(", sign-in and add credit to your account.\r\n\r\nIf you wish to trial our services then this "
                          "may only be done via the website portal. In the web portal click the 'Free Trial' button. "
                          "The Quillmoor Client software requires credit to send messages.");
@@ -192,23 +214,21 @@ QString CBrevantDlg::lowBalanceText()
 
 bool CBrevantDlg::readBalance()
 {
-    CBrevantApp* app = theApp();
-    if (!app)
-        return false;
+    const GatewaySession& session = m_context.account.session;
     BalanceResponse response;
     int status = 0;
     {
-        GatewayClient client(app->session());
-        status = client.getAccountBalance(app->session().sessionId, response);
+        GatewayClient client(session);
+        status = client.getAccountBalance(session.sessionId, response);
     }
     if (status != 0) {
         qm::hideProgress();
-        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+        qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_ICONSTOP);
         return false;
     }
     if (response.dValue <= 0.0) {
         qm::hideProgress();
-        app->setZeroBalance(true);
+        m_context.zeroBalance = true;
         qm::messageBox(zeroBalanceText(), qm::MB_ICONINFORMATION);
     } else if (response.dValue < kLowBalance) {
         qm::hideProgress();
@@ -245,7 +265,7 @@ void CBrevantDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* about = menu.addAction(kAboutItem);
     about->setShortcut(QKeySequence(Qt::Key_F1));
     if (menu.exec(event->globalPos()) == about)
-        showAbout();
+        showAbout(this);
 }
 
 void CBrevantDlg::showNews()
@@ -254,7 +274,7 @@ void CBrevantDlg::showNews()
     response.nErrorCode = -1;
     int status = -1;
     {
-        GatewayClient client(theApp()->session());
+        GatewayClient client(m_context.account.session);
         status = client.getNews(response);
     }
     if (status == 0 && response.nErrorCode == 0) {
@@ -266,8 +286,14 @@ void CBrevantDlg::showNews()
     qm::hideProgress();
 }
 
-void CBrevantDlg::showAbout()
+void CBrevantDlg::showAbout(QWidget* parent)
 {
-    CAboutDlg about(this);
+    CAboutDlg about(parent);
     about.exec();
+}
+
+void CBrevantDlg::logInAgain()
+{
+    CLoginDlg login(m_context.account.session, m_context.account.settings);
+    login.exec();
 }

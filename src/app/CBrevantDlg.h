@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/AnchorLayout.h"
+#include "messaging/MessagingContext.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,9 +11,14 @@ class CStatusDlg;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+namespace qm {
+class SendingTab;
+}
 
 // The main window: user name, balance, and the nine tab pages. Start-up runs
-// it modally; closing it ends the program.
+// it modally; closing it ends the program. The pages ask for what lies
+// outside them (another tab, the login, the import, the About dialog) with
+// signals that the main window connects here.
 class CBrevantDlg : public QDialog
 {
     Q_OBJECT
@@ -23,7 +29,7 @@ public:
 
     enum Page { SmsPage, WapPage, MmsPage, FaxPage, ReceivePage, ContactsPage, HistoryPage, StatusPage, SettingsPage };
 
-    explicit CBrevantDlg(QWidget* parent = nullptr);
+    explicit CBrevantDlg(const qm::MessagingContext& context, QWidget* parent = nullptr);
 
     void showContactsTab();
     void showStatusTab(const QString& messageType);
@@ -46,13 +52,19 @@ private:
     void connectControls();
     void addPages();
     void addPage(QWidget* page, const QString& caption);
+    // Connects the requests every page can make.
+    template<typename Tab> Tab* addAboutPage(Tab* page, const QString& caption);
+    void connectSendingTab(qm::SendingTab* tab);
     // The part of opening that needs the gateway; false when the balance
     // could not be had.
     bool readBalance();
     void anchorControls();
     void showNews();
-    void showAbout();
+    void showAbout(QWidget* parent);
+    // After an expired session: the login dialog again.
+    void logInAgain();
 
+    qm::MessagingContext m_context;
     QString m_userName;
     QString m_balance;
     QList<QWidget*> m_pages;

@@ -1,13 +1,13 @@
 #include "app/CLoginDlg.h"
 
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 #include "gateway/Credentials.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/Login.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,13 +36,15 @@ QLabel* makeNote(const QString& text, QWidget* parent)
 
 } // namespace
 
-CLoginDlg::CLoginDlg(QWidget* parent)
+CLoginDlg::CLoginDlg(GatewaySession& session, qm::Settings& settings, QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
+    , m_session(session)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("loginDialog"));
-    m_userName = theApp() ? theApp()->readProfileString(QStringLiteral("Login"), QStringLiteral("User")) : QString();
+    m_userName = m_settings.loginUserName();
     buildControls();
     connectControls();
     m_userEdit->setText(m_userName);
@@ -132,38 +134,19 @@ void CLoginDlg::onLogin()
 {
     m_userName = m_userEdit->text();
     m_password = m_passwordEdit->text();
-
-    CBrevantApp* app = theApp();
-    if (!app)
-        return;
     if (const QString refusal = credentialsRefusal(m_userName, m_password, CredentialsFor::Gateway);
         !refusal.isEmpty()) {
         m_password.clear();
         qm::messageBox(refusal, qm::MB_ICONSTOP);
         return;
     }
-    SessionResponse response;
-    response.nErrorCode = 0;
-    int status = 0;
-    {
-        GatewayClient client(app->session());
-        status = client.sessionStart(m_userName, m_password, response);
-    }
+    const qm::LoginOutcome outcome = qm::logIn(m_session, m_userName, m_password);
     m_password.clear();
-    if (status != 0) {
-        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_ICONSTOP);
+    if (!outcome.accepted()) {
+        qm::messageBox(outcome.errorText(), qm::MB_ICONSTOP);
         return;
     }
-    if (response.nErrorCode != 0) {
-        qm::messageBox(
-            response.nErrorCode == 4 ? AppText::kWrongPassword : AppText::kLoginError.arg(response.nErrorCode),
-            qm::MB_ICONSTOP);
-        return;
-    }
-    if (!response.sSession.isEmpty()) {
-        app->session().sessionId = response.sSession;
-        app->session().userName = m_userName;
-        app->writeProfileString(QStringLiteral("Login"), QStringLiteral("User"), m_userName);
-    }
+    if (!outcome.sessionId.isEmpty())
+        m_settings.setLoginUserName(m_userName);
     accept();
 }

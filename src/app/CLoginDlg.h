@@ -1,19 +1,23 @@
 #pragma once
 
+#include "base/Settings.h"
+
 #include <QDialog>
 
 class CFlatButton;
+struct GatewaySession;
 class QLineEdit;
 
-// Turns a user name and password into a gateway session. The results land
-// in the application's GatewaySession; the caller reads nothing from here.
+// Turns a user name and password into a gateway session through logIn. The
+// results land in session, and the user name in the profile; the caller
+// reads nothing from here.
 class CLoginDlg : public QDialog
 {
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Login");
 
-    explicit CLoginDlg(QWidget* parent = nullptr);
+    CLoginDlg(GatewaySession& session, qm::Settings& settings, QWidget* parent = nullptr);
 
     QString userName() const { return m_userName; }
 
@@ -23,6 +27,9 @@ public slots:
 private:
     void buildControls();
     void connectControls();
+
+    GatewaySession& m_session;
+    qm::Settings& m_settings;
 
     // Fields copied from the controls before a login.
     QString m_userName;

@@ -1,10 +1,9 @@
 #include "app/CNewsDlg.h"
 
-#include "app/DialogUtil.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 
 #include <QTextEdit>
 
@@ -21,8 +20,8 @@ void CNewsDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(270, 160));
-    qm::shell::addLeftStrip(this);
-    m_animation = qm::shell::addAnimation(this, du.point(22, 7));
+    qm::addLeftStrip(this);
+    m_animation = qm::addAnimation(this, du.point(22, 7));
 
     m_newsBox = new QTextEdit(this);
     m_newsBox->setObjectName(QStringLiteral("newsText"));
@@ -49,7 +48,7 @@ void CNewsDlg::connectControls()
 void CNewsDlg::setNewsText(const QString& text)
 {
     m_newsText = text;
-    m_newsBox->setPlainText(qm::shell::plainLineBreaks(m_newsText));
+    m_newsBox->setPlainText(qm::plainLineBreaks(m_newsText));
 }
 
 void CNewsDlg::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "controls/CAnimatedPicture.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -9,13 +10,8 @@
 #include <QPointer>
 #include <QScreen>
 
-namespace {
-constexpr int kAnimationResource = 203;
-}
-
 CProgressDlg::CProgressDlg(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_message(text)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_message(text)
 {
     setObjectName(QStringLiteral("progressWindow"));
     setAccessibleName(QStringLiteral("Progress"));
@@ -46,7 +42,7 @@ CProgressDlg::CProgressDlg(const QString& text, QWidget* parent)
         const QRect work = screen->availableGeometry();
         move(work.center() - rect().center());
     }
-    m_picture->load(kAnimationResource, QStringLiteral("AVI"));
+    m_picture->load(qm::kAnimationResource, QStringLiteral("AVI"));
     m_picture->start();
 }
 
@@ -62,10 +58,7 @@ namespace {
 class DesktopProgressWindow : public ProgressWindow
 {
 public:
-    DesktopProgressWindow(const QString& text, QWidget* parent)
-        : m_dialog(new CProgressDlg(text, parent))
-    {
-    }
+    DesktopProgressWindow(const QString& text, QWidget* parent) : m_dialog(new CProgressDlg(text, parent)) { }
     // The parent may have taken the dialog with it already.
     ~DesktopProgressWindow() override { delete m_dialog.data(); }
     void setText(const QString& text) override

@@ -1,9 +1,9 @@
 #include "app/CUpgradeDlg.h"
 
-#include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 
@@ -31,8 +31,8 @@ void CUpgradeDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(250, 100));
-    qm::shell::addLeftStrip(this);
-    m_animation = qm::shell::addAnimation(this, du.point(22, 7));
+    qm::addLeftStrip(this);
+    m_animation = qm::addAnimation(this, du.point(22, 7));
 
     m_headlineLabel = new QLabel(kMandatoryHeadline, this);
     m_headlineLabel->setObjectName(QStringLiteral("headline"));
@@ -42,7 +42,7 @@ void CUpgradeDlg::createControls()
     m_headlineLabel->setWordWrap(true);
     m_headlineLabel->setGeometry(du.rect(56, 8, 186, 20));
 
-    auto* explanation = new QLabel(qm::shell::plainLineBreaks(kExplanation), this);
+    auto* explanation = new QLabel(qm::plainLineBreaks(kExplanation), this);
     explanation->setObjectName(QStringLiteral("explanation"));
     explanation->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     explanation->setWordWrap(true);

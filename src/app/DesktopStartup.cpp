@@ -5,21 +5,23 @@
 #include "app/CBrevantDlg.h"
 #include "app/CLoginDlg.h"
 #include "app/CUpgradeDlg.h"
+#include "base/Notice.h"
 #include "gateway/CProxyLoginDlg.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
 
 #include <QGuiApplication>
 
-DesktopStartup::DesktopStartup(CBrevantApp& app)
-    : m_app(app)
-{
-}
+namespace qm {
+
+DesktopStartup::DesktopStartup(CBrevantApp& app) : m_app(app) { }
 
 bool DesktopStartup::loadAddressBook()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool loaded = ::loadAddressBook(m_app.getContactsFolder(), m_app.contacts(), m_app.groups());
+    qm::Notices notices;
+    const bool loaded = ::loadAddressBook(m_app.getContactsFolder(), m_app.contacts(), m_app.groups(), notices);
+    qm::showNotices(notices);
     QGuiApplication::restoreOverrideCursor();
     return loaded;
 }
@@ -53,13 +55,13 @@ void DesktopStartup::showUpgrade(const QString& version)
 
 bool DesktopStartup::runLogin()
 {
-    CLoginDlg login;
+    CLoginDlg login(m_app.session(), m_app);
     return login.exec() == QDialog::Accepted;
 }
 
 void DesktopStartup::runMainWindow()
 {
-    CBrevantDlg mainWindow;
+    CBrevantDlg mainWindow(m_app.messagingContext());
     m_app.setMainWindow(&mainWindow);
     mainWindow.exec();
     m_app.setMainWindow(nullptr);
@@ -91,3 +93,5 @@ void DesktopStartup::dropAllItemIndexes()
 {
     RecordStore::dropAllItemIndexes();
 }
+
+} // namespace qm

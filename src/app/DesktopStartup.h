@@ -4,7 +4,11 @@
 
 class CBrevantApp;
 
-// The start-up and shutdown steps of the desktop program.
+namespace qm {
+
+// The start-up and shutdown steps of the desktop program, on the state of
+// the application object they are made for; the application object knows
+// them only as StartupServices, handed to initInstance and exitInstance.
 class DesktopStartup : public StartupServices
 {
 public:
@@ -27,3 +31,5 @@ public:
 private:
     CBrevantApp& m_app;
 };
+
+} // namespace qm

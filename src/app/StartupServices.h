@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qm {
+
 // The steps of start-up and shutdown that other subsystems carry out. The
 // application object calls them in its fixed order; the desktop program
 // supplies the real ones and tests supply recorders.
@@ -31,3 +33,5 @@ public:
     virtual void endSession(const QString& sessionId) = 0;
     virtual void dropAllItemIndexes() = 0;
 };
+
+} // namespace qm

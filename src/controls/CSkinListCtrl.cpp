@@ -31,6 +31,8 @@ QScrollBar::up-arrow, QScrollBar::down-arrow, QScrollBar::left-arrow, QScrollBar
 
 } // namespace
 
+namespace qm {
+
 CSkinScrollBar::CSkinScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     qm::initControlResources();
@@ -167,6 +169,8 @@ void CSkinHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     painter->restore();
 }
 
+} // namespace qm
+
 CSkinListCtrl::CSkinListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
     setRootIsDecorated(false);
@@ -185,31 +189,31 @@ void CSkinListCtrl::setup()
     setPalette(colours);
     setAutoFillBackground(true);
 
-    auto* header = new CSkinHeader(this);
+    auto* header = new qm::CSkinHeader(this);
     header->setObjectName(objectName() + QStringLiteral("Header"));
     header->setSectionsMovable(true);
     setHeader(header);
 
-    setVerticalScrollBar(new CSkinScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new CSkinScrollBar(Qt::Horizontal, this));
+    setVerticalScrollBar(new qm::CSkinScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new qm::CSkinScrollBar(Qt::Horizontal, this));
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
 }
 
-CSkinHeader* CSkinListCtrl::skinHeader() const
+qm::CSkinHeader* CSkinListCtrl::skinHeader() const
 {
-    return qobject_cast<CSkinHeader*>(header());
+    return qobject_cast<qm::CSkinHeader*>(header());
 }
 
-CSkinScrollBar* CSkinListCtrl::skinVerticalBar() const
+qm::CSkinScrollBar* CSkinListCtrl::skinVerticalBar() const
 {
-    return qobject_cast<CSkinScrollBar*>(verticalScrollBar());
+    return qobject_cast<qm::CSkinScrollBar*>(verticalScrollBar());
 }
 
-CSkinScrollBar* CSkinListCtrl::skinHorizontalBar() const
+qm::CSkinScrollBar* CSkinListCtrl::skinHorizontalBar() const
 {
-    return qobject_cast<CSkinScrollBar*>(horizontalScrollBar());
+    return qobject_cast<qm::CSkinScrollBar*>(horizontalScrollBar());
 }
 
 void CSkinListCtrl::sortItems(const CompareFunction& compare)

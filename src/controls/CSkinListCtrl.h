@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+namespace qm {
+
 // A scroll bar drawn from the program's bitmaps whose arrows step once at
 // once, then after kRepeatDelayMs every kRepeatIntervalMs while held.
 class CSkinScrollBar : public QScrollBar
@@ -63,6 +65,8 @@ private:
     QPixmap m_separator;
 };
 
+} // namespace qm
+
 // The program's report-view list: light background, skinned header and
 // scroll bars, and sorting through a comparison function.
 class CSkinListCtrl : public QTreeWidget
@@ -82,9 +86,9 @@ public:
     void setup();
     bool isSkinned() const { return m_skinned; }
 
-    CSkinHeader* skinHeader() const;
-    CSkinScrollBar* skinVerticalBar() const;
-    CSkinScrollBar* skinHorizontalBar() const;
+    qm::CSkinHeader* skinHeader() const;
+    qm::CSkinScrollBar* skinVerticalBar() const;
+    qm::CSkinScrollBar* skinHorizontalBar() const;
 
     // Reorders the rows by compare, keeping the order of equal rows, the
     // selection and the current row.

@@ -1,9 +1,9 @@
 #include "gateway/CProxyLoginDlg.h"
 
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
+#include "controls/DialogUtil.h"
 #include "gateway/Credentials.h"
 #include "gateway/ProxyDetector.h"
 

@@ -1,6 +1,5 @@
 #include "import/ContactUpdate.h"
 
-#include "addressbook/ContactRecord.h"
 #include "import/ImportText.h"
 
 #include <QStringList>
@@ -45,6 +44,18 @@ QString formatted(const QStringList& values)
 }
 
 } // namespace
+
+ContactRecord newContact(const ImportEntry& entry)
+{
+    ContactRecord record;
+    record.Name = entry.Name;
+    record.Phone = entry.Phone;
+    record.SMS = flagText(entry.SMS);
+    record.Media = flagText(entry.Media);
+    for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
+        record.setExtra(n, entry.Extra[std::size_t(n - 1)]);
+    return record;
+}
 
 bool sameDetails(const ContactRecord& contact, const ImportEntry& entry)
 {

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "addressbook/ContactRecord.h"
 #include "import/ImportEntry.h"
 
 #include <QString>
 #include <array>
 #include <optional>
 
-class ContactRecord;
-
 // What an import entry does to an existing contact of the same Name: the
 // report the user is asked about, and the values an overwrite writes.
 namespace qm::import {
 
 using ExtraHeadings = std::array<QString, ImportEntry::kExtraCount>;
+
+// A new contact from the entry: Name, Phone, the flags ("Y" or "N") and the
+// Extras; Fax and Email stay empty.
+ContactRecord newContact(const ImportEntry& entry);
 
 // The contact's Phone, SMS, Media and Extra 1..6 all equal the entry's.
 bool sameDetails(const ContactRecord& contact, const ImportEntry& entry);

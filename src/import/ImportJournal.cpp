@@ -289,19 +289,15 @@ void writeRows(const ImportPlan& plan, const QString& folder, AllContacts& conta
         if (result->stopped)
             break;
         if (row.action == RowAction::Add) {
-            auto* contact = new ContactRecord;
+            auto contact = std::make_unique<ContactRecord>();
             fillContact(*contact, row.entry);
-            saveContact(folder, contacts, contact, true);
-            ContactRecord* held = contacts.find(row.entry.Name);
-            // A contact of that name that came in since the plan took the fields.
-            if (held != contact)
-                delete contact;
-            if (held)
-                group.addContact(held, true, folder);
+            // A contact of that name that came in since the plan takes the fields.
+            if (ContactRecord* held = saveContact(folder, contacts, std::move(contact), result->notices))
+                group.addContact(held, folder, result->notices);
             ++result->added;
         } else if (ContactRecord* existing = contacts.find(row.entry.Name)) {
             applyUpdate(*existing, row.update);
-            saveContact(folder, contacts, existing, true);
+            writeContact(folder, *existing, result->notices);
             ++result->updated;
         }
         ++done;
@@ -499,9 +495,12 @@ bool undoLastImport(
     }
     QFile::remove(path);
 
+    // The files are as they were; memory follows them.
     for (const QString& name : std::as_const(journal.added)) {
-        if (ContactRecord* contact = contacts.find(name)) {
-            deleteContact(contactsFolder, contacts, groups, contact, false);
+        if (contacts.contains(name)) {
+            for (ContactGroup* group : groups.items())
+                group->members.remove(name);
+            contacts.take(name);
             ++result->removed;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Notice.h"
 #include "import/ImportPlan.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ struct ImportResult
     int refused = 0;
     // The progress callback asked to stop; the rows after it were not written.
     bool stopped = false;
+    // What the address book had to tell about its writes, for the window to
+    // show or the command line to print.
+    qm::Notices notices;
 };
 
 // Called after each written row with the rows done and the rows to write;
@@ -37,8 +41,8 @@ using WriteProgress = std::function<bool(int done, int total)>;
 // The write step: the journal, every row the plan writes (new contacts into
 // contacts and the plan's group, updates into their contacts), then the
 // journal's end. False with *error when nothing could be written (no such
-// group, no journal); failures to write a contact are the address book's to
-// report, as for any other change.
+// group, no journal); a failure to write one contact is a notice in *result
+// and the import goes on.
 bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllContacts& contacts, AllGroups& groups,
     ImportResult* result, QString* error, const WriteProgress& progress = {});
 

@@ -3,12 +3,12 @@
 #include "messaging/CMediaSendDlg.h"
 
 // The Fax tab: a document file, through sendFax.
-class CBrevantFaxDlg : public CMediaSendDlg
+class CBrevantFaxDlg : public qm::CMediaSendDlg
 {
     Q_OBJECT
 public:
-    explicit CBrevantFaxDlg(QWidget* parent = nullptr)
-        : CMediaSendDlg(MediaKind::Fax, QStringLiteral("CBrevantFaxDlg"), parent)
+    explicit CBrevantFaxDlg(const qm::MessagingContext& context, QWidget* parent = nullptr)
+        : qm::CMediaSendDlg(qm::MediaKind::Fax, QStringLiteral("CBrevantFaxDlg"), context, parent)
     {
     }
 };

@@ -3,12 +3,12 @@
 #include "messaging/CMediaSendDlg.h"
 
 // The MMS tab: a media file with a description, through sendMms.
-class CBrevantMMSDlg : public CMediaSendDlg
+class CBrevantMMSDlg : public qm::CMediaSendDlg
 {
     Q_OBJECT
 public:
-    explicit CBrevantMMSDlg(QWidget* parent = nullptr)
-        : CMediaSendDlg(MediaKind::Mms, QStringLiteral("CBrevantMMSDlg"), parent)
+    explicit CBrevantMMSDlg(const qm::MessagingContext& context, QWidget* parent = nullptr)
+        : qm::CMediaSendDlg(qm::MediaKind::Mms, QStringLiteral("CBrevantMMSDlg"), context, parent)
     {
     }
 };

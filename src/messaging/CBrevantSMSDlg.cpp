@@ -1,24 +1,16 @@
 #include "messaging/CBrevantSMSDlg.h"
 
-#include "addressbook/CSelectContactsDlg.h"
-#include "app/CAboutDlg.h"
-#include "app/CBrevantApp.h"
-#include "app/CBrevantDlg.h"
-#include "app/CLoginDlg.h"
 #include "base/MessageBox.h"
-#include "base/Progress.h"
-#include "app/ShellDialogParts.h"
+#include "base/Notice.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/CLoadTemplateDlg.h"
 #include "messaging/CRecipientEdit.h"
 #include "messaging/CSaveTemplateDlg.h"
-#include "messaging/CSenderIdDlg.h"
 #include "messaging/MessagingText.h"
-#include "messaging/SendSequence.h"
 #include "messaging/SendingTabParts.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +21,6 @@ namespace {
 
 using qm::tabparts::button;
 using qm::tabparts::label;
-using qm::tabparts::mainWindow;
 
 CFlatButton* option(QWidget* parent, const QString& caption, const char* name, const QString& group, const QRect& rect)
 {
@@ -46,13 +37,14 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QString& accessibl
 
 } // namespace
 
-CBrevantSMSDlg::CBrevantSMSDlg(QWidget* parent) : QWidget(parent), m_scheduleText(MessagingText::kSendMessageNow)
+CBrevantSMSDlg::CBrevantSMSDlg(const qm::MessagingContext& context, QWidget* parent)
+    : SendingTab(
+        context, RecipientList::Tab::Sms, QStringLiteral("SMS"), true, QStringLiteral("CBrevantSMSDlg"), parent)
 {
-    setObjectName(QStringLiteral("CBrevantSMSDlg"));
     createControls();
     connectControls();
     // The dialog starts in the standard set, then counts.
-    onEncodingChanged(SmsEncoding::Standard);
+    onEncodingChanged(qm::SmsEncoding::Standard);
     showFields();
     anchorControls();
 }
@@ -62,14 +54,10 @@ void CBrevantSMSDlg::createControls()
     const qm::DialogUnits du(font());
     resize(du.size(380, 262));
 
-    m_banner = label(this, QStringLiteral("SMS Messaging"), du.rect(7, 2, 366, 16));
-    m_banner->setObjectName(QStringLiteral("banner"));
-    QFont bannerFont = m_banner->font();
-    bannerFont.setBold(true);
-    m_banner->setFont(bannerFont);
+    createBanner(du, QStringLiteral("SMS Messaging"));
 
     QLabel* messageLabel = label(this, QStringLiteral("&Message:"), du.rect(7, 20, 100, 8));
-    m_messageBox = new CLimitedTextEdit(this, 760);
+    m_messageBox = new qm::CLimitedTextEdit(this, 760);
     m_messageBox->setObjectName(QStringLiteral("messageBox"));
     m_messageBox->setAccessibleName(QStringLiteral("Message"));
     m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -114,38 +102,12 @@ void CBrevantSMSDlg::createControls()
     m_standardSetButton->setChecked(true);
     m_standardTypeButton->setChecked(true);
 
-    QLabel* contactsLabel = label(this, MessagingText::kContactsLabel, du.rect(7, 165, 366, 8));
-    m_contactsBox = new CRecipientEdit(this);
-    m_contactsBox->setObjectName(QStringLiteral("contactsBox"));
-    m_contactsBox->setAccessibleName(QStringLiteral("Contacts"));
-    m_contactsBox->setGeometry(du.rect(7, 175, 366, 36));
-    contactsLabel->setBuddy(m_contactsBox);
+    createSharedControls(du, 165);
 
-    m_scheduleLabel = label(this, QStringLiteral("Schedule messages to be sent at:"), du.rect(7, 217, 110, 10));
-    m_scheduleBox
-        = numberBox(this, "scheduleBox", QStringLiteral("Schedule messages to be sent at"), du.rect(118, 215, 90, 12));
-    m_scheduleButton = button(this, QStringLiteral("Set Date/Time"), "scheduleButton", du.rect(212, 214, 60, 14));
-    m_senderIdButton = button(this, QStringLiteral("Sender ID"), "senderIdButton", du.rect(276, 214, 50, 14));
-
-    m_separator = new QFrame(this);
-    m_separator->setFrameShape(QFrame::HLine);
-    m_separator->setFrameShadow(QFrame::Sunken);
-    m_separator->setGeometry(du.rect(7, 232, 366, 2));
-
-    m_addContactsButton
-        = button(this, QStringLiteral("&Add / Import Contacts"), "addContactsButton", du.rect(7, 240, 72, 14));
-    m_selectContactsButton
-        = button(this, QStringLiteral("&Select Contacts..."), "selectContactsButton", du.rect(82, 240, 62, 14));
-    m_getStatusButton = button(this, QStringLiteral("&Get Status"), "getStatusButton", du.rect(147, 240, 46, 14));
-    m_sendButton = qm::tabparts::sendButton(this, du.rect(196, 240, 46, 14));
-    m_clearButton = button(this, QStringLiteral("Clear"), "clearButton", du.rect(245, 240, 40, 14));
-
-    m_logoButton = qm::tabparts::logoButton(this, du.rect(310, 236, 64, 22), du.size(60, 18));
-
-    QWidget* order[] = { m_messageBox, m_loadTemplateButton, m_saveTemplateButton, m_helpButton, m_standardSetButton,
-        m_unicodeButton, m_standardTypeButton, m_flashButton, m_contactsBox, m_scheduleButton, m_senderIdButton,
-        m_addContactsButton, m_selectContactsButton, m_getStatusButton, m_sendButton, m_clearButton, m_logoButton };
-    for (size_t i = 1; i < std::size(order); ++i)
+    const QList<QWidget*> order = QList<QWidget*> { m_messageBox, m_loadTemplateButton, m_saveTemplateButton,
+        m_helpButton, m_standardSetButton, m_unicodeButton, m_standardTypeButton, m_flashButton }
+        + sharedTabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -155,53 +117,26 @@ void CBrevantSMSDlg::connectControls()
     connect(m_loadTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onLoadTemplate);
     connect(m_saveTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSaveTemplate);
     connect(m_helpButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onTemplateHelp);
-    connect(m_standardSetButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(SmsEncoding::Standard); });
-    connect(m_unicodeButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(SmsEncoding::Unicode); });
-    connect(m_contactsBox, &CRecipientEdit::deletePressed, this, &CBrevantSMSDlg::onRemoveSelected);
-    connect(m_scheduleButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSetSchedule);
-    connect(m_senderIdButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSenderId);
-    connect(m_addContactsButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onAddContacts);
-    connect(m_selectContactsButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSelectContacts);
-    connect(m_getStatusButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onGetStatus);
-    connect(m_sendButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSend);
-    connect(m_clearButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onClear);
-    connect(m_logoButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::showAbout);
+    connect(
+        m_standardSetButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(qm::SmsEncoding::Standard); });
+    connect(m_unicodeButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(qm::SmsEncoding::Unicode); });
+    connectSharedControls();
 }
 
 void CBrevantSMSDlg::anchorControls()
 {
-    m_layout.attach(this);
-    for (QWidget* control :
-        std::initializer_list<QWidget*> { m_addContactsButton, m_selectContactsButton, m_getStatusButton, m_sendButton,
-            m_clearButton, m_separator, m_scheduleLabel, m_scheduleBox, m_scheduleButton, m_senderIdButton }) {
-        m_layout.addAnchor(control, AnchorLayout::kTop, AnchorLayout::kBottom);
-        m_layout.addAnchor(control, AnchorLayout::kBottom, AnchorLayout::kBottom);
-    }
-    for (QWidget* control :
-        std::initializer_list<QWidget*> { m_logoButton, m_loadTemplateButton, m_saveTemplateButton, m_helpButton }) {
+    anchorSharedControls();
+    for (QWidget* control : { m_loadTemplateButton, m_saveTemplateButton, m_helpButton }) {
         m_layout.addAnchor(control, AnchorLayout::kLeft, AnchorLayout::kRight);
         m_layout.addAnchor(control, AnchorLayout::kRight, AnchorLayout::kRight);
     }
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kTop, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_logoButton, AnchorLayout::kBottom, AnchorLayout::kBottom);
-    m_layout.addAnchor(m_banner, AnchorLayout::kRight, AnchorLayout::kRight);
     m_layout.addAnchor(m_messageBox, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_contactsBox, AnchorLayout::kRight, AnchorLayout::kRight);
-    m_layout.addAnchor(m_contactsBox, AnchorLayout::kBottom, AnchorLayout::kBottom);
-    m_layout.recordDistances(width(), height());
-    m_anchored = true;
-}
-
-void CBrevantSMSDlg::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (m_anchored)
-        m_layout.resize(width(), height());
+    recordAnchors();
 }
 
 void CBrevantSMSDlg::updateFields()
 {
-    m_encoding = m_unicodeButton->isChecked() ? SmsEncoding::Unicode : SmsEncoding::Standard;
+    m_encoding = m_unicodeButton->isChecked() ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard;
     m_flash = m_flashButton->isChecked();
 }
 
@@ -209,14 +144,13 @@ void CBrevantSMSDlg::showFields()
 {
     m_totalBox->setText(QString::number(m_totalSms));
     m_remainingBox->setText(QString::number(m_charactersRemaining));
-    m_contactsBox->setPlainText(m_recipients.text());
-    m_scheduleBox->setText(m_scheduleText);
+    showSharedFields();
 }
 
-SmsComposition CBrevantSMSDlg::compose()
+qm::SmsComposition CBrevantSMSDlg::compose()
 {
     updateFields();
-    SmsComposition composition = composeSmsText(m_messageBox->toPlainText(), m_encoding);
+    qm::SmsComposition composition = qm::composeSmsText(m_messageBox->toPlainText(), m_encoding);
     if (!composition.notice.isEmpty())
         qm::messageBox(composition.notice, qm::MB_ICONSTOP);
     if (composition.boxChanged) {
@@ -243,9 +177,9 @@ void CBrevantSMSDlg::recount()
     m_recountBusy = false;
 }
 
-void CBrevantSMSDlg::onEncodingChanged(SmsEncoding encoding)
+void CBrevantSMSDlg::onEncodingChanged(qm::SmsEncoding encoding)
 {
-    const SmsCharsetSwitch change = switchSmsCharacterSet(m_messageBox->toPlainText(), encoding);
+    const qm::SmsCharsetSwitch change = qm::switchSmsCharacterSet(m_messageBox->toPlainText(), encoding);
     m_messageBox->setInputLimit(change.inputLimit);
     if (change.clearBox) {
         if (!change.notice.isEmpty())
@@ -257,107 +191,55 @@ void CBrevantSMSDlg::onEncodingChanged(SmsEncoding encoding)
 
 void CBrevantSMSDlg::onSend()
 {
-    const SmsComposition composition = compose();
+    const qm::SmsComposition composition = compose();
     if (composition.text.isEmpty()) {
         qm::messageBox(
             composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal, qm::MB_ICONSTOP);
         return;
     }
-    if (!m_recipients.checkForSend())
+    qm::Notices refusals;
+    if (!m_recipients.checkForSend(refusals) || !qm::checkBalance(m_context.zeroBalance, refusals)) {
+        qm::showNotices(refusals);
         return;
-    CBrevantApp* app = theApp();
-    if (!app || !checkBalance(app->zeroBalance()))
-        return;
-
-    SendHooks hooks;
-    hooks.showProgress = [this] { qm::showProgress(QString(), this); };
-    hooks.hideProgress = [] { qm::hideProgress(); };
-    hooks.relogin = [] {
-        CLoginDlg login;
-        login.exec();
-    };
-    const SendResult result = sendMessage(smsRequest(composition.text, m_flash, m_recipients.numbers(), m_scheduleText,
-                                              m_scheduleGmt, app->keptSenderPhoneNumber()),
-        app->session(), app->status(), hooks);
-    if (result.outcome == SendResult::Outcome::Sent) {
-        onClear();
-        onGetStatus();
     }
+    finishSend(qm::sendMessage(qm::smsRequest(composition.text, m_flash, m_recipients.numbers(), m_scheduleText,
+                                   m_scheduleGmt, m_context.account.settings.keptSenderPhoneNumber()),
+        m_context.account.session, m_context.account.status, sendHooks()));
 }
 
 void CBrevantSMSDlg::onClear()
 {
     updateFields();
     m_messageBox->clear();
-    m_recipients.clear();
-    m_scheduleText = MessagingText::kSendMessageNow;
+    clearSharedFields();
     showFields();
     recount();
 }
 
-void CBrevantSMSDlg::onSelectContacts()
-{
-    qm::tabparts::selectRecipients(m_recipients, m_contactsBox, this);
-}
-
-void CBrevantSMSDlg::onRemoveSelected()
-{
-    updateFields();
-    qm::tabparts::removeSelectedRecipients(m_recipients, m_contactsBox);
-}
-
-void CBrevantSMSDlg::onGetStatus()
-{
-    if (CBrevantDlg* window = mainWindow())
-        window->showStatusTab(QStringLiteral("SMS"));
-}
-
-void CBrevantSMSDlg::onAddContacts()
-{
-    if (CBrevantDlg* window = mainWindow())
-        window->showContactsTab();
-}
-
-void CBrevantSMSDlg::onSetSchedule()
-{
-    qm::tabparts::chooseSchedule(this, m_scheduleText, m_scheduleGmt, m_scheduleBox);
-}
-
-void CBrevantSMSDlg::onSenderId()
-{
-    CSenderIdDlg dialog;
-    dialog.exec();
-}
-
 void CBrevantSMSDlg::onLoadTemplate()
 {
-    CLoadTemplateDlg dialog(this);
+    CLoadTemplateDlg dialog(m_context.account.settings.getTemplatesFolder(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_messageBox->setPlainText(qm::shell::plainLineBreaks(dialog.messageText()));
+    m_messageBox->setPlainText(qm::plainLineBreaks(dialog.messageText()));
     m_recipients.loadTemplate(dialog.contactsText());
     m_contactsBox->setPlainText(m_recipients.text());
 }
 
 void CBrevantSMSDlg::onSaveTemplate()
 {
-    const SmsComposition composition = compose();
+    const qm::SmsComposition composition = compose();
     if (composition.text.isEmpty()) {
         qm::messageBox(
             composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal, qm::MB_ICONSTOP);
         return;
     }
-    CSaveTemplateDlg dialog(m_recipients.text(), composition.text, this);
+    CSaveTemplateDlg dialog(
+        m_context.account.settings.getTemplatesFolder(), m_recipients.text(), composition.text, this);
     dialog.exec();
 }
 
 void CBrevantSMSDlg::onTemplateHelp()
 {
     qm::messageBox(MessagingText::kTemplateHelp, qm::MB_ICONINFORMATION);
-}
-
-void CBrevantSMSDlg::showAbout()
-{
-    CAboutDlg dialog(this);
-    dialog.exec();
 }

@@ -1,74 +1,52 @@
 #pragma once
 
-#include "controls/AnchorLayout.h"
-#include "messaging/RecipientList.h"
+#include "messaging/SendingTab.h"
 #include "messaging/SmsText.h"
 
-#include <QWidget>
-
 class CFlatButton;
-class CRecipientEdit;
+namespace qm {
 class CLimitedTextEdit;
-class QFrame;
-class QLabel;
+}
 class QLineEdit;
-class QPushButton;
+namespace qm {
 struct SmsComposition;
+}
 
 // The SMS tab: the message box with live counting in the standard or Unicode
-// character set, normal or flash type, recipients, schedule and sender ID,
-// templates, and the send through the shared send sequence.
-class CBrevantSMSDlg : public QWidget
+// character set, normal or flash type, and templates; the recipients,
+// schedule and sender ID of every sending tab; the send through the shared
+// send sequence.
+class CBrevantSMSDlg : public qm::SendingTab
 {
     Q_OBJECT
 public:
-    explicit CBrevantSMSDlg(QWidget* parent = nullptr);
-
-    const RecipientList& recipients() const { return m_recipients; }
-    QString scheduleText() const { return m_scheduleText; }
-    QString scheduleGmt() const { return m_scheduleGmt; }
+    explicit CBrevantSMSDlg(const qm::MessagingContext& context, QWidget* parent = nullptr);
 
     // The handlers, public so that the command line and tests see the same steps.
-    void onSend();
-    void onClear();
-    void onSelectContacts();
-    void onRemoveSelected();
-    void onGetStatus();
-    void onAddContacts();
-    void onSetSchedule();
-    void onSenderId();
+    void onSend() override;
+    void onClear() override;
     void onLoadTemplate();
     void onSaveTemplate();
     void onTemplateHelp();
-    void onEncodingChanged(SmsEncoding encoding);
+    void onEncodingChanged(qm::SmsEncoding encoding);
     void recount();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
     void connectControls();
     void anchorControls();
-    void updateFields();
+    void updateFields() override;
     void showFields();
     // Algorithm of composing: counts, rewrites a cut-back box, shows a notice.
-    SmsComposition compose();
-    void showAbout();
+    qm::SmsComposition compose();
 
-    RecipientList m_recipients { RecipientList::Tab::Sms };
-    SmsEncoding m_encoding = SmsEncoding::Standard;
+    qm::SmsEncoding m_encoding = qm::SmsEncoding::Standard;
     bool m_flash = false;
-    QString m_scheduleText;
-    QString m_scheduleGmt;
     int m_totalSms = 1;
     int m_charactersRemaining = 760;
     bool m_recountBusy = false;
-    AnchorLayout m_layout;
-    bool m_anchored = false;
 
-    QLabel* m_banner = nullptr;
-    CLimitedTextEdit* m_messageBox = nullptr;
+    qm::CLimitedTextEdit* m_messageBox = nullptr;
     QLineEdit* m_totalBox = nullptr;
     QLineEdit* m_remainingBox = nullptr;
     CFlatButton* m_loadTemplateButton = nullptr;
@@ -78,16 +56,4 @@ private:
     CFlatButton* m_unicodeButton = nullptr;
     CFlatButton* m_standardTypeButton = nullptr;
     CFlatButton* m_flashButton = nullptr;
-    CRecipientEdit* m_contactsBox = nullptr;
-    QLabel* m_scheduleLabel = nullptr;
-    QLineEdit* m_scheduleBox = nullptr;
-    CFlatButton* m_scheduleButton = nullptr;
-    CFlatButton* m_senderIdButton = nullptr;
-    QFrame* m_separator = nullptr;
-    CFlatButton* m_addContactsButton = nullptr;
-    CFlatButton* m_selectContactsButton = nullptr;
-    CFlatButton* m_getStatusButton = nullptr;
-    CFlatButton* m_sendButton = nullptr;
-    CFlatButton* m_clearButton = nullptr;
-    QPushButton* m_logoButton = nullptr;
 };

@@ -3,12 +3,12 @@
 #include "messaging/CMediaSendDlg.h"
 
 // The WAP tab: a media file with a short sender note, through sendWap; never a sender ID.
-class CBrevantWAPDlg : public CMediaSendDlg
+class CBrevantWAPDlg : public qm::CMediaSendDlg
 {
     Q_OBJECT
 public:
-    explicit CBrevantWAPDlg(QWidget* parent = nullptr)
-        : CMediaSendDlg(MediaKind::Wap, QStringLiteral("CBrevantWAPDlg"), parent)
+    explicit CBrevantWAPDlg(const qm::MessagingContext& context, QWidget* parent = nullptr)
+        : qm::CMediaSendDlg(qm::MediaKind::Wap, QStringLiteral("CBrevantWAPDlg"), context, parent)
     {
     }
 };

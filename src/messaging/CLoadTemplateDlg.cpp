@@ -1,26 +1,22 @@
 #include "messaging/CLoadTemplateDlg.h"
 
 #include "addressbook/FileNames.h"
-#include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/MessageTemplate.h"
 #include "messaging/MessagingText.h"
 
 #include <QLabel>
 #include <QListWidget>
 
-CLoadTemplateDlg::CLoadTemplateDlg(QWidget* parent) : QDialog(parent)
+CLoadTemplateDlg::CLoadTemplateDlg(const QString& folder, QWidget* parent) : QDialog(parent), m_folder(folder)
 {
     setObjectName(QStringLiteral("loadTemplateDialog"));
     setWindowTitle(kTitle);
-    if (CBrevantApp* app = theApp())
-        m_folder = app->getTemplatesFolder();
     createControls();
     connectControls();
     qm::setDialogIcons(this);
@@ -54,7 +50,7 @@ void CLoadTemplateDlg::createControls()
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
     m_cancelButton->setGeometry(du.rect(143, 54, 50, 14));
-    m_animation = qm::shell::addAnimation(this, du.point(160, 116));
+    m_animation = qm::addAnimation(this, du.point(160, 116));
 }
 
 void CLoadTemplateDlg::connectControls()

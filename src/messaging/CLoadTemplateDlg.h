@@ -14,7 +14,8 @@ class CLoadTemplateDlg : public QDialog
 public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Load or Delete Template");
 
-    explicit CLoadTemplateDlg(QWidget* parent = nullptr);
+    // folder: the templates folder it lists.
+    explicit CLoadTemplateDlg(const QString& folder, QWidget* parent = nullptr);
 
     QString contactsText() const { return m_contacts; }
     QString messageText() const { return m_message; }

@@ -1,20 +1,19 @@
 #include "messaging/CSaveTemplateDlg.h"
 
-#include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/MessageTemplate.h"
 #include "messaging/MessagingText.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-CSaveTemplateDlg::CSaveTemplateDlg(const QString& contacts, const QString& message, QWidget* parent)
-    : QDialog(parent), m_contacts(contacts), m_message(message)
+CSaveTemplateDlg::CSaveTemplateDlg(
+    const QString& folder, const QString& contacts, const QString& message, QWidget* parent)
+    : QDialog(parent), m_folder(folder), m_contacts(contacts), m_message(message)
 {
     setObjectName(QStringLiteral("saveTemplateDialog"));
     setWindowTitle(kTitle);
@@ -44,7 +43,7 @@ void CSaveTemplateDlg::createControls()
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
     m_cancelButton->setGeometry(du.rect(124, 32, 50, 14));
-    m_animation = qm::shell::addAnimation(this, du.point(182, 7));
+    m_animation = qm::addAnimation(this, du.point(182, 7));
     m_nameEdit->setFocus();
 }
 
@@ -61,8 +60,7 @@ void CSaveTemplateDlg::onSave()
     saved.name = m_name;
     saved.contacts = m_contacts;
     saved.message = m_message;
-    CBrevantApp* app = theApp();
-    if (!app || !saved.save(app->getTemplatesFolder())) {
+    if (!saved.save(m_folder)) {
         qm::messageBox(MessagingText::kTemplateNotSaved, qm::MB_ICONSTOP);
         return;
     }

@@ -14,7 +14,8 @@ class CSaveTemplateDlg : public QDialog
 public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Save Template");
 
-    CSaveTemplateDlg(const QString& contacts, const QString& message, QWidget* parent = nullptr);
+    // folder: the templates folder the file goes into.
+    CSaveTemplateDlg(const QString& folder, const QString& contacts, const QString& message, QWidget* parent = nullptr);
 
     void onSave();
 
@@ -22,6 +23,7 @@ private:
     void createControls();
     void connectControls();
 
+    QString m_folder;
     QString m_contacts;
     QString m_message;
     QString m_name;

@@ -1,9 +1,8 @@
 #include "messaging/CScheduleDlg.h"
 
-#include "app/DialogUtil.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "messaging/Schedule.h"
 
 #include <QCalendarWidget>
@@ -26,7 +25,7 @@ void CScheduleDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(250, 250));
-    qm::shell::addLeftStrip(this);
+    qm::addLeftStrip(this);
 
     auto* note
         = new QLabel(QStringLiteral("You can schedule your messages to be sent at the given date and time:"), this);
@@ -95,7 +94,7 @@ void CScheduleDlg::onToday()
     const QDateTime now = QDateTime::currentDateTime();
     m_date = now.date();
     m_time = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    const ScheduleTexts texts = Schedule::textsFor(now);
+    const qm::ScheduleTexts texts = qm::Schedule::textsFor(now);
     m_localText = texts.local;
     m_gmtText = texts.gmt;
     {
@@ -111,7 +110,7 @@ void CScheduleDlg::onDateTimeChanged()
 {
     m_date = m_calendar->selectedDate();
     m_time = m_timeEdit->time();
-    const ScheduleTexts texts = Schedule::textsFor(m_date, m_time);
+    const qm::ScheduleTexts texts = qm::Schedule::textsFor(m_date, m_time);
     m_localText = texts.local;
     m_gmtText = texts.gmt;
     showTexts();

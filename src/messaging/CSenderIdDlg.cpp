@@ -1,11 +1,9 @@
 #include "messaging/CSenderIdDlg.h"
 
-#include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
-#include "app/ShellDialogParts.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/Site.h"
 #include "messaging/MessagingText.h"
 #include "messaging/SenderId.h"
@@ -23,12 +21,11 @@ const QString kAnyNote = QStringLiteral(
     "If your account has been enabled to set any Sender Id then simply just set your mobile Sender Id below. ");
 } // namespace
 
-CSenderIdDlg::CSenderIdDlg(QWidget* parent) : QDialog(parent)
+CSenderIdDlg::CSenderIdDlg(qm::Settings& settings, QWidget* parent) : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("senderIdDialog"));
     setWindowTitle(kTitle);
-    if (CBrevantApp* app = theApp())
-        m_senderId = app->getSenderPhoneNumber();
+    m_senderId = m_settings.getSenderPhoneNumber();
     createControls();
     connectControls();
     qm::setDialogIcons(this);
@@ -38,9 +35,9 @@ void CSenderIdDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(250, 180));
-    qm::shell::addLeftStrip(this);
+    qm::addLeftStrip(this);
 
-    auto* note = new QLabel(qm::shell::plainLineBreaks(kNote), this);
+    auto* note = new QLabel(qm::plainLineBreaks(kNote), this);
     note->setGeometry(du.rect(22, 6, 220, 64));
     m_loginLink
         = new CFlatButton(qm::linkCaption(qm::siteUrl(QStringLiteral("https"), QStringLiteral("/login.php"))), this);
@@ -86,7 +83,6 @@ void CSenderIdDlg::onSave()
         return;
     }
     m_senderId = text;
-    if (CBrevantApp* app = theApp())
-        app->setSenderPhoneNumber(m_senderId);
+    m_settings.setSenderPhoneNumber(m_senderId);
     accept();
 }

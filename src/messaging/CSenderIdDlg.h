@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Settings.h"
+
 #include <QDialog>
 
 class CFlatButton;
@@ -13,7 +15,7 @@ class CSenderIdDlg : public QDialog
 public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Sender Id");
 
-    explicit CSenderIdDlg(QWidget* parent = nullptr);
+    explicit CSenderIdDlg(qm::Settings& settings, QWidget* parent = nullptr);
 
     void onSave();
 
@@ -21,6 +23,7 @@ private:
     void createControls();
     void connectControls();
 
+    qm::Settings& m_settings;
     QString m_senderId;
 
     CFlatButton* m_loginLink = nullptr;

@@ -1,34 +1,31 @@
 #include "messaging/MediaSend.h"
 
-#include "app/CBrevantApp.h"
 #include "base/CodePage.h"
-#include "base/MessageBox.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewaySession.h"
+#include "gateway/GatewayText.h"
 #include "messaging/MessagingText.h"
 
 #include <QFile>
 #include <new>
+
+namespace qm {
 
 namespace {
 
 // The system's error text goes into the message at most this long.
 constexpr int kMaxErrorText = 1024;
 
-void stop(const QString& text)
-{
-    qm::messageBox(text, qm::MB_ICONSTOP);
-}
-
 const MediaTab kMms { MediaKind::Mms, QStringLiteral("MMS"), RecipientList::Tab::Mms, true, true, true, 10240, 10240,
     QStringLiteral("description"), MessagingText::kNoMmsFile, MessagingText::kMmsTooLarge, MessagingText::kMmsNoMemory,
     MessagingText::kMmsOpenError,
-    { AppText::kGatewayUnreachable, MessagingText::kMmsSendError, MessagingText::kMmsSomeRefused,
+    { GatewayText::kGatewayUnreachable, MessagingText::kMmsSendError, MessagingText::kMmsSomeRefused,
         MessagingText::kMmsDelivered } };
 
 const MediaTab kWap { MediaKind::Wap, QStringLiteral("WAP"), RecipientList::Tab::Wap, true, false, true, 40, 0,
     QStringLiteral("sender note"), MessagingText::kNoWapFile, MessagingText::kWapTooLarge, MessagingText::kWapNoMemory,
     MessagingText::kWapOpenError,
-    { AppText::kGatewayUnreachable, MessagingText::kWapSendError, MessagingText::kWapSomeRefused,
+    { GatewayText::kGatewayUnreachable, MessagingText::kWapSendError, MessagingText::kWapSomeRefused,
         MessagingText::kWapDelivered } };
 
 const MediaTab kFax { MediaKind::Fax, QStringLiteral("Fax"), RecipientList::Tab::Fax, false, true, false, 0, 0,
@@ -37,39 +34,36 @@ const MediaTab kFax { MediaKind::Fax, QStringLiteral("Fax"), RecipientList::Tab:
     { MessagingText::kFaxUnreachable, MessagingText::kFaxSendError, MessagingText::kFaxSomeRefused,
         MessagingText::kFaxDelivered } };
 
-bool openError(const MediaTab& tab, const QFile& file)
+void openError(const MediaTab& tab, const QFile& file, qm::Notices& notices)
 {
-    stop(tab.openError.arg(file.errorString().left(kMaxErrorText)));
+    notices.append(qm::errorNotice(tab.openError.arg(file.errorString().left(kMaxErrorText))));
+}
+
+bool refuse(const QString& text, qm::Notices& notices)
+{
+    notices.append(qm::errorNotice(text));
     return false;
 }
 
 // Steps 2 to 5: what the tab checks before it touches the file or the gateway.
-bool checkBeforeSend(
-    const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients, bool zeroBalance)
+bool checkBeforeSend(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
+    bool zeroBalance, qm::Notices& notices)
 {
-    if (message.filePath.isEmpty()) {
-        stop(tab.noFile);
-        return false;
-    }
-    if (!recipients.checkForSend())
+    if (message.filePath.isEmpty())
+        return refuse(tab.noFile, notices);
+    if (!recipients.checkForSend(notices))
         return false;
     if (tab.hasText) {
         const QString text = mediaWireText(message.text);
-        if (tab.maxTextBytes > 0 && qm::codepage::encode(text).size() > tab.maxTextBytes) {
-            stop(MessagingText::kDescriptionTooLong);
-            return false;
-        }
+        if (tab.maxTextBytes > 0 && qm::codepage::encode(text).size() > tab.maxTextBytes)
+            return refuse(MessagingText::kDescriptionTooLong, notices);
         const QChar bad = qm::codepage::firstUnencodable(text);
-        if (!bad.isNull()) {
-            stop(MessagingText::kTextNotInCodePage.arg(bad).arg(tab.textName));
-            return false;
-        }
+        if (!bad.isNull())
+            return refuse(MessagingText::kTextNotInCodePage.arg(bad).arg(tab.textName), notices);
     }
-    if (!qm::codepage::canEncode(message.filePath)) {
-        stop(MessagingText::kFileNameNotInCodePage.arg(message.filePath));
-        return false;
-    }
-    return checkBalance(zeroBalance);
+    if (!qm::codepage::canEncode(message.filePath))
+        return refuse(MessagingText::kFileNameNotInCodePage.arg(message.filePath), notices);
+    return checkBalance(zeroBalance, notices);
 }
 
 } // namespace
@@ -87,9 +81,9 @@ const MediaTab& mediaTab(MediaKind kind)
     return kFax;
 }
 
-qint64 mediaLimit(const MediaTab& tab)
+qint64 mediaLimit(const MediaTab& tab, const GatewaySession& session)
 {
-    return tab.mobileLimit ? getMaxFileSizeMobile() : getMaxFileSize();
+    return tab.mobileLimit ? session.maxFileSizeMobile : session.maxFileSize;
 }
 
 QString mediaWireText(const QString& text)
@@ -100,23 +94,23 @@ QString mediaWireText(const QString& text)
     return wire;
 }
 
-std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path, qint64 limit)
+std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path, qint64 limit, qm::Notices& notices)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        openError(tab, file);
+        openError(tab, file, notices);
         return std::nullopt;
     }
     const qint64 length = file.size();
     if (length > limit) {
-        stop(tab.tooLarge);
+        refuse(tab.tooLarge, notices);
         return std::nullopt;
     }
     QByteArray data;
     try {
         data.resize(length);
     } catch (const std::bad_alloc&) {
-        stop(tab.noMemory);
+        refuse(tab.noMemory, notices);
         return std::nullopt;
     }
     qint64 done = 0;
@@ -124,7 +118,7 @@ std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path
         const qint64 got = file.read(data.data() + done, length - done);
         if (got <= 0) {
             // A file that shrank since its length was taken reads short.
-            openError(tab, file);
+            openError(tab, file, notices);
             return std::nullopt;
         }
         done += got;
@@ -165,13 +159,20 @@ SendRequest mediaRequest(
     return request;
 }
 
-std::optional<SendResult> sendMedia(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
+SendResult sendMedia(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
     bool zeroBalance, const GatewaySession& session, StatusStore& status, const SendHooks& hooks)
 {
-    if (!checkBeforeSend(tab, message, recipients, zeroBalance))
-        return std::nullopt;
-    const std::optional<QByteArray> data = readMediaFile(tab, message.filePath, mediaLimit(tab));
-    if (!data)
-        return std::nullopt;
+    SendResult refused;
+    refused.outcome = SendResult::Outcome::NotSent;
+    qm::Notices notices;
+    std::optional<QByteArray> data;
+    if (checkBeforeSend(tab, message, recipients, zeroBalance, notices))
+        data = readMediaFile(tab, message.filePath, mediaLimit(tab, session), notices);
+    if (!data) {
+        refused.notice = notices.value(0);
+        return refused;
+    }
     return sendMessage(mediaRequest(tab, message, *data, recipients.numbers()), session, status, hooks);
 }
+
+} // namespace qm

@@ -7,6 +7,10 @@
 #include <QString>
 #include <optional>
 
+struct GatewaySession;
+
+namespace qm {
+
 // The send of the MMS, WAP and fax tabs: their own first checks, the file
 // read whole, then the shared sendMessage. What differs between the three is
 // the MediaTab table, so every step below reads the same for each.
@@ -33,8 +37,9 @@ struct MediaTab
 
 const MediaTab& mediaTab(MediaKind kind);
 
-// The tab's file size limit in bytes from the locator; -1 before one was read.
-qint64 mediaLimit(const MediaTab& tab);
+// The tab's file size limit in bytes from the session's locator values; -1
+// before a locator was read.
+qint64 mediaLimit(const MediaTab& tab, const GatewaySession& session);
 
 // What one send takes from the tab.
 struct MediaMessage
@@ -46,9 +51,10 @@ struct MediaMessage
     QString senderId; // the kept sender ID; the WAP tab drops it
 };
 
-// The file read whole and closed, or nullopt after the tab's size, memory or
-// open-error message. A file larger than limit is refused; limit -1 refuses all.
-std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path, qint64 limit);
+// The file read whole and closed, or nullopt with the tab's size, memory or
+// open-error message in notices. A file larger than limit is refused; limit
+// -1 refuses all.
+std::optional<QByteArray> readMediaFile(const MediaTab& tab, const QString& path, qint64 limit, qm::Notices& notices);
 
 // The request for sendMessage with the tab's operation and argument order.
 SendRequest mediaRequest(
@@ -56,9 +62,12 @@ SendRequest mediaRequest(
 
 // The whole send: the checks (file chosen, recipients, description length,
 // text and file name in the code page, balance), the file, then
-// sendMessage. nullopt when it stopped before any gateway call.
-std::optional<SendResult> sendMedia(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
+// sendMessage. Outcome::NotSent with the refusal when it stopped before any
+// gateway call.
+SendResult sendMedia(const MediaTab& tab, const MediaMessage& message, const RecipientList& recipients,
     bool zeroBalance, const GatewaySession& session, StatusStore& status, const SendHooks& hooks = {});
 
 // The text as the gateway receives it: each line break "\r\n".
 QString mediaWireText(const QString& text);
+
+} // namespace qm

@@ -1,7 +1,6 @@
 #include "messaging/RecipientList.h"
 
 #include "addressbook/AddressBook.h"
-#include "base/MessageBox.h"
 #include "messaging/MessagingText.h"
 #include "messaging/TextSplit.h"
 
@@ -54,7 +53,7 @@ QString RecipientList::rebuild(const AllContacts& contacts)
     QStringList numbers;
     QString bad;
     bool anyBad = false;
-    for (const ContactSelection::Entry& picked : m_selection.resolve(contacts)) {
+    for (const qm::ContactSelection::Entry& picked : m_selection.resolve(contacts)) {
         const QString number = m_tab == Tab::Fax ? picked.contact->Fax : picked.contact->Phone;
         if (number.startsWith(QLatin1Char('+'))) {
             entries << entry(picked.name, number);
@@ -71,7 +70,8 @@ QString RecipientList::rebuild(const AllContacts& contacts)
     return anyBad ? MessagingText::kBadNumbers + bad : QString();
 }
 
-RecipientList::RemoveResult RecipientList::removeSelected(int start, int end, const AllContacts& contacts)
+RecipientList::RemoveResult RecipientList::removeSelected(
+    int start, int end, const AllContacts& contacts, const qm::Confirm& confirm, qm::Notices& notices)
 {
     if (start < 0 || end <= start)
         return RemoveResult::NothingSelected;
@@ -88,7 +88,7 @@ RecipientList::RemoveResult RecipientList::removeSelected(int start, int end, co
         if (!contacts.contains(name) || number.isEmpty() || !wholeEntries.contains(piece))
             continue;
         if (!confirmed) {
-            if (qm::messageBox(MessagingText::kConfirmDelete, qm::MB_YESNO | qm::MB_ICONQUESTION) != qm::IDYES)
+            if (!confirm || !confirm(MessagingText::kConfirmDelete))
                 return RemoveResult::Declined;
             confirmed = true;
         }
@@ -98,7 +98,7 @@ RecipientList::RemoveResult RecipientList::removeSelected(int start, int end, co
     }
     if (confirmed)
         return RemoveResult::Removed;
-    qm::messageBox(MessagingText::kCannotDelete, qm::MB_ICONSTOP);
+    notices.append(qm::errorNotice(MessagingText::kCannotDelete));
     return RemoveResult::NoneRemovable;
 }
 
@@ -122,11 +122,11 @@ void RecipientList::clear()
     m_numbers.clear();
 }
 
-bool RecipientList::checkForSend() const
+bool RecipientList::checkForSend(qm::Notices& notices) const
 {
     if (!isEmpty())
         return true;
-    qm::messageBox(MessagingText::kContactsBlank, qm::MB_ICONSTOP);
+    notices.append(qm::errorNotice(MessagingText::kContactsBlank));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressbook/ContactSelection.h"
+#include "base/Notice.h"
 
 #include <QString>
 #include <functional>
@@ -10,8 +11,9 @@ class AllContacts;
 // The recipients of one sending tab: the selection set, the text shown in the
 // Contacts box (entries "name [number]" joined by ",") and the number list
 // sent to the gateway (the numbers alone, in the same order). The three move
-// together only through the operations below. Messages are shown through
-// qm::messageBox, so the tabs and the command line behave alike.
+// together only through the operations below. What the user is to see comes
+// back as notices, and a question goes to the caller's confirm, so the tabs
+// and the command line behave alike.
 class RecipientList
 {
 public:
@@ -30,8 +32,8 @@ public:
     const QString& numbers() const { return m_numbers; }
     bool isEmpty() const { return m_text.isEmpty(); }
 
-    ContactSelection& selection() { return m_selection; }
-    const ContactSelection& selection() const { return m_selection; }
+    qm::ContactSelection& selection() { return m_selection; }
+    const qm::ContactSelection& selection() const { return m_selection; }
 
     // One entry of this tab's format.
     QString entry(const QString& name, const QString& number) const;
@@ -45,15 +47,16 @@ public:
     QString rebuild(const AllContacts& contacts);
 
     enum class RemoveResult {
-        NothingSelected, // no selection: nothing shown
+        NothingSelected, // no selection: nothing to tell
         Declined, // the user answered No: nothing changed
-        NoneRemovable, // "Can't delete..." was shown
+        NoneRemovable, // "Can't delete..." is in the notices
         Removed,
     };
     // The Delete key over the box's selection [start, end) of text():
     // removes every selected whole entry whose name is in contacts, after one
-    // Yes/No question.
-    RemoveResult removeSelected(int start, int end, const AllContacts& contacts);
+    // Yes/No question put to confirm.
+    RemoveResult removeSelected(
+        int start, int end, const AllContacts& contacts, const qm::Confirm& confirm, qm::Notices& notices);
 
     // A template's contacts text becomes the list as it stands; the numbers
     // are those in its brackets. The selection set is not touched.
@@ -62,9 +65,9 @@ public:
     // Empties both texts; the selection set keeps its names.
     void clear();
 
-    // The check before a send: false, after the "contacts list is blank"
-    // stop message, when there are no recipients.
-    bool checkForSend() const;
+    // The check before a send: false, with the "contacts list is blank"
+    // refusal in notices, when there are no recipients.
+    bool checkForSend(qm::Notices& notices) const;
 
     // Name and number of one piece: the text before the last "[" and the text
     // between it and the last "]", both trimmed; both empty when the
@@ -73,7 +76,7 @@ public:
 
 private:
     Tab m_tab;
-    ContactSelection m_selection;
+    qm::ContactSelection m_selection;
     QString m_text;
     QString m_numbers;
 };

@@ -1,5 +1,7 @@
 #include "messaging/Schedule.h"
 
+namespace qm {
+
 namespace {
 const QString kScheduleFormat = QStringLiteral("yyyy/MM/dd HH:mm:ss");
 }
@@ -32,3 +34,5 @@ ScheduleTexts textsFor(QDate date, QTime time)
 }
 
 } // namespace Schedule
+
+} // namespace qm

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+namespace qm {
+
 // The Schedule dialog's two texts for one moment: local time for the tab to
 // show, GMT for the gateway, both "%Y/%m/%d %H:%M:%S".
 struct ScheduleTexts
@@ -30,3 +32,5 @@ ScheduleTexts textsFor(QDate date, QTime time);
 QString format(const QDateTime& moment);
 
 } // namespace Schedule
+
+} // namespace qm

@@ -1,26 +1,22 @@
 #include "messaging/SendSequence.h"
 
-#include "app/CBrevantApp.h"
-#include "base/MessageBox.h"
 #include "controls/Site.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewaySession.h"
+#include "gateway/GatewayText.h"
+#include "gateway/Login.h"
 #include "messaging/MessagingText.h"
 #include "messaging/TextSplit.h"
 #include "status/StatusStore.h"
 #include "status/StatusText.h"
 
+namespace qm {
+
 namespace {
 
-constexpr int kSessionExpiredCode = 7;
 const QString kComma = QStringLiteral(",");
 const QString kColon = QStringLiteral(":");
 const QString kFail = QStringLiteral("FAIL");
-
-void stop(const QString& text)
-{
-    qm::messageBox(text, qm::MB_ICONSTOP);
-}
 
 // Steps 1 to 3: the session's schedule and sender ID at the gateway.
 bool applySettings(GatewayClient& client, const SendRequest& request, const QString& sessionId, SendResult& result)
@@ -34,7 +30,7 @@ bool applySettings(GatewayClient& client, const SendRequest& request, const QStr
         if (status != 0 || enable.nErrorCode != 0) {
             result.outcome = SendResult::Outcome::ScheduleRefused;
             result.errorCode = status != 0 ? 0 : enable.nErrorCode;
-            stop(MessagingText::kScheduleRefused.arg(result.errorCode));
+            result.notice = qm::errorNotice(MessagingText::kScheduleRefused.arg(result.errorCode));
             return false;
         }
     }
@@ -43,13 +39,13 @@ bool applySettings(GatewayClient& client, const SendRequest& request, const QStr
         ErrorCodeResponse sender;
         if (client.setSmsSenderId(sessionId, request.senderId, sender) != 0) {
             result.outcome = SendResult::Outcome::SenderIdUnreachable;
-            stop(AppText::kGatewayUnreachable);
+            result.notice = qm::errorNotice(GatewayText::kGatewayUnreachable);
             return false;
         }
         if (sender.nErrorCode != 0) {
             result.outcome = SendResult::Outcome::SenderIdRefused;
             result.errorCode = sender.nErrorCode;
-            stop(MessagingText::kSenderIdRefused.arg(sender.nErrorCode));
+            result.notice = qm::errorNotice(MessagingText::kSenderIdRefused.arg(sender.nErrorCode));
             return false;
         }
     }
@@ -60,7 +56,7 @@ bool applySettings(GatewayClient& client, const SendRequest& request, const QStr
 
 SendTexts SendTexts::sms()
 {
-    return { AppText::kGatewayUnreachable, MessagingText::kSendError, MessagingText::kSomeRefused,
+    return { GatewayText::kGatewayUnreachable, MessagingText::kSendError, MessagingText::kSomeRefused,
         MessagingText::kSmsDelivered };
 }
 
@@ -99,20 +95,18 @@ SendResult sendMessage(
 
     if (callStatus != 0) {
         result.outcome = SendResult::Outcome::Unreachable;
-        stop(request.texts.unreachable);
+        result.notice = qm::errorNotice(request.texts.unreachable);
         return result;
     }
     result.errorCode = response.nErrorCode;
-    if (response.nErrorCode == kSessionExpiredCode) {
+    if (response.nErrorCode == qm::kSessionExpiredCode) {
         result.outcome = SendResult::Outcome::SessionExpired;
-        stop(MessagingText::kSessionExpired);
-        if (hooks.relogin)
-            hooks.relogin();
+        result.notice = qm::errorNotice(MessagingText::kSessionExpired);
         return result;
     }
     if (response.nErrorCode != 0) {
         result.outcome = SendResult::Outcome::GatewayError;
-        stop(request.texts.sendError.arg(response.nErrorCode));
+        result.notice = qm::errorNotice(request.texts.sendError.arg(response.nErrorCode));
         return result;
     }
 
@@ -122,11 +116,11 @@ SendResult sendMessage(
     if (result.receipts.contains(kFail)) {
         result.outcome = SendResult::Outcome::SomeRefused;
         result.refusedNumbers = refusedNumbers(result.receipts);
-        qm::messageBox(refusedNumbersText(request.texts.someRefused, result.receipts), qm::MB_ICONINFORMATION);
+        result.notice = qm::informationNotice(refusedNumbersText(request.texts.someRefused, result.receipts));
         return result;
     }
     result.outcome = SendResult::Outcome::Sent;
-    qm::messageBox(request.texts.delivered, qm::MB_ICONINFORMATION);
+    result.notice = qm::informationNotice(request.texts.delivered);
     return result;
 }
 
@@ -136,11 +130,11 @@ QString zeroBalanceText()
         + MessagingText::kZeroBalanceEnd;
 }
 
-bool checkBalance(bool zeroBalance)
+bool checkBalance(bool zeroBalance, qm::Notices& notices)
 {
     if (!zeroBalance)
         return true;
-    qm::messageBox(zeroBalanceText(), qm::MB_ICONINFORMATION);
+    notices.append(qm::informationNotice(zeroBalanceText()));
     return false;
 }
 
@@ -190,3 +184,5 @@ QString refusedNumbersText(const QString& heading, const QString& receipts)
         text += number + QLatin1Char('\n');
     return text;
 }
+
+} // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Notice.h"
 #include "gateway/GatewayTypes.h"
 
 #include <QDateTime>
@@ -10,6 +11,8 @@
 class GatewayClient;
 struct GatewaySession;
 class StatusStore;
+
+namespace qm {
 
 // The send sequence that every sending tab (SMS, MMS, WAP, Fax) and the
 // command line share. The caller makes its own first checks (its text or
@@ -22,16 +25,19 @@ class StatusStore;
 //   3. setSmsSenderId when senderId is not empty (failure: 104, non-zero
 //      code: kSenderIdRefused); the WAP tab passes an empty senderId;
 //   4. hooks.showProgress, the tab's operation, hooks.hideProgress;
-//   5. failure: texts.unreachable; code 7: kSessionExpired, then
-//      hooks.relogin; other code: texts.sendError with the code;
+//   5. failure: texts.unreachable; code 7: kSessionExpired; other code:
+//      texts.sendError with the code;
 //   6. one StatusRecord per receipt entry (when the counts match the number
 //      list), then the refused-numbers warning when an entry holds "FAIL",
 //      otherwise texts.delivered.
 //
-// Every message goes through qm::messageBox. One GatewayClient serves the
-// whole sequence and is gone when sendMessage returns. On Outcome::Sent the
-// caller clears itself and shows the Status tab of its type; every other
-// outcome leaves the caller's fields as they were.
+// Every outcome comes with the one notice the user is to see; the caller
+// shows it (and after SessionExpired lets the user log in again: the
+// message is not sent again, the user sends once more after logging in).
+// One GatewayClient serves the whole sequence and is gone when sendMessage
+// returns. On Outcome::Sent the caller clears itself and shows the Status
+// tab of its type; every other outcome leaves the caller's fields as they
+// were.
 
 // The texts that differ between the tabs.
 struct SendTexts
@@ -67,9 +73,6 @@ struct SendHooks
 {
     std::function<void()> showProgress; // around the operation; may be empty
     std::function<void()> hideProgress;
-    // After "Your Session has expired": the login dialog. The message is not
-    // sent again; the user sends once more after logging in.
-    std::function<void()> relogin;
     // The Date of the status records; empty means the current local time.
     std::function<QDateTime()> now;
 };
@@ -77,6 +80,7 @@ struct SendHooks
 struct SendResult
 {
     enum class Outcome {
+        NotSent, // a check refused before any gateway call
         ScheduleRefused,
         SenderIdUnreachable,
         SenderIdRefused,
@@ -91,6 +95,8 @@ struct SendResult
     QString receipts; // sListReciepts as answered
     int recordsAdded = 0;
     QStringList refusedNumbers;
+    // What the user is told: the error, the warning or the success.
+    qm::Notice notice;
 
     bool answered() const { return outcome == Outcome::SomeRefused || outcome == Outcome::Sent; }
 };
@@ -98,9 +104,9 @@ struct SendResult
 SendResult sendMessage(
     const SendRequest& request, const GatewaySession& session, StatusStore& status, const SendHooks& hooks = {});
 
-// The account-balance check before a send: false, after the zero-balance
-// message (information icon), when the balance is zero.
-bool checkBalance(bool zeroBalance);
+// The account-balance check before a send: false when the balance is zero,
+// with the zero-balance note in notices.
+bool checkBalance(bool zeroBalance, qm::Notices& notices);
 QString zeroBalanceText();
 
 // One StatusRecord per receipt entry, Phone before the first ":" and Receipt
@@ -114,3 +120,5 @@ int addStatusRecords(
 QStringList refusedNumbers(const QString& receipts);
 // The warning: heading, a line feed, and each refused number with a line feed.
 QString refusedNumbersText(const QString& heading, const QString& receipts);
+
+} // namespace qm

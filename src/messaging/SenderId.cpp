@@ -1,6 +1,5 @@
 #include "messaging/SenderId.h"
 
-#include "base/MessageBox.h"
 #include "messaging/MessagingText.h"
 
 #include <QRegularExpression>
@@ -22,10 +21,10 @@ void SenderId::set(const QString& text)
         m_write(text);
 }
 
-bool SenderId::save(const QString& text)
+bool SenderId::save(const QString& text, qm::Notices& notices)
 {
     if (!isValid(text)) {
-        qm::messageBox(MessagingText::kInvalidSenderId, qm::MB_OK | qm::MB_ICONSTOP);
+        notices.append(qm::errorNotice(MessagingText::kInvalidSenderId));
         return false;
     }
     set(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Notice.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,10 +24,10 @@ public:
     // Stores text in the profile and the kept copy without any check.
     void set(const QString& text);
 
-    // The dialog's "&Save": an invalid text shows the invalid-number message
-    // (stop icon), stores nothing and gives false; a valid or empty one is
+    // The dialog's "&Save": an invalid text stores nothing and gives false
+    // with the invalid-number refusal in notices; a valid or empty one is
     // stored and gives true.
-    bool save(const QString& text);
+    bool save(const QString& text, qm::Notices& notices);
 
     // Empty, or as a whole "+" and 1 to 30 decimal digits.
     static bool isValid(const QString& text);

@@ -1,21 +1,15 @@
 #include "messaging/SendingTabParts.h"
 
-#include "addressbook/CSelectContactsDlg.h"
-#include "app/CBrevantApp.h"
-#include "app/CBrevantDlg.h"
-#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
-#include "messaging/CRecipientEdit.h"
-#include "messaging/CScheduleDlg.h"
-#include "messaging/RecipientList.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
+
+namespace qm {
 
 int CLimitedTextEdit::room() const
 {
@@ -40,7 +34,7 @@ void CLimitedTextEdit::insertFromMimeData(const QMimeData* source)
     insertPlainText(source->text().left(qMax(0, room())));
 }
 
-namespace qm::tabparts {
+namespace tabparts {
 
 CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect)
 {
@@ -80,59 +74,6 @@ CFlatButton* sendButton(QWidget* tab, const QRect& rect)
     return send;
 }
 
-QPushButton* logoButton(QWidget* parent, const QRect& rect, const QSize& iconSize)
-{
-    auto* logo = new QPushButton(parent);
-    logo->setObjectName(QStringLiteral("logoButton"));
-    logo->setAccessibleName(QStringLiteral("About Quillmoor Client"));
-    logo->setIcon(QIcon(QStringLiteral(":/controls/logo.png")));
-    logo->setIconSize(iconSize);
-    logo->setFlat(true);
-    logo->setAutoDefault(false);
-    logo->setGeometry(rect);
-    return logo;
-}
+} // namespace tabparts
 
-CBrevantDlg* mainWindow()
-{
-    return theApp() ? qobject_cast<CBrevantDlg*>(theApp()->mainWindow()) : nullptr;
-}
-
-void selectRecipients(RecipientList& recipients, CRecipientEdit* box, QWidget* tab)
-{
-    CBrevantApp* app = theApp();
-    if (!app)
-        return;
-    recipients.clear();
-    CSelectContactsDlg dialog(recipients.selection(), recipients.contactKind(), tab);
-    dialog.exec();
-    const QString badNumbers = recipients.rebuild(app->contacts());
-    box->setPlainText(recipients.text());
-    if (!badNumbers.isEmpty())
-        qm::messageBox(badNumbers, qm::MB_ICONSTOP);
-}
-
-void chooseSchedule(QWidget* tab, QString& text, QString& gmt, QLineEdit* box)
-{
-    CScheduleDlg dialog(tab);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    text = dialog.localText();
-    gmt = dialog.gmtText();
-    box->setText(text);
-}
-
-void removeSelectedRecipients(RecipientList& recipients, CRecipientEdit* box)
-{
-    CBrevantApp* app = theApp();
-    if (!app)
-        return;
-    const QTextCursor cursor = box->textCursor();
-    if (!cursor.hasSelection())
-        return;
-    if (recipients.removeSelected(cursor.selectionStart(), cursor.selectionEnd(), app->contacts())
-        == RecipientList::RemoveResult::Removed)
-        box->setPlainText(recipients.text());
-}
-
-} // namespace qm::tabparts
+} // namespace qm

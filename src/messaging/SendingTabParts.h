@@ -4,13 +4,11 @@
 #include <QRect>
 #include <QString>
 
-class CBrevantDlg;
-class CRecipientEdit;
-class RecipientList;
 class CFlatButton;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+
+namespace qm {
 
 // A multi-line box with an input limit that typing and pasting cannot pass;
 // text set by the program may, so that the counting sees it.
@@ -31,7 +29,7 @@ private:
 };
 
 // The pieces the sending tabs build alike.
-namespace qm::tabparts {
+namespace tabparts {
 
 // A flat button with its caption (without "&") as accessible name.
 CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect);
@@ -40,16 +38,7 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessi
 // "S&end >": Alt+E is also the main window's "&Exit", so Send takes it only
 // while the focus is on the tab and Exit keeps it everywhere else.
 CFlatButton* sendButton(QWidget* tab, const QRect& rect);
-QPushButton* logoButton(QWidget* parent, const QRect& rect, const QSize& iconSize);
-CBrevantDlg* mainWindow();
 
-// "&Select Contacts...": the selection dialog on the tab's selection set,
-// then the recipients rebuilt into box, with the bad-number message after.
-void selectRecipients(RecipientList& recipients, CRecipientEdit* box, QWidget* tab);
-// "Schedule...": on OK the chosen local and GMT texts replace text and gmt,
-// and box shows the local one.
-void chooseSchedule(QWidget* tab, QString& text, QString& gmt, QLineEdit* box);
-// The Delete key in the Contacts box: removes the selected entries.
-void removeSelectedRecipients(RecipientList& recipients, CRecipientEdit* box);
+} // namespace tabparts
 
-} // namespace qm::tabparts
+} // namespace qm

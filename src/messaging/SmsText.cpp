@@ -3,6 +3,8 @@
 #include "base/CodePage.h"
 #include "messaging/MessagingText.h"
 
+namespace qm {
+
 namespace {
 
 const QString kUnicodePrefix = QStringLiteral("%%UNICODE%%");
@@ -145,3 +147,5 @@ SmsCharsetSwitch switchSmsCharacterSet(const QString& box, SmsEncoding encoding)
     }
     return result;
 }
+
+} // namespace qm

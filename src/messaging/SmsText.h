@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+namespace qm {
+
 // How the SMS tab counts and encodes its message box. The box holds Unicode
 // with "\n" line breaks; the standard set sends the code-page bytes of it
 // with "\r\n" line breaks, Unicode sends "%%UNICODE%%" and the UTF-16 code
@@ -68,3 +70,5 @@ struct SmsCharsetSwitch
 
 // The change to encoding; recount afterwards.
 SmsCharsetSwitch switchSmsCharacterSet(const QString& box, SmsEncoding encoding);
+
+} // namespace qm

@@ -1,5 +1,7 @@
 #include "status/AccountHistory.h"
 
+namespace qm {
+
 namespace {
 
 const QString kRecordEnd = QStringLiteral("\r\n");
@@ -39,3 +41,5 @@ QList<AccountHistoryRow> parseAccountHistory(const QString& text)
     }
     return rows;
 }
+
+} // namespace qm

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace qm {
+
 // One transaction of the account history, each field as the gateway sent it.
 struct AccountHistoryRow
 {
@@ -20,3 +22,5 @@ struct AccountHistoryRow
 // fields one column left; missing fields are empty and anything after the
 // fourth field's tab is dropped.
 QList<AccountHistoryRow> parseAccountHistory(const QString& text);
+
+} // namespace qm

@@ -3,7 +3,6 @@
 #include <QString>
 
 class CFlatButton;
-struct GatewaySession;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -17,14 +16,9 @@ inline constexpr int kTabHeight = 260;
 
 // A standard flat push button; its accessible name is the caption without "&".
 CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget* parent);
-// The logo at the bottom right that opens the About dialog.
+// The logo at the bottom right; the tab connects it to its About request.
 QPushButton* makeLogoButton(QWidget* tab);
 QLabel* makeLabel(const QString& text, QWidget* parent);
-void showAbout(QWidget* tab);
-
-// The session of the running program; an empty one without an application
-// object, so that a call then fails like an unreachable gateway.
-const GatewaySession& session();
 
 // The wait cursor while a gateway call blocks the window.
 class WaitCursor

@@ -25,7 +25,8 @@ constexpr ColumnSpec kColumns[] = { { "ID", 40 }, { "Date", 120 }, { "Amount", 5
 
 } // namespace
 
-CAccountHistoryDlg::CAccountHistoryDlg(QWidget* parent) : QWidget(parent)
+CAccountHistoryDlg::CAccountHistoryDlg(const qm::AccountContext& account, QWidget* parent)
+    : QWidget(parent), m_account(account)
 {
     setObjectName(QStringLiteral("CAccountHistoryDlg"));
     createControls();
@@ -66,6 +67,7 @@ void CAccountHistoryDlg::createControls()
 void CAccountHistoryDlg::connectControls()
 {
     connect(m_refreshButton, &QPushButton::clicked, this, &CAccountHistoryDlg::refresh);
+    connect(m_logoButton, &QPushButton::clicked, this, &CAccountHistoryDlg::aboutRequested);
 }
 
 void CAccountHistoryDlg::anchorControls()
@@ -105,21 +107,21 @@ void CAccountHistoryDlg::refresh()
     int status = GatewayClient::kNoContext;
     {
         qm::account::WaitCursor wait;
-        GatewayClient client(qm::account::session());
-        status = client.getAccountHistory(qm::account::session().sessionId, response);
+        GatewayClient client(m_account.session);
+        status = client.getAccountHistory(m_account.session.sessionId, response);
     }
     if (status != 0 || response.nErrorCode != 0) {
         qm::messageBox(StatusText::kHistoryFailed.arg(response.nErrorCode), qm::MB_ICONSTOP);
         return;
     }
-    fillList(parseAccountHistory(response.sXmlAccountHistory));
+    fillList(qm::parseAccountHistory(response.sXmlAccountHistory));
 }
 
-void CAccountHistoryDlg::fillList(const QList<AccountHistoryRow>& rows)
+void CAccountHistoryDlg::fillList(const QList<qm::AccountHistoryRow>& rows)
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (const AccountHistoryRow& row : rows)
+    for (const qm::AccountHistoryRow& row : rows)
         items.append(new QTreeWidgetItem(QStringList { row.id, row.date, row.amount, row.description }));
     m_list->addTopLevelItems(items);
     if (items.isEmpty())

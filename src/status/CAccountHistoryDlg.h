@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/AnchorLayout.h"
+#include "status/AccountContext.h"
 
 #include <QWidget>
 
@@ -8,7 +9,9 @@ class CFlatButton;
 class CSkinListCtrl;
 class QLabel;
 class QPushButton;
+namespace qm {
 struct AccountHistoryRow;
+}
 
 // The Account History tab: the account's last transactions as the gateway
 // reports them, fetched when the tab is first shown and on "&Refresh".
@@ -19,10 +22,13 @@ class CAccountHistoryDlg : public QWidget
 public:
     enum Column { IdColumn, DateColumn, AmountColumn, DescriptionColumn };
 
-    explicit CAccountHistoryDlg(QWidget* parent = nullptr);
+    explicit CAccountHistoryDlg(const qm::AccountContext& account, QWidget* parent = nullptr);
 
     // Empties the list and fills it from the gateway's answer.
     void refresh();
+
+signals:
+    void aboutRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,8 +38,9 @@ private:
     void createControls();
     void connectControls();
     void anchorControls();
-    void fillList(const QList<AccountHistoryRow>& rows);
+    void fillList(const QList<qm::AccountHistoryRow>& rows);
 
+    qm::AccountContext m_account;
     // The first fetch waits until the user opens the tab.
     bool m_fetched = false;
     AnchorLayout m_layout;

@@ -1,10 +1,10 @@
 #include "status/CNotificationDlg.h"
 
-#include "app/DialogUtil.h"
 #include "base/MessageBox.h"
 #include "controls/CAnimatedPicture.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kAnimationResource = 203;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonTop = 172;
@@ -36,7 +35,8 @@ const QList<ButtonRow>& buttonRows()
 {
     static const QList<ButtonRow> rows = {
         { qm::MB_OK, { { "&OK", qm::IDOK, 73 } } },
-        { qm::MB_YESNOCANCEL, { { "&Yes", qm::IDYES, 15 }, { "&No", qm::IDNO, 73 }, { "&Cancel", qm::IDCANCEL, 131 } } },
+        { qm::MB_YESNOCANCEL,
+            { { "&Yes", qm::IDYES, 15 }, { "&No", qm::IDNO, 73 }, { "&Cancel", qm::IDCANCEL, 131 } } },
         { qm::MB_YESNO, { { "&Yes", qm::IDYES, 37 }, { "&No", qm::IDNO, 103 } } },
     };
     return rows;
@@ -63,9 +63,7 @@ QStyle::StandardPixmap iconFor(unsigned icon, bool* found)
 } // namespace
 
 CNotificationDlg::CNotificationDlg(const QString& text, unsigned style, QWidget* parent)
-    : QDialog(parent)
-    , m_text(text)
-    , m_style(style)
+    : QDialog(parent), m_text(text), m_style(style)
 {
     setObjectName(QStringLiteral("notificationBox"));
     setWindowTitle(QStringLiteral("Quillmoor(TM) : Notification"));
@@ -91,7 +89,7 @@ CNotificationDlg::CNotificationDlg(const QString& text, unsigned style, QWidget*
     qm::setDialogIcons(this);
     setUpIcon();
     setUpButtons();
-    m_picture->load(kAnimationResource, QStringLiteral("AVI"));
+    m_picture->load(qm::kAnimationResource, QStringLiteral("AVI"));
     m_picture->start();
 }
 

@@ -23,14 +23,14 @@ const QColor kBannerEnd(214, 239, 255);
 
 } // namespace
 
-CReceiveDlg::CReceiveDlg(QWidget* parent) : QWidget(parent)
+CReceiveDlg::CReceiveDlg(const qm::AccountContext& account, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CReceiveDlg"));
-    const ReceivingNumbers numbers = receivingNumbers();
+    const qm::ReceivingNumbers numbers = qm::receivingNumbers();
     m_number[Australia] = numbers.australia;
     m_number[Malaysia] = numbers.malaysia;
     m_number[China] = numbers.china;
-    const QString userName = qm::account::session().userName;
+    const QString userName = account.session.userName;
     for (QString& name : m_userName)
         name = userName;
     createControls();
@@ -102,6 +102,7 @@ void CReceiveDlg::createControls()
     m_commercialNote->setGeometry(du.rect(7, 182, 440, 18));
 
     m_logoButton = qm::account::makeLogoButton(this);
+    connect(m_logoButton, &QPushButton::clicked, this, &CReceiveDlg::aboutRequested);
 }
 
 void CReceiveDlg::createRow(Region region, const QString& caption, int top)

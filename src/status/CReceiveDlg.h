@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/AnchorLayout.h"
+#include "status/AccountContext.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,7 +22,10 @@ class CReceiveDlg : public QWidget
 public:
     enum Region { Australia, Malaysia, China, RegionCount };
 
-    explicit CReceiveDlg(QWidget* parent = nullptr);
+    explicit CReceiveDlg(const qm::AccountContext& account, QWidget* parent = nullptr);
+
+signals:
+    void aboutRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

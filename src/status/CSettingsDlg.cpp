@@ -1,6 +1,5 @@
 #include "status/CSettingsDlg.h"
 
-#include "app/CBrevantApp.h"
 #include "base/CodePage.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
@@ -41,15 +40,13 @@ QString fieldName(const QLabel* label)
 
 } // namespace
 
-CSettingsDlg::CSettingsDlg(QWidget* parent) : QWidget(parent)
+CSettingsDlg::CSettingsDlg(const qm::AccountContext& account, QWidget* parent) : QWidget(parent), m_account(account)
 {
     setObjectName(QStringLiteral("CSettingsDlg"));
     createControls();
     connectControls();
-    if (CBrevantApp* app = theApp()) {
-        m_contactsFolder = app->getContactsFolder();
-        m_templatesFolder = app->getTemplatesFolder();
-    }
+    m_contactsFolder = m_account.settings.getContactsFolder();
+    m_templatesFolder = m_account.settings.getTemplatesFolder();
     writeControls();
     enableEmailControls();
     anchorControls();
@@ -168,14 +165,15 @@ void CSettingsDlg::createFolderGroup()
 void CSettingsDlg::connectControls()
 {
     connect(m_enableCheck, &QCheckBox::clicked, this, &CSettingsDlg::onEnableEmail);
+    connect(m_logoButton, &QPushButton::clicked, this, &CSettingsDlg::aboutRequested);
     connect(m_saveButton, &QPushButton::clicked, this, &CSettingsDlg::onSaveChanges);
     connect(m_passwordButton, &QPushButton::clicked, this, &CSettingsDlg::onChangePassword);
     connect(m_contactsButton, &QPushButton::clicked, this, [this] {
-        chooseFolder(m_contactsFolder, AccountText::kChooseContactsFolder, &CBrevantApp::setContactsFolder,
+        chooseFolder(m_contactsFolder, AccountText::kChooseContactsFolder, &qm::Settings::setContactsFolder,
             AccountText::kContactsFolderChanged);
     });
     connect(m_templatesButton, &QPushButton::clicked, this, [this] {
-        chooseFolder(m_templatesFolder, AccountText::kChooseTemplatesFolder, &CBrevantApp::setTemplatesFolder,
+        chooseFolder(m_templatesFolder, AccountText::kChooseTemplatesFolder, &qm::Settings::setTemplatesFolder,
             AccountText::kTemplatesFolderChanged);
     });
 }
@@ -260,8 +258,8 @@ void CSettingsDlg::loadEmailMessaging()
     int status = GatewayClient::kNoContext;
     {
         qm::account::WaitCursor wait;
-        GatewayClient client(qm::account::session());
-        status = client.getEmailMessaging(qm::account::session().sessionId, response);
+        GatewayClient client(m_account.session);
+        status = client.getEmailMessaging(m_account.session.sessionId, response);
     }
     // A failure leaves the preferences unticked and empty, without a message.
     if (status == 0 && response.nErrorCode == 0) {
@@ -301,8 +299,8 @@ void CSettingsDlg::onSaveChanges()
     int status = GatewayClient::kNoContext;
     {
         qm::account::WaitCursor wait;
-        GatewayClient client(qm::account::session());
-        status = client.editEmailMessaging(qm::account::session().sessionId, m_emailEnable, m_emailCode, m_emailFilter,
+        GatewayClient client(m_account.session);
+        status = client.editEmailMessaging(m_account.session.sessionId, m_emailEnable, m_emailCode, m_emailFilter,
             m_emailFilterAddress[0], m_emailFilterAddress[1], m_emailFilterAddress[2], m_emailSmsSplit, m_emailEndStop,
             m_emailDoubleLine, response);
     }
@@ -338,8 +336,8 @@ void CSettingsDlg::onChangePassword()
     int status = GatewayClient::kNoContext;
     {
         qm::account::WaitCursor wait;
-        GatewayClient client(qm::account::session());
-        status = client.setAccountPassword(qm::account::session().sessionId, oldPassword, newPassword, response);
+        GatewayClient client(m_account.session);
+        status = client.setAccountPassword(m_account.session.sessionId, oldPassword, newPassword, response);
     }
     if (status == 0 && response.nErrorCode == 0)
         qm::messageBox(AccountText::kPasswordChanged, qm::MB_ICONINFORMATION);
@@ -348,7 +346,7 @@ void CSettingsDlg::onChangePassword()
 }
 
 void CSettingsDlg::chooseFolder(
-    QString& folder, const QString& title, void (CBrevantApp::*store)(const QString&), const QString& changedText)
+    QString& folder, const QString& title, void (qm::Settings::*store)(const QString&), const QString& changedText)
 {
     readControls();
     qm::makeFolderPath(folder);
@@ -358,7 +356,6 @@ void CSettingsDlg::chooseFolder(
         return;
     folder = browser.path();
     writeControls();
-    if (CBrevantApp* app = theApp())
-        (app->*store)(folder);
+    (m_account.settings.*store)(folder);
     qm::messageBox(changedText, qm::MB_ICONEXCLAMATION);
 }

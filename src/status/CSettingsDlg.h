@@ -1,12 +1,12 @@
 #pragma once
 
 #include "controls/AnchorLayout.h"
+#include "status/AccountContext.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 
-class CBrevantApp;
 class CFlatButton;
 class QCheckBox;
 class QGroupBox;
@@ -24,12 +24,15 @@ public:
     static constexpr int kPasswordMaxLength = 10;
     static constexpr int kFilterCount = 3;
 
-    explicit CSettingsDlg(QWidget* parent = nullptr);
+    explicit CSettingsDlg(const qm::AccountContext& account, QWidget* parent = nullptr);
 
     // The e-mail preferences from the gateway, into the controls.
     void loadEmailMessaging();
     // The controls that follow "Enable Email Messaging:".
     QList<QWidget*> emailDependentControls() const;
+
+signals:
+    void aboutRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,7 +57,9 @@ private:
     void onSaveChanges();
     void onChangePassword();
     void chooseFolder(
-        QString& folder, const QString& title, void (CBrevantApp::*store)(const QString&), const QString& changedText);
+        QString& folder, const QString& title, void (qm::Settings::*store)(const QString&), const QString& changedText);
+
+    qm::AccountContext m_account;
 
     // Fields copied from the controls before an action and back after it.
     // The passwords are not among them: they stay in their edits only.

@@ -1,14 +1,15 @@
 #include "status/CStatusDlg.h"
 
-#include "app/CAboutDlg.h"
-#include "app/CBrevantApp.h"
-#include "app/CLoginDlg.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/PageButtons.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
+#include "gateway/Login.h"
 #include "status/CStatusListCtrl.h"
 #include "status/StatusRecord.h"
+#include "status/StatusStore.h"
 #include "status/StatusTabText.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ public:
 
 } // namespace
 
-CStatusDlg::CStatusDlg(QWidget* parent) : QWidget(parent)
+CStatusDlg::CStatusDlg(const qm::AccountContext& account, QWidget* parent) : QWidget(parent), m_account(account)
 {
     setObjectName(QStringLiteral("CStatusDlg"));
     createControls();
@@ -62,14 +63,7 @@ void CStatusDlg::createControls()
     const qm::DialogUnits du(font());
     resize(du.size(kWidth, kHeight));
 
-    m_logoButton = new QPushButton(this);
-    m_logoButton->setObjectName(QStringLiteral("logoButton"));
-    m_logoButton->setAccessibleName(QStringLiteral("About Quillmoor Client"));
-    m_logoButton->setIcon(QIcon(QStringLiteral(":/controls/logo.png")));
-    m_logoButton->setIconSize(du.size(60, 18));
-    m_logoButton->setFlat(true);
-    m_logoButton->setAutoDefault(false);
-    m_logoButton->setGeometry(du.rect(kWidth - 70, 233, 64, 22));
+    m_logoButton = qm::makeLogoButton(this, du.rect(kWidth - 70, 233, 64, 22), du.size(60, 18));
 
     m_typeLabel = new QLabel(StatusTabText::kMessageTypeLabel, this);
     m_typeLabel->setObjectName(QStringLiteral("messageTypeLabel"));
@@ -106,7 +100,7 @@ void CStatusDlg::connectControls()
     connect(m_typeCombo, &QComboBox::currentIndexChanged, this, &CStatusDlg::refillList);
     connect(m_list, &CStatusListCtrl::statusRequested, this, &CStatusDlg::requestStatus);
     connect(m_getStatusButton, &QPushButton::clicked, this, &CStatusDlg::requestStatus);
-    connect(m_logoButton, &QPushButton::clicked, this, &CStatusDlg::showAbout);
+    connect(m_logoButton, &QPushButton::clicked, this, &CStatusDlg::aboutRequested);
 }
 
 void CStatusDlg::anchorControls()
@@ -154,17 +148,15 @@ void CStatusDlg::refillList()
 {
     const QString type = m_typeCombo->currentText();
     m_list->clear();
-    if (CBrevantApp* app = theApp()) {
-        QList<QTreeWidgetItem*> rows;
-        for (const auto& [receipt, record] : app->status().records()) {
-            if (!record || record->Type != type)
-                continue;
-            auto* row = new QTreeWidgetItem({ record->Date, record->Receipt, record->Phone, record->Status });
-            CSkinListCtrl::setItemData(row, QVariant::fromValue(static_cast<void*>(record.get())));
-            rows.append(row);
-        }
-        m_list->addTopLevelItems(rows);
+    QList<QTreeWidgetItem*> rows;
+    for (const auto& [receipt, record] : m_account.status.records()) {
+        if (!record || record->Type != type)
+            continue;
+        auto* row = new QTreeWidgetItem({ record->Date, record->Receipt, record->Phone, record->Status });
+        CSkinListCtrl::setItemData(row, QVariant::fromValue(static_cast<void*>(record.get())));
+        rows.append(row);
     }
+    m_list->addTopLevelItems(rows);
     m_list->sortItems(compareNewestFirst);
     if (m_list->topLevelItemCount() > 0) {
         m_list->setCurrentItem(m_list->topLevelItem(0));
@@ -180,9 +172,8 @@ StatusRecord* CStatusDlg::rowRecord(int row, const CStatusListCtrl& list)
 
 void CStatusDlg::requestStatus()
 {
-    CBrevantApp* app = theApp();
     QTreeWidgetItem* row = m_list->currentItem();
-    if (!app || !row)
+    if (!row)
         return;
     StatusRecord* record = rowRecord(m_list->indexOfTopLevelItem(row), *m_list);
     if (!record)
@@ -192,29 +183,22 @@ void CStatusDlg::requestStatus()
     int status = 0;
     {
         WaitCursor wait;
-        GatewayClient client(app->session());
-        status = client.getStatus(app->session().sessionId, record->Receipt, response);
+        GatewayClient client(m_account.session);
+        status = client.getStatus(m_account.session.sessionId, record->Receipt, response);
     }
     if (status != 0) {
-        qm::messageBox(AppText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
+        qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
         return;
     }
-    if (response.nErrorCode == 7) {
+    if (response.nErrorCode == qm::kSessionExpiredCode) {
         qm::messageBox(StatusTabText::kSessionExpired, qm::MB_OK | qm::MB_ICONSTOP);
-        CLoginDlg login;
-        login.exec();
+        emit loginRequested();
         return;
     }
     if (response.nErrorCode != 0) {
         qm::messageBox(StatusTabText::kGetStatusError.arg(response.nErrorCode), qm::MB_OK | qm::MB_ICONSTOP);
         return;
     }
-    app->status().setStatus(*record, response.sStatus);
+    m_account.status.setStatus(*record, response.sStatus);
     row->setText(CStatusListCtrl::StatusColumn, record->Status);
-}
-
-void CStatusDlg::showAbout()
-{
-    CAboutDlg dialog(this);
-    dialog.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/AnchorLayout.h"
+#include "status/AccountContext.h"
 
 #include <QString>
 #include <QWidget>
@@ -19,7 +20,7 @@ class CStatusDlg : public QWidget
     Q_OBJECT
 
 public:
-    explicit CStatusDlg(QWidget* parent = nullptr);
+    explicit CStatusDlg(const qm::AccountContext& account, QWidget* parent = nullptr);
 
     // Makes current the first type that begins with type, ignoring case.
     void selectType(const QString& type);
@@ -34,6 +35,11 @@ public:
     // The record a row shows.
     static StatusRecord* rowRecord(int row, const CStatusListCtrl& list);
 
+signals:
+    void aboutRequested();
+    // The session expired: after the message the user logs in again.
+    void loginRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -42,8 +48,8 @@ private:
     void createControls();
     void connectControls();
     void anchorControls();
-    void showAbout();
 
+    qm::AccountContext m_account;
     AnchorLayout m_layout;
     bool m_anchored = false;
 

@@ -1,5 +1,7 @@
 #include "status/ReceiveNumbers.h"
 
+namespace qm {
+
 // The build defines these; the fallbacks keep a stray build compiling.
 #ifndef QM_RECEIVE_NUMBER_AUSTRALIA
 #define QM_RECEIVE_NUMBER_AUSTRALIA ""
@@ -16,3 +18,5 @@ ReceivingNumbers receivingNumbers()
     return { QStringLiteral(QM_RECEIVE_NUMBER_AUSTRALIA), QStringLiteral(QM_RECEIVE_NUMBER_MALAYSIA),
         QStringLiteral(QM_RECEIVE_NUMBER_CHINA) };
 }
+
+} // namespace qm

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace qm {
+
 // The operator's numbers at which this deployment's accounts receive
 // messages. They belong to the deployment, not to the user: a build sets
 // them with the CMake cache entries QM_RECEIVE_NUMBER_AUSTRALIA,
@@ -14,3 +16,5 @@ struct ReceivingNumbers
 };
 
 ReceivingNumbers receivingNumbers();
+
+} // namespace qm

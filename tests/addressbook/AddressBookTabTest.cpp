@@ -22,7 +22,7 @@ protected:
         addGroup(kPersonalGroupName, { QStringLiteral("Ann") });
         addGroup(QStringLiteral("Team"), { QStringLiteral("Ann"), QStringLiteral("adam"), QStringLiteral("Bob") });
         addGroup(QStringLiteral("X"));
-        tab = std::make_unique<CAddressBookDlg>();
+        tab = std::make_unique<CAddressBookDlg>(book());
         list = tab->contactList();
     }
 
@@ -58,7 +58,8 @@ protected:
     {
         AllContacts contacts;
         AllGroups groups;
-        loadAddressBook(folder(), contacts, groups);
+        qm::Notices notices;
+        loadAddressBook(folder(), contacts, groups, notices);
         QStringList names = groups.find(group) ? groups.find(group)->members.keys() : QStringList();
         names.sort();
         return names;
@@ -67,7 +68,8 @@ protected:
     {
         AllContacts contacts;
         AllGroups groups;
-        loadAddressBook(folder(), contacts, groups);
+        qm::Notices notices;
+        loadAddressBook(folder(), contacts, groups, notices);
         return contacts.contains(name);
     }
 

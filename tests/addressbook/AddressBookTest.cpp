@@ -84,11 +84,14 @@ protected:
     {
         RecordStore::dropAllItemIndexes();
         releaseAddressBook(contacts, groups);
-        return loadAddressBook(folder, contacts, groups);
+        notices.clear();
+        return loadAddressBook(folder, contacts, groups, notices);
     }
 
     TempProfile dir;
     QString folder = dir.filePath(QStringLiteral("data/contacts"));
+    // The core shows nothing: what the user is to see comes back here.
+    qm::Notices notices;
     MessageRecorder messages;
     QStringList progress;
     AllContacts contacts;
@@ -97,13 +100,14 @@ protected:
 
 TEST_F(AddressBookTest, EmptyFolderGivesOnlyThePersonalGroupWithoutMessages)
 {
-    EXPECT_TRUE(loadAddressBook(QStringLiteral(" ") + folder + QStringLiteral(" "), contacts, groups));
+    EXPECT_TRUE(loadAddressBook(QStringLiteral(" ") + folder + QStringLiteral(" "), contacts, groups, notices));
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("My Personal Contacts.grp"))));
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("All Contacts.all_grp"))));
     EXPECT_EQ(QFileInfo(file(QStringLiteral("All Contacts.all_grp"))).size(), 0);
     EXPECT_TRUE(contacts.isEmpty());
     ASSERT_EQ(groups.size(), 1);
     EXPECT_TRUE(groups.contains(QStringLiteral("My Personal Contacts")));
+    EXPECT_EQ(notices.size(), 0);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(progress,
         (QStringList { QStringLiteral("Loading all Contacts..."),
@@ -134,7 +138,7 @@ TEST_F(AddressBookTest, GroupsLoadUnderDecodedNamesAndLoseMissingMembers)
     QDir().mkpath(file(QStringLiteral("folder.grp")));
 
     ASSERT_TRUE(load());
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(notices.size(), 0);
     ASSERT_EQ(groups.size(), 2);
     const ContactGroup* team = groups.find(QStringLiteral("Team-1"));
     ASSERT_TRUE(team);
@@ -152,10 +156,11 @@ TEST_F(AddressBookTest, UnreadableAllContactsFileAsksToQuitAndGroupsStillLoad)
     QDir().mkpath(file(QStringLiteral("All Contacts.all_grp")));
     setFileBytes(file(QStringLiteral("G.grp")), slotBytes("Ann", ""));
     EXPECT_FALSE(load());
-    ASSERT_GE(messages.count(), 1);
-    EXPECT_EQ(messages.messages()[0].text,
-        AddressBookText::kConnectFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+    ASSERT_GE(notices.size(), 1);
+    EXPECT_EQ(
+        notices[0].text, AddressBookText::kConnectFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Error);
+    EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(groups.contains(QStringLiteral("G")));
     // Without contacts, Ann counts as missing and leaves the group's file.
     EXPECT_EQ(fileBytes(file(QStringLiteral("G.grp"))), slotBytes("Ann", "", 0));
@@ -171,41 +176,43 @@ TEST_F(AddressBookTest, UnreadableGroupFileAsksToQuitAndKeepsTheGroup)
     EXPECT_FALSE(load());
     EXPECT_TRUE(groups.contains(QStringLiteral("Broken")));
     EXPECT_EQ(contacts.size(), 1);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.messages()[0].text,
-        AddressBookText::kConnectFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(
+        notices[0].text, AddressBookText::kConnectFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
 }
 
 TEST_F(AddressBookTest, PersonalGroupThatCannotBeCreatedIsReportedInAPlainBox)
 {
     QDir().mkpath(file(QStringLiteral("My Personal Contacts.grp/inside")));
     load();
-    ASSERT_GE(messages.count(), 1);
+    ASSERT_GE(notices.size(), 1);
     const QString path = folder + QLatin1Char('/');
-    EXPECT_EQ(messages.messages()[0].text,
+    EXPECT_EQ(notices[0].text,
         QStringLiteral("Can't create the personal contacts database:") + path
             + QStringLiteral("My Personal Contacts.grp Error=[createDb:1 - Can't create the database!]"));
-    EXPECT_EQ(messages.messages()[0].style, unsigned(qm::MB_OK));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Plain);
 }
 
 TEST_F(AddressBookTest, SaveContactWritesThroughAndUpdatesARecordOfTheSameName)
 {
-    auto* ann = new ContactRecord;
+    auto owned = std::make_unique<ContactRecord>();
+    ContactRecord* ann = owned.get();
     ann->Name = QStringLiteral("Ann");
     ann->Phone = QStringLiteral("+1");
-    EXPECT_TRUE(saveContact(folder, contacts, ann, true));
+    EXPECT_EQ(saveContact(folder, contacts, std::move(owned), notices), ann);
     EXPECT_EQ(contacts.find(QStringLiteral("Ann")), ann);
 
-    ContactRecord update;
-    update.Name = QStringLiteral("Ann");
-    update.Phone = QStringLiteral("+2");
-    update.Extra3 = QStringLiteral("north");
-    EXPECT_TRUE(saveContact(folder, contacts, &update, true));
+    auto update = std::make_unique<ContactRecord>();
+    update->Name = QStringLiteral("Ann");
+    update->Phone = QStringLiteral("+2");
+    update->Extra3 = QStringLiteral("north");
+    EXPECT_EQ(saveContact(folder, contacts, std::move(update), notices), ann);
     EXPECT_EQ(contacts.size(), 1);
-    EXPECT_EQ(contacts.find(QStringLiteral("Ann")), ann) << "the held record stays, the passed one is the caller's";
+    EXPECT_EQ(contacts.find(QStringLiteral("Ann")), ann) << "the held record stays, the passed one is dropped";
     EXPECT_EQ(ann->Phone, QStringLiteral("+2"));
     EXPECT_EQ(ann->Extra3, QStringLiteral("north"));
-    EXPECT_FALSE(saveContact(folder, contacts, nullptr, true));
+    EXPECT_EQ(saveContact(folder, contacts, nullptr, notices), nullptr);
+    EXPECT_TRUE(notices.isEmpty());
 
     const QByteArray bytes = fileBytes(file(QStringLiteral("All Contacts.all_grp")));
     ASSERT_EQ(bytes.size(), 512);
@@ -217,13 +224,14 @@ TEST_F(AddressBookTest, SaveContactWritesThroughAndUpdatesARecordOfTheSameName)
 TEST_F(AddressBookTest, FailedContactWriteIsShownAndTheRecordStays)
 {
     QDir().mkpath(file(QStringLiteral("All Contacts.all_grp")));
-    auto* ann = new ContactRecord;
+    auto ann = std::make_unique<ContactRecord>();
     ann->Name = QStringLiteral("Ann");
-    EXPECT_TRUE(saveContact(folder, contacts, ann, true));
+    EXPECT_NE(saveContact(folder, contacts, std::move(ann), notices), nullptr);
     EXPECT_TRUE(contacts.contains(QStringLiteral("Ann")));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts()[0],
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].text,
         AddressBookText::kSaveContactFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Error);
 }
 
 TEST_F(AddressBookTest, DeleteContactLeavesEveryGroupAndTheAllContactsFile)
@@ -232,13 +240,13 @@ TEST_F(AddressBookTest, DeleteContactLeavesEveryGroupAndTheAllContactsFile)
     setFileBytes(file(QStringLiteral("A1.grp")), slotBytes("Ann", "") + slotBytes("Bob", ""));
     setFileBytes(file(QStringLiteral("B1.grp")), slotBytes("Bob", ""));
     ASSERT_TRUE(load());
-    deleteContact(folder, contacts, groups, contacts.find(QStringLiteral("Ann")), true);
+    EXPECT_TRUE(deleteContact(folder, contacts, groups, contacts.find(QStringLiteral("Ann")), notices));
     EXPECT_FALSE(contacts.contains(QStringLiteral("Ann")));
     EXPECT_FALSE(groups.find(QStringLiteral("A1"))->members.contains(QStringLiteral("Ann")));
     EXPECT_EQ(fileBytes(file(QStringLiteral("A1.grp"))), slotBytes("Ann", "", 0) + slotBytes("Bob", ""));
     EXPECT_EQ(fileBytes(file(QStringLiteral("B1.grp"))), slotBytes("Bob", ""));
     EXPECT_EQ(fileBytes(file(QStringLiteral("All Contacts.all_grp")))[0], '\0');
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(notices.size(), 0);
     ASSERT_TRUE(load());
     EXPECT_EQ(contacts.size(), 1);
     EXPECT_EQ(groups.find(QStringLiteral("A1"))->members.size(), 1);
@@ -248,21 +256,23 @@ TEST_F(AddressBookTest, SaveGroupCreatesItsFileOnceAndReplacesMembersInMemory)
 {
     writeContacts({ QStringLiteral("Ann"), QStringLiteral("Bob") });
     ASSERT_TRUE(load());
-    auto* team = new ContactGroup(QStringLiteral("Team/2"));
-    team->addContact(contacts.find(QStringLiteral("Ann")), false, folder);
-    EXPECT_TRUE(saveGroup(folder, groups, team, true));
-    team->addAllContacts(true, folder);
+    auto owned = std::make_unique<ContactGroup>(QStringLiteral("Team/2"));
+    ContactGroup* team = owned.get();
+    team->members.insert(QStringLiteral("Ann"), contacts.find(QStringLiteral("Ann")));
+    EXPECT_EQ(saveGroup(folder, groups, std::move(owned), notices), team);
+    team->addAllContacts(folder, notices);
     const QString teamFile = file(QStringLiteral("Team-42.grp"));
     const QByteArray before = fileBytes(teamFile);
     EXPECT_EQ(before, slotBytes("Ann", ""));
 
-    ContactGroup replacement(QStringLiteral("Team/2"));
-    replacement.addContact(contacts.find(QStringLiteral("Bob")), false, folder);
-    EXPECT_TRUE(saveGroup(folder, groups, &replacement, true));
+    auto replacement = std::make_unique<ContactGroup>(QStringLiteral("Team/2"));
+    replacement->members.insert(QStringLiteral("Bob"), contacts.find(QStringLiteral("Bob")));
+    EXPECT_EQ(saveGroup(folder, groups, std::move(replacement), notices), team);
     EXPECT_EQ(groups.find(QStringLiteral("Team/2")), team);
     EXPECT_EQ(team->members.keys(), QStringList { QStringLiteral("Bob") });
     EXPECT_EQ(fileBytes(teamFile), before) << "saving a group leaves its file's items alone";
-    EXPECT_FALSE(saveGroup(folder, groups, nullptr, true));
+    EXPECT_EQ(saveGroup(folder, groups, nullptr, notices), nullptr);
+    EXPECT_TRUE(notices.isEmpty());
 }
 
 TEST_F(AddressBookTest, DeleteGroupRemovesItsFileAndKeepsItsContacts)
@@ -271,21 +281,57 @@ TEST_F(AddressBookTest, DeleteGroupRemovesItsFileAndKeepsItsContacts)
     setFileBytes(file(QStringLiteral("Team.grp")), slotBytes("Ann", ""));
     ASSERT_TRUE(load());
     const QString teamFile = file(QStringLiteral("Team.grp"));
-    ContactGroup look(QStringLiteral("Team"));
-    deleteGroup(folder, groups, &look, true);
+    deleteGroup(folder, groups, QStringLiteral("Team"), notices);
     EXPECT_FALSE(groups.contains(QStringLiteral("Team")));
     EXPECT_FALSE(QFileInfo::exists(teamFile));
     EXPECT_FALSE(RecordStore::hasItemIndex(teamFile));
     EXPECT_TRUE(contacts.contains(QStringLiteral("Ann")));
-    EXPECT_EQ(messages.count(), 0);
-    deleteGroup(folder, groups, &look, true); // no longer there: nothing happens
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(notices.size(), 0);
+    EXPECT_TRUE(deleteGroup(folder, groups, QStringLiteral("Team"), notices)); // no longer there: nothing happens
+    EXPECT_EQ(notices.size(), 0);
 
     // A new group of the same name starts from an empty file.
-    auto* again = new ContactGroup(QStringLiteral("Team"));
-    saveGroup(folder, groups, again, true);
-    again->addContact(contacts.find(QStringLiteral("Ann")), true, folder);
+    ContactGroup* again = saveGroup(folder, groups, std::make_unique<ContactGroup>(QStringLiteral("Team")), notices);
+    again->addContact(contacts.find(QStringLiteral("Ann")), folder, notices);
     EXPECT_EQ(fileBytes(teamFile), slotBytes("Ann", ""));
+}
+
+// Putting and taking change memory only: nothing is written, nothing shown.
+TEST_F(AddressBookTest, PutAndTakeKeepOneRecordPerNameAndWriteNothing)
+{
+    const auto record = [](const char* name, const char* phone) {
+        auto r = std::make_unique<ContactRecord>();
+        r->Name = QLatin1String(name);
+        r->Phone = QLatin1String(phone);
+        return r;
+    };
+    ContactRecord* ann = contacts.put(record("Ann", "+1"));
+    ContactRecord* bob = contacts.put(record("Bob", "+2"));
+    ContactRecord* cy = contacts.put(record("Cy", "+3"));
+    EXPECT_EQ(contacts.put(record("Bob", "+22")), bob);
+    EXPECT_EQ(bob->Phone, QStringLiteral("+22"));
+    EXPECT_EQ(contacts.size(), 3);
+    EXPECT_EQ(contacts.put(nullptr), nullptr);
+
+    std::unique_ptr<ContactRecord> taken = contacts.take(QStringLiteral("Ann"));
+    EXPECT_EQ(taken.get(), ann);
+    EXPECT_EQ(contacts.take(QStringLiteral("Ann")), nullptr);
+    EXPECT_EQ(contacts.size(), 2);
+    EXPECT_EQ(contacts.find(QStringLiteral("Bob")), bob);
+    EXPECT_EQ(contacts.find(QStringLiteral("Cy")), cy);
+    EXPECT_EQ(cy->Phone, QStringLiteral("+3"));
+    EXPECT_EQ(contacts.take(QStringLiteral("Cy")).get(), cy);
+    EXPECT_EQ(contacts.items().keys(), QStringList { QStringLiteral("Bob") });
+
+    auto team = std::make_unique<ContactGroup>(QStringLiteral("Team"));
+    team->members.insert(bob->Name, bob);
+    ContactGroup* held = groups.put(std::move(team));
+    auto empty = std::make_unique<ContactGroup>(QStringLiteral("Team"));
+    EXPECT_EQ(groups.put(std::move(empty)), held);
+    EXPECT_TRUE(held->members.isEmpty()) << "the held group takes the passed group's members";
+
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(AddressBookTest, ProtectedGroupNames)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 // An application object over a temporary contacts folder, with a recorder
 // that answers every message.
@@ -27,23 +28,28 @@ protected:
     ContactRecord* addContact(const QString& name, const QString& phone = QStringLiteral("+6140011"),
         const QString& sms = QStringLiteral("Y"), const QString& fax = QString())
     {
-        auto* contact = new ContactRecord;
+        auto contact = std::make_unique<ContactRecord>();
         contact->Name = name;
         contact->Phone = phone;
         contact->SMS = sms;
         contact->Fax = fax;
-        saveContact(folder(), app.contacts(), contact, true);
+        qm::Notices notices;
+        saveContact(folder(), app.contacts(), std::move(contact), notices);
+        EXPECT_TRUE(notices.isEmpty());
         return app.contacts().find(name);
     }
 
     ContactGroup* addGroup(const QString& name, const QStringList& members = {})
     {
-        auto* group = new ContactGroup(name);
-        saveGroup(folder(), app.groups(), group, true);
+        qm::Notices notices;
+        ContactGroup* group = saveGroup(folder(), app.groups(), std::make_unique<ContactGroup>(name), notices);
         for (const QString& member : members)
-            group->addContact(app.contacts().find(member), true, folder());
+            group->addContact(app.contacts().find(member), folder(), notices);
+        EXPECT_TRUE(notices.isEmpty());
         return app.groups().find(name);
     }
+
+    qm::AddressBookContext book() { return app.addressBookContext(); }
 
     TempProfile profile;
     CBrevantApp app { QStringLiteral("ab-ui-test") };

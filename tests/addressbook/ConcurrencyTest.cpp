@@ -120,7 +120,8 @@ TEST(ConcurrencyTest, KilledWriterLosesNothingItConfirmed)
     RecordStore::dropAllItemIndexes();
     AllContacts contacts;
     AllGroups groups;
-    ASSERT_TRUE(loadAddressBook(folder, contacts, groups));
+    qm::Notices notices;
+    ASSERT_TRUE(loadAddressBook(folder, contacts, groups, notices));
     const ContactGroup* team = groups.find(QStringLiteral("Team"));
     ASSERT_TRUE(team);
     for (const QString& name : std::as_const(confirmed)) {
@@ -129,12 +130,13 @@ TEST(ConcurrencyTest, KilledWriterLosesNothingItConfirmed)
         EXPECT_TRUE(team->members.contains(name)) << name.toStdString();
     }
     // Whatever the kill cut short, the next writes stay slot-aligned.
-    auto* next = new ContactRecord;
-    next->Name = QStringLiteral("After the crash");
-    saveContact(folder, contacts, next, true);
-    groups.find(QStringLiteral("Team"))->addContact(next, true, folder);
+    auto fields = std::make_unique<ContactRecord>();
+    fields->Name = QStringLiteral("After the crash");
+    ContactRecord* next = saveContact(folder, contacts, std::move(fields), notices);
+    groups.find(QStringLiteral("Team"))->addContact(next, folder, notices);
     EXPECT_EQ(fileBytes(allContactsFilePath(folder)).size() % ContactRecord::kItemSize, 0);
     EXPECT_EQ(fileBytes(folder + QStringLiteral("/Team.grp")).size() % ContactGroup::kItemSize, 0);
+    EXPECT_EQ(notices.size(), 0);
     EXPECT_EQ(messages.count(), 0);
     releaseAddressBook(contacts, groups);
     RecordStore::dropAllItemIndexes();

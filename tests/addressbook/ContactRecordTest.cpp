@@ -250,9 +250,9 @@ TEST(ContactChecksTest, EmailPattern)
 TEST(ContactChecksTest, ChecksComeInTheDialogsOrder)
 {
     AllContacts contacts;
-    auto* existing = new ContactRecord;
+    auto existing = std::make_unique<ContactRecord>();
     existing->Name = QStringLiteral("Bob");
-    saveContact(QString(), contacts, existing, false);
+    contacts.put(std::move(existing));
 
     struct Case
     {
@@ -289,6 +289,8 @@ protected:
     void SetUp() override { RecordStore::dropAllItemIndexes(); }
     TempProfile dir;
     QString folder = dir.filePath(QStringLiteral("contacts/deeper"));
+    // The group shows nothing: what the user is to see comes back here.
+    qm::Notices notices;
     MessageRecorder messages;
 };
 
@@ -300,15 +302,15 @@ TEST_F(ContactGroupTest, SavedMembersAreNameOnlyItemsInTheGroupsFile)
     ContactRecord bob;
     bob.Name = QStringLiteral("Bob");
     ContactGroup group(QStringLiteral("Team-1"));
-    group.addContact(&ann, true, folder);
-    group.addContact(&bob, true, folder);
-    group.addContact(&ann, true, folder);
+    group.addContact(&ann, folder, notices);
+    group.addContact(&bob, folder, notices);
+    group.addContact(&ann, folder, notices);
     const QString path = folder + QStringLiteral("/Team--1.grp");
     EXPECT_EQ(group.filePath(folder), path);
     EXPECT_EQ(fileBytes(path), slotBytes("Ann", "") + slotBytes("Bob", ""));
     EXPECT_EQ(group.members.size(), 2);
 
-    group.removeContact(&ann, true, folder);
+    group.removeContact(&ann, folder, notices);
     EXPECT_EQ(fileBytes(path), slotBytes("Ann", "", 0) + slotBytes("Bob", ""));
     EXPECT_FALSE(group.members.contains(QStringLiteral("Ann")));
 
@@ -316,17 +318,19 @@ TEST_F(ContactGroupTest, SavedMembersAreNameOnlyItemsInTheGroupsFile)
     const QByteArray before = fileBytes(path);
     ContactRecord stranger;
     stranger.Name = QStringLiteral("Stranger");
-    group.removeContact(&stranger, true, folder);
+    EXPECT_TRUE(group.removeContact(&stranger, folder, notices));
     EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(notices.size(), 0);
     EXPECT_EQ(messages.count(), 0);
 
-    group.addContact(&ann, false, folder);
-    group.removeAllContacts(true, folder);
+    group.members.insert(ann.Name, &ann);
+    group.removeAllContacts(folder, notices);
     EXPECT_TRUE(group.members.isEmpty());
     EXPECT_EQ(fileBytes(path), slotBytes("Ann", "", 0) + slotBytes("Bob", "", 0));
     group.members.insert(ann.Name, &ann);
-    group.addAllContacts(true, folder);
+    group.addAllContacts(folder, notices);
     EXPECT_EQ(fileBytes(path), slotBytes("Ann", "") + slotBytes("Bob", "", 0));
+    EXPECT_EQ(notices.size(), 0);
 }
 
 TEST_F(ContactGroupTest, FailedSaveShowsMessageAndKeepsMemberInMemory)
@@ -336,14 +340,16 @@ TEST_F(ContactGroupTest, FailedSaveShowsMessageAndKeepsMemberInMemory)
     QDir().mkpath(folder + QStringLiteral("/G.grp"));
     ContactRecord ann;
     ann.Name = QStringLiteral("Ann");
-    group.addContact(&ann, true, folder);
-    group.removeContact(&ann, true, folder);
-    ASSERT_EQ(messages.count(), 2);
-    EXPECT_EQ(messages.messages()[0].text,
+    EXPECT_FALSE(group.addContact(&ann, folder, notices));
+    EXPECT_TRUE(group.members.contains(QStringLiteral("Ann")));
+    EXPECT_FALSE(group.removeContact(&ann, folder, notices));
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[0].text,
         AddressBookText::kSaveToGroupFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
-    EXPECT_EQ(messages.messages()[1].text,
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Error);
+    EXPECT_EQ(notices[1].text,
         AddressBookText::kDeleteContactFailed + QStringLiteral("[readAllItems:2 - Database open error!]"));
+    EXPECT_EQ(messages.count(), 0);
 }
 
 } // namespace

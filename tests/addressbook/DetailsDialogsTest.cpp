@@ -53,7 +53,7 @@ TEST_P(ContactDetailsTest, OkChecksInOrderAndChangesTheRecordOnlyWhenAccepted)
     const ContactCase& c = GetParam();
     addContact(QStringLiteral("Bob"));
     ContactRecord record;
-    CContactDetailsDlg dialog(record);
+    CContactDetailsDlg dialog(book(), record);
     ASSERT_TRUE(dialog.isAddMode());
     typeInto(&dialog, "nameEdit", c.name);
     typeInto(&dialog, "emailEdit", c.email);
@@ -85,7 +85,7 @@ using ContactDetailsModifyTest = AddressBookUiTest;
 TEST_F(ContactDetailsModifyTest, CancelAfterAFailedCheckLeavesTheRecordAsItWas)
 {
     ContactRecord* bob = addContact(QStringLiteral("Bob"), QStringLiteral("+6140022"));
-    CContactDetailsDlg dialog(*bob);
+    CContactDetailsDlg dialog(book(), *bob);
     EXPECT_FALSE(dialog.isAddMode());
     EXPECT_TRUE(child<QLineEdit>(&dialog, "nameEdit")->isReadOnly());
     typeInto(&dialog, "phoneEdit", QStringLiteral("0400 111"));
@@ -101,7 +101,7 @@ TEST_F(ContactDetailsModifyTest, CancelAfterAFailedCheckLeavesTheRecordAsItWas)
 TEST_F(ContactDetailsModifyTest, ModifyModeMakesNoDuplicateCheckAndWritesTheFlags)
 {
     ContactRecord* bob = addContact(QStringLiteral("Bob"));
-    CContactDetailsDlg dialog(*bob);
+    CContactDetailsDlg dialog(book(), *bob);
     child<QAbstractButton>(&dialog, "smsCheck")->setChecked(false);
     typeInto(&dialog, "extra2Edit", QStringLiteral("  Acme  "));
     click(&dialog, "okButton");
@@ -115,7 +115,7 @@ TEST_F(ContactDetailsModifyTest, ModifyModeMakesNoDuplicateCheckAndWritesTheFlag
 class GroupDetailsTest : public AddressBookUiTest
 {
 protected:
-    void selectRows(CContactView* list, const QList<int>& rows)
+    void selectRows(qm::CContactView* list, const QList<int>& rows)
     {
         list->clearSelection();
         for (int row : rows)
@@ -130,9 +130,9 @@ TEST_F(GroupDetailsTest, RemovingTheFirstTwoOfThreeMembersLeavesTheThirdOnlyOnOk
         addContact(QString::fromLatin1(name));
     ContactGroup* group
         = addGroup(QStringLiteral("Team"), { QStringLiteral("Cid"), QStringLiteral("ann"), QStringLiteral("Bob") });
-    CGroupDetailsDlg dialog(*group);
+    CGroupDetailsDlg dialog(book(), *group);
     EXPECT_TRUE(child<QLineEdit>(&dialog, "groupNameEdit")->isReadOnly());
-    auto* list = child<CContactView>(&dialog, "memberList");
+    auto* list = child<qm::CContactView>(&dialog, "memberList");
     ASSERT_EQ(list->model()->rowCount(), 3);
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("ann")); // sorted, case ignored
     selectRows(list, { 0, 1 });
@@ -150,8 +150,8 @@ TEST_F(GroupDetailsTest, RemoveWithoutSelectionAsksAndRemovesNothing)
 {
     addContact(QStringLiteral("Ann"));
     ContactGroup* group = addGroup(QStringLiteral("Team"), { QStringLiteral("Ann") });
-    CGroupDetailsDlg dialog(*group);
-    child<CContactView>(&dialog, "memberList")->clearSelection();
+    CGroupDetailsDlg dialog(book(), *group);
+    child<qm::CContactView>(&dialog, "memberList")->clearSelection();
     rec.answer(qm::IDYES);
     click(&dialog, "removeButton");
     EXPECT_EQ(rec.texts(), QStringList { AddressBookUiText::kConfirmRemoveMember });
@@ -174,7 +174,7 @@ TEST_F(GroupDetailsTest, AddModeRefusesBlankAndExistingNamesAndKeepsBlanks)
         SCOPED_TRACE(c.typed.toStdString());
         rec.clear();
         ContactGroup group;
-        CGroupDetailsDlg dialog(group);
+        CGroupDetailsDlg dialog(book(), group);
         ASSERT_TRUE(dialog.isAddMode());
         typeInto(&dialog, "groupNameEdit", c.typed);
         click(&dialog, "okButton");

@@ -7,8 +7,8 @@
 #include "addressbook/CSelectContactsDlg.h"
 #include "addressbook/ContactSelection.h"
 #include "app/CBrevantApp.h"
-#include "app/DialogUtil.h"
 #include "controls/CSkinListCtrl.h"
+#include "controls/DialogUtil.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     CBrevantApp app(QStringLiteral("ab-screens-demo"));
     const QString folder = dir.filePath(QStringLiteral("contacts"));
     app.setContactsFolder(folder);
+    qm::Notices notices;
 
     const struct
     {
@@ -65,12 +66,12 @@ int main(int argc, char** argv)
         { "3M Support", "+18005551234", "+18005554321", "Y" },
     };
     for (const auto& p : people) {
-        auto* c = new ContactRecord;
+        auto c = std::make_unique<ContactRecord>();
         c->Name = QString::fromLatin1(p.name);
         c->Phone = QString::fromLatin1(p.phone);
         c->Fax = QString::fromLatin1(p.fax);
         c->SMS = QString::fromLatin1(p.sms);
-        saveContact(folder, app.contacts(), c, true);
+        saveContact(folder, app.contacts(), std::move(c), notices);
     }
     const struct
     {
@@ -83,10 +84,10 @@ int main(int argc, char** argv)
         { "Suppliers", { "3M Support" } },
     };
     for (const auto& g : groups) {
-        auto* group = new ContactGroup(QString::fromLatin1(g.name));
-        saveGroup(folder, app.groups(), group, true);
+        ContactGroup* group
+            = saveGroup(folder, app.groups(), std::make_unique<ContactGroup>(QString::fromLatin1(g.name)), notices);
         for (const QString& m : g.members)
-            group->addContact(app.contacts().find(m), true, folder);
+            group->addContact(app.contacts().find(m), folder, notices);
     }
 
     {
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
         window.setWindowTitle(QStringLiteral("Quillmoor(TM) : Messaging Client - Contacts"));
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* tab = new CAddressBookDlg;
+        auto* tab = new CAddressBookDlg(app.addressBookContext());
         layout->addWidget(tab);
         window.resize(tab->size() + QSize(40, 30));
         window.move(0, 0);
@@ -106,9 +107,9 @@ int main(int argc, char** argv)
         shoot(QString::fromLocal8Bit(argv[1]));
     }
     {
-        ContactSelection selection;
+        qm::ContactSelection selection;
         selection.insert(QStringLiteral("Emma Wills"));
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(app.addressBookContext(), selection, QStringLiteral("SMS"));
         dialog.move(0, 0);
         dialog.show();
         auto* groupList = dialog.findChild<CSkinListCtrl*>(QStringLiteral("groupList"));

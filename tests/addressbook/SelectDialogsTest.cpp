@@ -19,12 +19,12 @@ protected:
     // Rows of the Contacts list as "name" or "name*" when ticked.
     static QStringList rows(CSelectContactsDlg& dialog)
     {
-        auto* list = child<CContactView>(&dialog, "contactList");
+        auto* list = child<qm::CContactView>(&dialog, "contactList");
         QStringList result;
         for (int row = 0; row < list->model()->rowCount(); ++row) {
-            const QModelIndex check = list->model()->index(row, ContactListModel::SelectColumn);
+            const QModelIndex check = list->model()->index(row, qm::ContactListModel::SelectColumn);
             const bool ticked = check.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-            result << list->model()->index(row, ContactListModel::PickNameColumn).data().toString()
+            result << list->model()->index(row, qm::ContactListModel::PickNameColumn).data().toString()
                     + (ticked ? QStringLiteral("*") : QString());
         }
         return result;
@@ -47,8 +47,8 @@ TEST_F(SelectContactsTest, TickingGroupsShowsTheUnionOfTheirMembersAndKeepsShare
         addContact(QString::fromLatin1(name));
     addGroup(QStringLiteral("A"), { QStringLiteral("x"), QStringLiteral("y") });
     addGroup(QStringLiteral("B"), { QStringLiteral("y"), QStringLiteral("z") });
-    ContactSelection selection;
-    CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+    qm::ContactSelection selection;
+    CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
     EXPECT_EQ(rows(dialog), (QStringList { "w", "x", "y", "z" }));
 
     const struct
@@ -73,23 +73,23 @@ TEST_F(SelectContactsTest, SelectReplacesTheSelectionAndCancelKeepsIt)
     addContact(QStringLiteral("Ann"));
     addContact(QStringLiteral("Bob"));
     addContact(QStringLiteral("NoSms"), QStringLiteral("+6140033"), QStringLiteral("N"));
-    ContactSelection selection;
+    qm::ContactSelection selection;
     selection.insert(QStringLiteral("NoSms"));
     selection.insert(QStringLiteral("Ann"));
 
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         EXPECT_EQ(rows(dialog), (QStringList { "Ann*", "Bob" })); // the excluded contact is not offered
         click(&dialog, "cancelButton");
         EXPECT_EQ(selection.names(), (QStringList { "NoSms", "Ann" }));
     }
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         click(&dialog, "selectButton");
         EXPECT_EQ(selection.names(), QStringList { "Ann" });
     }
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         click(&dialog, "clearAllButton");
         EXPECT_EQ(rows(dialog), (QStringList { "Ann", "Bob" }));
         click(&dialog, "selectButton");
@@ -115,10 +115,10 @@ TEST_F(SelectContactsTest, TheTypeDecidesWhoIsOfferedAndTheThirdColumn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        ContactSelection selection;
-        CSelectContactsDlg dialog(selection, QString::fromLatin1(c.type));
+        qm::ContactSelection selection;
+        CSelectContactsDlg dialog(book(), selection, QString::fromLatin1(c.type));
         EXPECT_EQ(rows(dialog), c.names);
-        auto* list = child<CContactView>(&dialog, "contactList");
+        auto* list = child<qm::CContactView>(&dialog, "contactList");
         EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Phone"));
         EXPECT_EQ(list->model()->index(0, 2).data().toString(), c.thirdOfFirst);
     }
@@ -128,9 +128,9 @@ TEST_F(SelectContactsTest, SearchHidesRowsButKeepsTheirTicks)
 {
     addContact(QStringLiteral("Ann"), QStringLiteral("+6140011"));
     addContact(QStringLiteral("Bob"), QStringLiteral("+6140022"));
-    ContactSelection selection;
+    qm::ContactSelection selection;
     selection.insert(QStringLiteral("Ann"));
-    CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+    CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
     typeInto(&dialog, "contactSearch", QStringLiteral("40022"));
     EXPECT_EQ(rows(dialog), QStringList { "Bob" });
     click(&dialog, "selectButton");
@@ -142,16 +142,16 @@ TEST_F(SelectContactsTest, AContactDeletedWhileSelectedIsDroppedSafely)
     addContact(QStringLiteral("Ann"));
     addContact(QStringLiteral("Bob"));
     addGroup(QStringLiteral("Team"), { QStringLiteral("Ann"), QStringLiteral("Bob") });
-    ContactSelection selection;
+    qm::ContactSelection selection;
     {
-        CSelectContactsDlg dialog(selection, QStringLiteral("SMS"));
+        CSelectContactsDlg dialog(book(), selection, QStringLiteral("SMS"));
         toggleGroup(dialog, QStringLiteral("Team"));
         click(&dialog, "selectButton");
     }
     ASSERT_EQ(selection.names(), (QStringList { "Ann", "Bob" }));
 
     // Deleted through the Contacts tab, as the user would.
-    CAddressBookDlg tab;
+    CAddressBookDlg tab(book());
     tab.groupTree()->setCurrentItem(tab.letterNode(u'A'));
     tab.contactList()->selectionModel()->select(
         tab.contactList()->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -164,12 +164,12 @@ TEST_F(SelectContactsTest, AContactDeletedWhileSelectedIsDroppedSafely)
         offered = rows(*dialog);
         click(dialog, "cancelButton");
     });
-    CSelectContactsDlg(selection, QStringLiteral("SMS")).exec();
+    CSelectContactsDlg(book(), selection, QStringLiteral("SMS")).exec();
     EXPECT_EQ(offered, QStringList { "Bob*" });
 
     // The rebuild of a tab's recipients from the set.
     QStringList recipients;
-    for (const ContactSelection::Entry& entry : selection.resolve(app.contacts()))
+    for (const qm::ContactSelection::Entry& entry : selection.resolve(app.contacts()))
         recipients << entry.name + QStringLiteral(" [") + entry.contact->Phone + QStringLiteral("]");
     EXPECT_EQ(recipients, QStringList { "Bob [+6140011]" });
     EXPECT_EQ(selection.names(), QStringList { "Bob" });
@@ -198,7 +198,7 @@ TEST_F(SelectByExtraTest, ValuesOfOneAttributeAreAlternativesAndAttributesAreAll
         contact->Extra1 = QString::fromLatin1(c.extra1);
         contact->Extra2 = QString::fromLatin1(c.extra2);
     }
-    CSelectByExtraDlg dialog;
+    CSelectByExtraDlg dialog(book());
     auto* extra1 = child<QListWidget>(&dialog, "extra1List");
     auto* extra2 = child<QListWidget>(&dialog, "extra2List");
     ASSERT_EQ(extra1->count(), 3);

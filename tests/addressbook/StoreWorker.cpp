@@ -192,15 +192,17 @@ int addContactsUntilKilled(const QString& folder)
     qm::setMessageBoxHandler([](const QString& text, unsigned) -> int { failWith(text); });
     AllContacts contacts;
     AllGroups groups;
-    auto* team = new ContactGroup(QStringLiteral("Team"));
-    saveGroup(folder, groups, team, true);
+    qm::Notices notices;
+    ContactGroup* team = saveGroup(folder, groups, std::make_unique<ContactGroup>(QStringLiteral("Team")), notices);
     for (int i = 0;; ++i) {
-        auto* contact = new ContactRecord;
-        contact->Name = QStringLiteral("Person %1").arg(i, 5, 10, QLatin1Char('0'));
-        contact->Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
-        contact->Extra1 = QStringLiteral("round 1");
-        saveContact(folder, contacts, contact, true);
-        team->addContact(contact, true, folder);
+        auto fields = std::make_unique<ContactRecord>();
+        fields->Name = QStringLiteral("Person %1").arg(i, 5, 10, QLatin1Char('0'));
+        fields->Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
+        fields->Extra1 = QStringLiteral("round 1");
+        ContactRecord* contact = saveContact(folder, contacts, std::move(fields), notices);
+        team->addContact(contact, folder, notices);
+        if (!notices.isEmpty())
+            failWith(notices.first().text);
         say("confirmed " + contact->Name.toUtf8());
     }
 }

@@ -23,9 +23,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-
 #include <functional>
-
 #include <gtest/gtest.h>
 
 // The road of one SMS through the real program: start-up against the
@@ -74,7 +72,7 @@ private:
             });
         } else if (auto* select = qobject_cast<CSelectContactsDlg*>(modal)) {
             seen << "select";
-            select->findChild<CContactView*>("contactList")->contactModel()->setTicked({ "Ann Lee", "Bob" }, true);
+            select->findChild<qm::CContactView*>("contactList")->contactModel()->setTicked({ "Ann Lee", "Bob" }, true);
             QTest::mouseClick(select->findChild<QPushButton*>("selectButton"), Qt::LeftButton);
         } else {
             seen << QString::fromLatin1(modal->metaObject()->className());
@@ -116,10 +114,12 @@ protected:
         };
         for (const Person& p : { Person { "Ann Lee", "+61400000011" }, Person { "Bob", "+61400000022" },
                  Person { "Cy", "+61400000033" } }) {
-            auto* record = new ContactRecord;
+            auto record = std::make_unique<ContactRecord>();
             record->Name = QString::fromLatin1(p.name);
             record->Phone = QString::fromLatin1(p.phone);
-            saveContact(profile.filePath("contacts"), contacts, record, true);
+            qm::Notices notices;
+            saveContact(profile.filePath("contacts"), contacts, std::move(record), notices);
+            EXPECT_TRUE(notices.isEmpty());
         }
         RecordStore::dropAllItemIndexes();
     }
@@ -129,12 +129,11 @@ protected:
     {
         CBrevantApp app(QStringLiteral("first-message-test"));
         app.setModuleFolderForTesting(profile.path());
-        DesktopStartup startup(app);
-        app.setStartupServices(&startup);
+        qm::DesktopStartup startup(app);
         User user;
         user.inMainWindow = inMainWindow;
-        EXPECT_TRUE(app.initInstance());
-        app.exitInstance();
+        EXPECT_TRUE(app.initInstance(startup));
+        app.exitInstance(startup);
         return user.seen;
     }
 
@@ -170,8 +169,8 @@ TEST_F(FirstMessage, SentToTwoContactsFollowedOnTheStatusTabAndKeptForTheNextSta
             receipts << list->topLevelItem(row)->text(CStatusListCtrl::ReceiptColumn);
         }
         list->setCurrentItem(list->topLevelItem(0));
-        QTest::mouseClick(main->page(CBrevantDlg::StatusPage)->findChild<QPushButton*>("getStatusButton"),
-            Qt::LeftButton);
+        QTest::mouseClick(
+            main->page(CBrevantDlg::StatusPage)->findChild<QPushButton*>("getStatusButton"), Qt::LeftButton);
         updated = list->topLevelItem(0)->text(CStatusListCtrl::StatusColumn);
     });
     EXPECT_EQ(seen.join('|'), "login|CNewsDlg|main|select");

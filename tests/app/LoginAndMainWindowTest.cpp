@@ -8,6 +8,7 @@
 #include "app/CNewsDlg.h"
 #include "controls/UrlOpener.h"
 #include "gateway/Credentials.h"
+#include "gateway/GatewayText.h"
 #include "status/CStatusDlg.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ TEST_F(LoginTest, SuccessKeepsSessionAndUserAsTypedButNeverThePassword)
 {
     app.session().sessionId.clear();
     gateway.answer("sessionStart", "<sSession>NEW-SESSION</sSession><nErrorCode>0</nErrorCode>");
-    CLoginDlg dlg;
+    CLoginDlg dlg(app.session(), app);
     EXPECT_EQ(dlg.windowTitle(), "Quillmoor(TM) : Login v2.24");
     EXPECT_EQ(dlg.findChild<QLineEdit*>("userName")->text(), QString()); // first run
     login(dlg, " Demo ", "s3cret-pw");
@@ -84,7 +85,7 @@ TEST_F(LoginTest, SuccessKeepsSessionAndUserAsTypedButNeverThePassword)
     EXPECT_TRUE(gateway.lastRequest("sessionStart").contains("s3cret-pw"));
 
     // The next showing starts from the remembered name.
-    CLoginDlg again;
+    CLoginDlg again(app.session(), app);
     EXPECT_EQ(again.findChild<QLineEdit*>("userName")->text(), " Demo ");
 }
 
@@ -109,7 +110,7 @@ TEST_F(LoginTest, RefusalsKeepTheDialogOpen)
         if (!c.answer.isEmpty())
             gw.answer("sessionStart", c.answer);
         messages.clear();
-        CLoginDlg dlg;
+        CLoginDlg dlg(app.session(), app);
         login(dlg, "demo", "wrong");
         EXPECT_TRUE(dlg.isVisible()) << c.message.toStdString();
         ASSERT_EQ(messages.count(), 1);
@@ -123,7 +124,7 @@ TEST_F(LoginTest, RefusalsKeepTheDialogOpen)
 TEST_F(LoginTest, EmptySessionClosesAsSuccessButStoresNothing)
 {
     gateway.answer("sessionStart", "<sSession></sSession><nErrorCode>0</nErrorCode>");
-    CLoginDlg dlg;
+    CLoginDlg dlg(app.session(), app);
     login(dlg, "demo", "pw");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(app.session().sessionId, "S-42");
@@ -135,7 +136,7 @@ TEST_F(LoginTest, EnterInEitherBoxLogsIn)
 {
     gateway.answer("sessionStart", "<sSession>E</sSession><nErrorCode>0</nErrorCode>");
     for (const char* box : { "userName", "password" }) {
-        CLoginDlg dlg;
+        CLoginDlg dlg(app.session(), app);
         dlg.show();
         auto* edit = dlg.findChild<QLineEdit*>(box);
         edit->setFocus();
@@ -147,7 +148,7 @@ TEST_F(LoginTest, EnterInEitherBoxLogsIn)
 
 TEST_F(LoginTest, EscapeCancelsAndLinksOpenTheSite)
 {
-    CLoginDlg dlg;
+    CLoginDlg dlg(app.session(), app);
     dlg.show();
     QTest::mouseClick(dlg.findChild<QPushButton*>("signUpLink"), Qt::LeftButton);
     QTest::mouseClick(dlg.findChild<QPushButton*>("forgotPasswordLink"), Qt::LeftButton);
@@ -176,7 +177,7 @@ TEST_F(LoginTest, CredentialsTheCodePageCannotHoldAreRefusedAndNotSent)
     gateway.answer("sessionStart", "<sSession>NEW</sSession><nErrorCode>0</nErrorCode>");
     for (const Case& c : cases) {
         messages.clear();
-        CLoginDlg dlg;
+        CLoginDlg dlg(app.session(), app);
         dlg.show();
         dlg.findChild<QLineEdit*>("userName")->setText(c.user);
         dlg.findChild<QLineEdit*>("password")->setText(c.password);
@@ -225,7 +226,7 @@ TEST_F(MainWindowTest, BalanceThresholds)
         messages.clear();
         app.setZeroBalance(false);
         balance(c.value, c.errorCode);
-        CBrevantDlg dlg;
+        CBrevantDlg dlg(app.messagingContext());
         EXPECT_EQ(shown(dlg), c.shownText) << c.value.toStdString();
         EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList { c.message });
         if (!c.message.isEmpty()) {
@@ -241,9 +242,9 @@ TEST_F(MainWindowTest, BalanceThresholds)
 
 TEST_F(MainWindowTest, FailedBalanceCallLeavesTheWindowWithoutBalanceOrNews)
 {
-    CBrevantDlg dlg; // no answer for getAccountBalance
+    CBrevantDlg dlg(app.messagingContext()); // no answer for getAccountBalance
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.messages()[0].text, AppText::kGatewayUnreachable);
+    EXPECT_EQ(messages.messages()[0].text, GatewayText::kGatewayUnreachable);
     EXPECT_EQ(shown(dlg), QString());
     QTest::qWait(20);
     EXPECT_EQ(gateway.calls(), QStringList { "getAccountBalance" });
@@ -253,7 +254,7 @@ TEST_F(MainWindowTest, FailedBalanceCallLeavesTheWindowWithoutBalanceOrNews)
 TEST_F(MainWindowTest, NinePagesInOrderAndTheTabOperations)
 {
     balance("50");
-    CBrevantDlg dlg;
+    CBrevantDlg dlg(app.messagingContext());
     EXPECT_EQ(dlg.windowTitle(), "Quillmoor(TM) : Messaging Client v2.24");
     EXPECT_EQ(dlg.findChild<QLineEdit*>("userName")->text(), "DEMO");
     auto* tabs = dlg.findChild<QTabWidget*>("tabs");
@@ -284,7 +285,7 @@ TEST_F(MainWindowTest, NewsIsShownOnceAfterOpeningEvenWhenEmpty)
 {
     balance("50");
     gateway.answer("getNews", "<sNews></sNews><nErrorCode>0</nErrorCode>");
-    CBrevantDlg dlg;
+    CBrevantDlg dlg(app.messagingContext());
     bool newsShown = false;
     QTimer::singleShot(0, [&] {
         // The news sequence runs first; the dialog is then the active modal one.
@@ -305,7 +306,7 @@ TEST_F(MainWindowTest, FailedNewsShowsNothing)
 {
     balance("50");
     gateway.answer("getNews", "<sNews>hello</sNews><nErrorCode>3</nErrorCode>");
-    CBrevantDlg dlg;
+    CBrevantDlg dlg(app.messagingContext());
     dlg.show();
     EXPECT_TRUE(waitUntil([&] { return gateway.calls().contains("getNews"); }));
     QTest::qWait(20);
@@ -316,7 +317,7 @@ TEST_F(MainWindowTest, FailedNewsShowsNothing)
 TEST_F(MainWindowTest, GrowingTheWindowKeepsControlsAtTheEdges)
 {
     balance("50");
-    CBrevantDlg dlg;
+    CBrevantDlg dlg(app.messagingContext());
     dlg.show();
     auto* tabs = dlg.findChild<QTabWidget*>("tabs");
     auto* exit = dlg.findChild<QPushButton*>("exitButton");
@@ -338,7 +339,7 @@ TEST_F(MainWindowTest, GrowingTheWindowKeepsControlsAtTheEdges)
 TEST_F(MainWindowTest, KeyboardReachesTheControlsInVisualOrderAndAltEExits)
 {
     balance("50");
-    CBrevantDlg dlg;
+    CBrevantDlg dlg(app.messagingContext());
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));

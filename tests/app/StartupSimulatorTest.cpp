@@ -6,6 +6,7 @@
 #include "app/CUpgradeDlg.h"
 #include "app/DesktopStartup.h"
 #include "base/Progress.h"
+#include "gateway/GatewayText.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,8 +24,7 @@ namespace {
 class DialogAnswerer
 {
 public:
-    explicit DialogAnswerer(bool logIn)
-        : m_logIn(logIn)
+    explicit DialogAnswerer(bool logIn) : m_logIn(logIn)
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { act(); });
@@ -87,13 +86,12 @@ protected:
         qputenv("QUILLMOOR_SITE", simulator.site().toLatin1());
         CBrevantApp app(QStringLiteral("simulator-test"));
         app.setModuleFolderForTesting(profile.path());
-        DesktopStartup startup(app);
-        app.setStartupServices(&startup);
+        qm::DesktopStartup startup(app);
         DialogAnswerer answerer(logIn);
-        ranMainWindow = app.initInstance();
+        ranMainWindow = app.initInstance(startup);
         sessionAfterLogin = app.session().sessionId;
         gatewayPort = app.session().gatewayPort;
-        app.exitInstance();
+        app.exitInstance(startup);
         return answerer.seen;
     }
 
@@ -141,6 +139,6 @@ TEST_F(StartupAgainstSimulator, LoginOpensTheMainWindow)
 TEST_F(StartupAgainstSimulator, UnreachableGatewayAtVersionShowsConnectionMessage)
 {
     start({ "--fault", "getVersion" });
-    EXPECT_EQ(messages.texts(), QStringList { AppText::kGatewayUnreachable });
+    EXPECT_EQ(messages.texts(), QStringList { GatewayText::kGatewayUnreachable });
     EXPECT_EQ(qm::currentProgressWindow(), nullptr);
 }

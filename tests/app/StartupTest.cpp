@@ -1,11 +1,10 @@
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "app/CBrevantApp.h"
-#include "base/Progress.h"
 #include "app/StartupServices.h"
+#include "base/Progress.h"
 
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,11 +16,7 @@ QStringList g_log;
 class LoggingProgress : public qm::ProgressWindow
 {
 public:
-    explicit LoggingProgress(const QString& text)
-        : m_text(text)
-    {
-        g_log << QStringLiteral("progress:") + text;
-    }
+    explicit LoggingProgress(const QString& text) : m_text(text) { g_log << QStringLiteral("progress:") + text; }
     ~LoggingProgress() override { g_log << QStringLiteral("hideProgress"); }
     void setText(const QString& text) override { m_text = text; }
     QString text() const override { return m_text; }
@@ -31,13 +26,10 @@ private:
     QString m_text;
 };
 
-class FakeSteps : public StartupServices
+class FakeSteps : public qm::StartupServices
 {
 public:
-    explicit FakeSteps(CBrevantApp& app)
-        : m_app(app)
-    {
-    }
+    explicit FakeSteps(CBrevantApp& app) : m_app(app) { }
 
     bool addressBookOk = true;
     bool locatorOk = true;
@@ -84,12 +76,9 @@ private:
 class StartupTest : public ::testing::Test
 {
 protected:
-    StartupTest()
-        : app(QStringLiteral("startup-test"))
-        , steps(app)
+    StartupTest() : app(QStringLiteral("startup-test")), steps(app)
     {
         g_log.clear();
-        app.setStartupServices(&steps);
         qm::setProgressWindowFactory([](const QString& text, QWidget*) -> std::unique_ptr<qm::ProgressWindow> {
             return std::make_unique<LoggingProgress>(text);
         });
@@ -98,8 +87,8 @@ protected:
 
     QStringList run()
     {
-        app.initInstance();
-        exitStatus = app.exitInstance();
+        app.initInstance(steps);
+        exitStatus = app.exitInstance(steps);
         return g_log;
     }
 
@@ -116,10 +105,10 @@ const QStringList kShutdown = { "hideProgress", "releaseAddressBook", "releaseSt
 
 TEST_F(StartupTest, FullRunFollowsTheOrderAndEndsTheSession)
 {
-    const QStringList expected = QStringList { "progress:Loading Contacts from Database...", "loadAddressBook",
-                                     "loadStatus", "locateGateway", "getVersion", "hideProgress", "login",
-                                     "progress:Connecting to the Quillmoor gateway.", "mainWindow", "hideProgress",
-                                     "releaseAddressBook", "releaseStatus", "sessionEnd:S-1", "dropAllItemIndexes" };
+    const QStringList expected
+        = QStringList { "progress:Loading Contacts from Database...", "loadAddressBook", "loadStatus", "locateGateway",
+              "getVersion", "hideProgress", "login", "progress:Connecting to the Quillmoor gateway.", "mainWindow",
+              "hideProgress", "releaseAddressBook", "releaseStatus", "sessionEnd:S-1", "dropAllItemIndexes" };
     EXPECT_EQ(run(), expected);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(exitStatus, 0);
@@ -128,10 +117,9 @@ TEST_F(StartupTest, FullRunFollowsTheOrderAndEndsTheSession)
 TEST_F(StartupTest, LocatorFailureShowsItsMessageAndEnds)
 {
     steps.locatorOk = false;
-    const QStringList expected
-        = QStringList { "progress:Loading Contacts from Database...", "loadAddressBook", "loadStatus", "locateGateway",
-              "hideProgress" }
-        + kShutdown.mid(1);
+    const QStringList expected = QStringList {
+        "progress:Loading Contacts from Database...", "loadAddressBook", "loadStatus", "locateGateway", "hideProgress"
+    } + kShutdown.mid(1);
     EXPECT_EQ(run(), expected);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.messages()[0].text,
@@ -175,8 +163,8 @@ TEST_F(StartupTest, OtherClientVersionOffersOptionalUpgradeAndGoesOn)
         QString version;
         bool offered;
     };
-    for (const Case& c : { Case { "2.23", true }, Case { "2.25", true }, Case { "2.24", false },
-             Case { "2.24 ", true }, Case { "", true } }) {
+    for (const Case& c : { Case { "2.23", true }, Case { "2.25", true }, Case { "2.24", false }, Case { "2.24 ", true },
+             Case { "", true } }) {
         g_log.clear();
         steps.locatorClientVersion = c.version;
         const QStringList log = run();

@@ -40,7 +40,7 @@ TEST_F(SkinListTest, SetupPutsOnTheSkin)
     EXPECT_EQ(list.palette().color(QPalette::Base), QColor(240, 249, 255));
     EXPECT_EQ(list.palette().color(QPalette::Text), QColor(Qt::black));
     ASSERT_NE(list.skinHeader(), nullptr);
-    EXPECT_GE(list.skinHeader()->sizeHint().height(), CSkinHeader::kHeight);
+    EXPECT_GE(list.skinHeader()->sizeHint().height(), qm::CSkinHeader::kHeight);
     EXPECT_TRUE(list.skinHeader()->sectionsMovable());
     ASSERT_NE(list.skinVerticalBar(), nullptr);
     ASSERT_NE(list.skinHorizontalBar(), nullptr);
@@ -113,14 +113,14 @@ protected:
         bar = list.skinVerticalBar();
         ASSERT_NE(bar, nullptr);
         ASSERT_GT(bar->maximum(), 20);
-        ASSERT_EQ(bar->width(), CSkinScrollBar::kThickness);
+        ASSERT_EQ(bar->width(), qm::CSkinScrollBar::kThickness);
         bar->setValue(10);
     }
 
     QPoint downArrow() const { return QPoint(bar->width() / 2, bar->height() - 4); }
     QPoint upArrow() const { return QPoint(bar->width() / 2, 4); }
 
-    CSkinScrollBar* bar = nullptr;
+    qm::CSkinScrollBar* bar = nullptr;
 };
 
 TEST_F(SkinScrollBarTest, HeldArrowStepsAtOnceThenAfterTheDelayThenFaster)

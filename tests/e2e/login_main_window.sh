@@ -4,6 +4,7 @@
 # window stays up until Exit. QM_SCREENSHOT names a file for a picture of the
 # main window.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:?bin folder}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +19,7 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & }
 "$bin/quillmoor-gatewayd" --port 0 --password demo >"$work/gatewayd.log" 2>&1 & gw=\$!
-for _ in \$(seq 1 100); do grep -q 'listening on' "$work/gatewayd.log" && break; sleep 0.05; done
+for _ in \$(seq 1 600); do grep -q 'listening on' "$work/gatewayd.log" && break; sleep 0.05; done
 port=\$(sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$work/gatewayd.log")
 QUILLMOOR_SITE=127.0.0.1:\$port "$work/bin/quillmoor" & client=\$!
 finish() { kill \$client \$gw 2>/dev/null; exit "\$1"; }
@@ -67,4 +68,4 @@ echo "client ended with status \$status"
 exit \$status
 INNER
 chmod +x "$work/session.sh"
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/session.sh"
+"$here/../../scripts/with-xvfb" -s 1280x800x24 "$work/session.sh"

@@ -2,6 +2,7 @@
 # Started against a site that refuses connections, the client shows the
 # notification box, ends when OK is pressed, and leaves no process behind.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 client=${1:?client binary}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,7 +35,7 @@ wait \$pid
 echo "client ended with status \$?"
 INNER
 chmod +x "$work/session.sh"
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh"
+"$here/../../scripts/with-xvfb" -s 1024x768x24 "$work/session.sh"
 status=$?
 pid=$(cat "$work/client.pid" 2>/dev/null)
 if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then

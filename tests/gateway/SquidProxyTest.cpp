@@ -1,5 +1,5 @@
-#include "WaitUntil.h"
 #include "HttpFixture.h"
+#include "WaitUntil.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Locator.h"
 
@@ -42,17 +42,12 @@ int freeLoopbackPort()
     return port;
 }
 
-bool accepts(int port)
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(quint16(port));
-    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(s);
-    return ok;
-}
+// Ports to try before giving up: each is free when chosen, but another
+// process may take it before squid binds it.
+constexpr int kPortAttempts = 5;
+// How long squid may take to say it listens on a loaded machine. The wait
+// ends as soon as it does; this only bounds a squid that hangs.
+constexpr int kStartTimeoutMs = 60000;
 
 // A squid of its own on a free loopback port that demands Basic proxy
 // authorisation from one user and forwards to 127.0.0.1 only. It is stopped
@@ -66,11 +61,19 @@ public:
             m_problem = "squid, its basic_ncsa_auth helper or htpasswd is not installed";
             return;
         }
-        if (!m_dir.isValid() || !writePasswordFile() || !writeConfig()) {
+        if (!m_dir.isValid() || !writePasswordFile()) {
             m_problem = "the squid configuration could not be written";
             return;
         }
-        start();
+        for (int attempt = 0; attempt < kPortAttempts; ++attempt) {
+            if (!writeConfig()) {
+                m_problem = "the squid configuration could not be written";
+                return;
+            }
+            if (start() != Start::PortTaken)
+                return;
+        }
+        m_problem = "every free port chosen for squid was taken before squid could bind it";
     }
 
     ~SquidProxy()
@@ -101,7 +104,7 @@ public:
     bool logged(const QString& url, const QString& user) const
     {
         const QByteArray needle = " " + url.toLatin1() + " " + user.toLatin1() + " ";
-        return waitUntil([&] { return accessLog().contains(needle); }, 5000);
+        return waitUntil([&] { return accessLog().contains(needle); }, kStartTimeoutMs);
     }
 
 private:
@@ -168,8 +171,19 @@ private:
         return m_port > 0;
     }
 
-    void start()
+    QByteArray cacheLog() const
     {
+        QFile file(m_dir.filePath(QStringLiteral("cache.log")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    enum class Start { Listening, PortTaken, Failed };
+
+    // Squid's own word that it holds the port, rather than a connection that
+    // any process on that port would accept.
+    Start start()
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("cache.log")));
         m_process.setProgram(kSquid);
         m_process.setArguments(
             { QStringLiteral("-N"), QStringLiteral("-f"), m_dir.filePath(QStringLiteral("squid.conf")) });
@@ -177,19 +191,28 @@ private:
         // Without privileges to drop, squid also dies with a crashed test.
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.start();
-        if (!m_process.waitForStarted(5000)) {
+        if (!m_process.waitForStarted(kStartTimeoutMs)) {
             m_problem = "squid did not start";
-            return;
+            return Start::Failed;
         }
-        QDeadlineTimer deadline(8000);
-        while (!accepts(m_port)) {
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning) {
-                m_process.waitForFinished(100);
+        const QByteArray listening = "Accepting HTTP Socket connections at ";
+        const QByteArray local = "local=127.0.0.1:" + QByteArray::number(m_port) + " ";
+        QDeadlineTimer deadline(kStartTimeoutMs);
+        for (;;) {
+            const QByteArray log = cacheLog();
+            const qsizetype at = log.indexOf(listening);
+            if (at >= 0 && log.indexOf(local, at) >= 0 && m_process.state() == QProcess::Running)
+                return Start::Listening;
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
+                m_process.kill();
+                m_process.waitForFinished(3000);
+                if (cacheLog().contains("Address already in use"))
+                    return Start::PortTaken;
                 m_problem = "squid did not listen on 127.0.0.1:" + QByteArray::number(m_port) + ": "
-                    + m_process.readAll().right(600);
-                return;
+                    + (cacheLog() + m_process.readAll()).right(600);
+                return Start::Failed;
             }
-            QThread::msleep(20);
+            QThread::msleep(10);
         }
     }
 

@@ -9,6 +9,7 @@
 #include "controls/UrlOpener.h"
 #include "import/CImportContactsDlg.h"
 #include "import/ContactUpdate.h"
+#include "import/ImportIntoGroup.h"
 #include "import/ImportText.h"
 
 #include <QCheckBox>
@@ -187,7 +188,10 @@ protected:
         addGroup(kPersonalGroupName, { QStringLiteral("Keep") });
         addGroup(QStringLiteral("Imported"));
         addGroup(QStringLiteral("Contacts"));
-        tab = std::make_unique<CAddressBookDlg>();
+        tab = std::make_unique<CAddressBookDlg>(book());
+        // As the main window does.
+        QObject::connect(tab.get(), &CAddressBookDlg::importRequested, tab.get(),
+            [this] { qm::importIntoGroup(*tab, app.addressBookContext()); });
     }
 
     QTreeWidgetItem* node(const QString& name) const
@@ -289,7 +293,8 @@ TEST_F(ImportIntoGroupTest, NewContactsJoinTheGroupWithTheirFields)
     // Written through: a fresh load sees them.
     AllContacts stored;
     AllGroups groups;
-    ASSERT_TRUE(loadAddressBook(folder(), stored, groups));
+    qm::Notices notices;
+    ASSERT_TRUE(loadAddressBook(folder(), stored, groups, notices));
     EXPECT_EQ(groups.find(QStringLiteral("Imported"))->members.size(), 2);
 }
 
@@ -318,7 +323,8 @@ TEST_F(ImportIntoGroupTest, ExistingContactsAreReportedAndOverwrittenOrSkipped)
         rec.clear();
         if (ContactRecord* held = app.contacts().find(QStringLiteral("C"))) {
             held->Phone = QString::fromLatin1(c.phone);
-            saveContact(folder(), app.contacts(), held, true);
+            qm::Notices notices;
+            writeContact(folder(), *held, notices);
         } else {
             addContact(QStringLiteral("C"), QString::fromLatin1(c.phone));
         }
@@ -335,7 +341,8 @@ TEST_F(ImportIntoGroupTest, ExistingContactsAreReportedAndOverwrittenOrSkipped)
         EXPECT_FALSE(app.groups().find(QStringLiteral("Imported"))->members.contains(QStringLiteral("C"))) << c.what;
         AllContacts stored;
         AllGroups groups;
-        loadAddressBook(folder(), stored, groups);
+        qm::Notices notices;
+        loadAddressBook(folder(), stored, groups, notices);
         EXPECT_EQ(stored.find(QStringLiteral("C"))->Phone, QLatin1String(c.phoneAfter)) << c.what;
     }
 }

@@ -247,10 +247,10 @@ TEST_F(ImportPlanTest, FieldsTooLongForTheStoreAreRefusedNotCut)
 TEST_F(ImportPlanTest, NamesTheCodePageCannotHoldNeverShareARecord)
 {
     for (const auto& [name, phone] : { std::pair { "???", "+100" }, std::pair { "????", "+200" } }) {
-        auto* c = new ContactRecord;
+        auto c = std::make_unique<ContactRecord>();
         c->Name = QLatin1String(name);
         c->Phone = QLatin1String(phone);
-        saveContact(QString(), m_contacts, c, false);
+        m_contacts.put(std::move(c));
     }
     const ImportPlan plan = planFor(csv("exports/names-outside-the-code-page.csv"), { "Name" }, m_contacts);
     expectRows(plan,
@@ -273,14 +273,13 @@ TEST_F(ImportPlanTest, NamesTheCodePageCannotHoldNeverShareARecord)
 ContactRecord* addContact(AllContacts& contacts, const char* name, const char* phone,
     std::array<const char*, 6> extras = { "", "", "", "", "", "" }, const char* fax = "")
 {
-    auto* c = new ContactRecord;
+    auto c = std::make_unique<ContactRecord>();
     c->Name = QString::fromUtf8(name);
     c->Phone = QString::fromUtf8(phone);
     c->Fax = QString::fromUtf8(fax);
     for (int n = 1; n <= 6; ++n)
         c->setExtra(n, QString::fromUtf8(extras[std::size_t(n - 1)]));
-    saveContact(QString(), contacts, c, false);
-    return c;
+    return contacts.put(std::move(c));
 }
 
 ConvertedRow row(int number, const char* name, const char* phone, std::array<const char*, 6> extras = {})

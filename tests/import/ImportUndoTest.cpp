@@ -53,16 +53,17 @@ protected:
         load();
         // An address book with a history: two contacts, one of them deleted
         // (its slot stays in the file), and members in the group.
+        qm::Notices notices;
         for (const auto& [name, phone] :
             { std::pair { "Anna", "+611" }, std::pair { "Bo", "+612" }, std::pair { "Gone", "+613" } }) {
-            auto* c = new ContactRecord;
+            auto c = std::make_unique<ContactRecord>();
             c->Name = QLatin1String(name);
             c->Phone = QLatin1String(phone);
             c->setExtra(1, QStringLiteral("VIC"));
-            saveContact(m_folder, m_contacts, c, true);
-            group()->addContact(c, true, m_folder);
+            group()->addContact(saveContact(m_folder, m_contacts, std::move(c), notices), m_folder, notices);
         }
-        deleteContact(m_folder, m_contacts, m_groups, m_contacts.find(QStringLiteral("Gone")), true);
+        deleteContact(m_folder, m_contacts, m_groups, m_contacts.find(QStringLiteral("Gone")), notices);
+        EXPECT_TRUE(notices.isEmpty());
         reload();
     }
     ~ImportUndoTest() override
@@ -71,7 +72,11 @@ protected:
         RecordStore::dropAllItemIndexes();
     }
 
-    void load() { ASSERT_TRUE(loadAddressBook(m_folder, m_contacts, m_groups)); }
+    void load()
+    {
+        qm::Notices notices;
+        ASSERT_TRUE(loadAddressBook(m_folder, m_contacts, m_groups, notices));
+    }
     // As another run of the program would see the files.
     void reload()
     {
@@ -88,6 +93,7 @@ protected:
         ImportResult result;
         QString error;
         EXPECT_TRUE(writeImport(plan, m_folder, m_contacts, m_groups, &result, &error)) << error.toStdString();
+        EXPECT_TRUE(result.notices.isEmpty());
         return result;
     }
 
@@ -173,7 +179,8 @@ TEST_F(ImportUndoTest, UndoIsRefusedWhenTheContactsChangedSince)
     // Someone edits a contact afterwards, here or in another program.
     ContactRecord* bo = m_contacts.find(QStringLiteral("Bo"));
     bo->Phone = QStringLiteral("+6199");
-    saveContact(m_folder, m_contacts, bo, true);
+    qm::Notices notices;
+    writeContact(m_folder, *bo, notices);
     const auto changed = folderBytes(m_folder);
 
     UndoResult undone;
@@ -233,10 +240,11 @@ TEST_F(ImportUndoTest, AnotherProgramsWriteDuringTheImportIsNeverUndone)
         ASSERT_TRUE(writeImport(plan, m_folder, m_contacts, m_groups, &result, &error, [&](int done, int) {
             if (done == 1) {
                 AllContacts elsewhere;
-                auto* c = new ContactRecord;
+                auto c = std::make_unique<ContactRecord>();
                 c->Name = QLatin1String(other);
                 c->Phone = QStringLiteral("+6177");
-                saveContact(m_folder, elsewhere, c, true);
+                qm::Notices notices;
+                saveContact(m_folder, elsewhere, std::move(c), notices);
             }
             return true;
         }));
@@ -248,8 +256,9 @@ TEST_F(ImportUndoTest, AnotherProgramsWriteDuringTheImportIsNeverUndone)
         EXPECT_EQ(m_contacts.find(QLatin1String(other))->Phone, QStringLiteral("+6177"));
         EXPECT_TRUE(m_contacts.find(QStringLiteral("Dee")));
         // Next round: the same rows, now all known.
+        qm::Notices notices;
         for (const char* name : { "Cy", "Dee" })
-            deleteContact(m_folder, m_contacts, m_groups, m_contacts.find(QLatin1String(name)), true);
+            deleteContact(m_folder, m_contacts, m_groups, m_contacts.find(QLatin1String(name)), notices);
     }
 }
 

@@ -54,11 +54,11 @@ protected:
         GatewayClient client(app.session());
         if (client.sessionStart(QStringLiteral("demo"), QStringLiteral("s3cret"), response) == 0)
             app.session().sessionId = response.sSession;
-        auto* ann = new ContactRecord;
+        auto ann = std::make_unique<ContactRecord>();
         ann->Name = QStringLiteral("Ann");
         ann->Phone = QStringLiteral("+6140011");
         ann->Fax = QStringLiteral("+6190011");
-        saveContact(QString(), app.contacts(), ann, false);
+        app.contacts().put(std::move(ann));
         previousChooser = qm::setFileChooser([this](QWidget*) { return chosenFile; });
     }
     ~MediaAgainstSimulator() override { qm::setFileChooser(previousChooser); }
@@ -73,9 +73,9 @@ protected:
                 ADD_FAILURE() << "no Select Contacts dialog";
                 return;
             }
-            QAbstractItemModel* model = dialog->findChild<CContactView*>("contactList")->model();
+            QAbstractItemModel* model = dialog->findChild<qm::CContactView*>("contactList")->model();
             for (int row = 0; row < model->rowCount(); ++row)
-                model->setData(model->index(row, ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
+                model->setData(model->index(row, qm::ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
             click(dialog, "selectButton");
         });
         click(&tab, "selectContactsButton");
@@ -125,10 +125,10 @@ TEST_F(MediaAgainstSimulator, MmsPictureAndFaxPdfGoOutAndTheirReceiptsAreKept)
                   "trailer<</Root 1 0 R>>\n%%EOF\n");
     }
 
-    CBrevantMMSDlg mms;
+    CBrevantMMSDlg mms(app.messagingContext());
     QTest::keyClicks(mms.findChild<QPlainTextEdit*>("descriptionBox"), "A small picture");
     send(mms, picturePath);
-    CBrevantFaxDlg fax;
+    CBrevantFaxDlg fax(app.messagingContext());
     send(fax, pdfPath);
 
     EXPECT_EQ(messages.texts(),
@@ -139,7 +139,7 @@ TEST_F(MediaAgainstSimulator, MmsPictureAndFaxPdfGoOutAndTheirReceiptsAreKept)
     EXPECT_EQ(mms.filePath(), "");
 
     // The Status tab lists each under its type.
-    CStatusDlg statusTab;
+    CStatusDlg statusTab(app.accountContext());
     for (const auto& [type, phone] : { std::pair { "MMS", "+6140011" }, std::pair { "Fax", "+6190011" } }) {
         statusTab.selectType(QString::fromLatin1(type));
         statusTab.refillList();

@@ -9,6 +9,7 @@
 #include "app/CBrevantApp.h"
 #include "app/CBrevantDlg.h"
 #include "app/CLoginDlg.h"
+#include "gateway/GatewayText.h"
 #include "messaging/CBrevantFaxDlg.h"
 #include "messaging/CBrevantMMSDlg.h"
 #include "messaging/CBrevantWAPDlg.h"
@@ -30,7 +31,7 @@
 namespace {
 
 const QString kOk = QStringLiteral("<nErrorCode>0</nErrorCode>");
-const QString kUnreachable = AppText::kGatewayUnreachable;
+const QString kUnreachable = GatewayText::kGatewayUnreachable;
 
 // What differs between the three tabs, as the tests expect it.
 struct TabCase
@@ -124,7 +125,7 @@ protected:
         gateway.answer("setSmsSenderId", kOk);
         addContact("Ann", "+6140011", "+6190011");
         addContact("Bob", "+6140022", "+6190022");
-        window = std::make_unique<CBrevantDlg>();
+        window = std::make_unique<CBrevantDlg>(app.messagingContext());
         waitUntil([this] { return gateway.calls().contains("getNews"); });
         app.setMainWindow(window.get());
         previousChooser = qm::setFileChooser([this](QWidget*) { return chosenFile; });
@@ -138,14 +139,14 @@ protected:
 
     void addContact(const char* name, const char* phone, const char* fax)
     {
-        auto* contact = new ContactRecord;
+        auto contact = std::make_unique<ContactRecord>();
         contact->Name = QString::fromLatin1(name);
         contact->Phone = QString::fromLatin1(phone);
         contact->Fax = QString::fromLatin1(fax);
-        saveContact(QString(), app.contacts(), contact, false);
+        app.contacts().put(std::move(contact));
     }
 
-    CMediaSendDlg* tab() const { return qobject_cast<CMediaSendDlg*>(window->page(page)); }
+    qm::CMediaSendDlg* tab() const { return qobject_cast<qm::CMediaSendDlg*>(window->page(page)); }
     QString field(const char* name) const { return tab()->findChild<QLineEdit*>(name)->text(); }
     QString contactsBox() const { return tab()->findChild<QPlainTextEdit*>("contactsBox")->toPlainText(); }
     QString numbers() const { return page == CBrevantDlg::FaxPage ? "+6190011,+6190022" : "+6140011,+6140022"; }
@@ -159,9 +160,9 @@ protected:
                 ADD_FAILURE() << "no Select Contacts dialog";
                 return;
             }
-            QAbstractItemModel* model = dialog->findChild<CContactView*>("contactList")->model();
+            QAbstractItemModel* model = dialog->findChild<qm::CContactView*>("contactList")->model();
             for (int row = 0; row < model->rowCount(); ++row)
-                model->setData(model->index(row, ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
+                model->setData(model->index(row, qm::ContactListModel::SelectColumn), Qt::Checked, Qt::CheckStateRole);
             click(dialog, "selectButton");
         });
         click(tab(), "selectContactsButton");

@@ -20,11 +20,11 @@ class RecipientListTest : public ::testing::Test
 protected:
     void add(const Person& person)
     {
-        auto* contact = new ContactRecord;
+        auto contact = std::make_unique<ContactRecord>();
         contact->Name = person.name;
         contact->Phone = person.phone;
         contact->Fax = person.fax;
-        saveContact(QString(), contacts, contact, false);
+        contacts.put(std::move(contact));
     }
     // The list of tab after picking names and the rebuild.
     RecipientList picked(RecipientList::Tab tab, const QStringList& names, QString* message = nullptr)
@@ -138,15 +138,17 @@ TEST_F(RecipientListTest, DeleteKeyRemovesWholeEntriesOfKnownContacts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MessageRecorder recorder;
-        recorder.answer(c.answer);
+        QStringList told;
+        const qm::Confirm confirm = [&told, &c](const QString& question) {
+            told << question;
+            return c.answer == qm::IDYES;
+        };
+        qm::Notices notices;
         AllContacts* book = &contacts;
         AllContacts without;
         for (const auto& [name, record] : contacts.items().asKeyValueRange()) {
-            if (!c.gone.contains(name)) {
-                auto* copy = new ContactRecord;
-                copy->copyFieldsFrom(*record);
-                saveContact(QString(), without, copy, false);
-            }
+            if (!c.gone.contains(name))
+                without.put(std::make_unique<ContactRecord>(*record));
         }
         RecipientList list = picked(RecipientList::Tab::Sms, c.names);
         if (!c.gone.isEmpty())
@@ -154,10 +156,13 @@ TEST_F(RecipientListTest, DeleteKeyRemovesWholeEntriesOfKnownContacts)
         const qsizetype start = c.selected == "*" ? 0 : list.text().indexOf(c.selected);
         ASSERT_GE(start, 0);
         const qsizetype end = c.selected == "*" ? list.text().size() : start + c.selected.size();
-        EXPECT_EQ(list.removeSelected(int(start), int(end), *book), c.result);
+        EXPECT_EQ(list.removeSelected(int(start), int(end), *book, confirm, notices), c.result);
         EXPECT_EQ(list.text(), c.text);
         EXPECT_EQ(list.numbers(), c.numbers);
-        EXPECT_EQ(recorder.texts(), c.messages);
+        EXPECT_EQ(told + qm::noticeTexts(notices), c.messages);
+        for (const qm::Notice& notice : std::as_const(notices))
+            EXPECT_EQ(notice.kind, qm::Notice::Kind::Error);
+        EXPECT_EQ(recorder.count(), 0);
         // Only a removal takes names out of the selection set.
         for (const QString& name : c.names) {
             const bool removed = c.result == R::Removed && !list.text().contains(name + " [");
@@ -170,9 +175,15 @@ TEST_F(RecipientListTest, DeleteKeyWithoutSelectionDoesNothing)
 {
     add({ "Ann", "+6140011", "" });
     RecipientList list = picked(RecipientList::Tab::Sms, { "Ann" });
+    qm::Notices notices;
+    int asked = 0;
+    const qm::Confirm confirm = [&asked](const QString&) { return ++asked > 0; };
     for (auto [start, end] : { std::pair { -1, 3 }, std::pair { 4, 4 }, std::pair { 5, 2 } })
-        EXPECT_EQ(list.removeSelected(start, end, contacts), RecipientList::RemoveResult::NothingSelected);
+        EXPECT_EQ(
+            list.removeSelected(start, end, contacts, confirm, notices), RecipientList::RemoveResult::NothingSelected);
     EXPECT_EQ(list.text(), "Ann [+6140011]");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(notices.size(), 0);
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -216,13 +227,15 @@ TEST_F(RecipientListTest, ClearKeepsTheSelectionForTheNextRebuild)
 TEST_F(RecipientListTest, SendCheckRefusesAnEmptyList)
 {
     RecipientList list;
-    EXPECT_FALSE(list.checkForSend());
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts()[0], "The contacts list is blank. Select contacts to send message to.");
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+    qm::Notices notices;
+    EXPECT_FALSE(list.checkForSend(notices));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].text, "The contacts list is blank. Select contacts to send message to.");
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Error);
     list.loadTemplate("x [+1]");
-    EXPECT_TRUE(list.checkForSend());
-    EXPECT_EQ(messages.count(), 1);
+    EXPECT_TRUE(list.checkForSend(notices));
+    EXPECT_EQ(notices.size(), 1);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST(RecipientKindTest, EachTabAsksForItsKindOfContact)

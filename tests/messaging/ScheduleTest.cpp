@@ -72,7 +72,7 @@ TEST_F(ScheduleTest, LocalTimeToGmtByTheRulesOfThatDate)
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.zone) + ", " + c.what);
         useZone(c.zone);
-        const ScheduleTexts texts = Schedule::textsFor(c.date, c.time);
+        const qm::ScheduleTexts texts = qm::Schedule::textsFor(c.date, c.time);
         EXPECT_EQ(texts.local, QString::fromLatin1(c.local));
         EXPECT_EQ(texts.gmt, QString::fromLatin1(c.gmt));
     }
@@ -82,9 +82,10 @@ TEST_F(ScheduleTest, AMomentShowsAsLocalTimeAndGmt)
 {
     useZone("Australia/Sydney");
     const QDateTime moment(QDate(2011, 12, 24), QTime(22, 30, 0, 999), Qt::UTC);
-    EXPECT_EQ(Schedule::textsFor(moment), (ScheduleTexts { "2011/12/25 09:30:00", "2011/12/24 22:30:00" }));
+    EXPECT_EQ(qm::Schedule::textsFor(moment), (qm::ScheduleTexts { "2011/12/25 09:30:00", "2011/12/24 22:30:00" }));
     // The picker has no milliseconds.
-    EXPECT_EQ(Schedule::textsFor(QDate(2011, 12, 25), QTime(9, 30, 0, 500)).gmt, QStringLiteral("2011/12/24 22:30:00"));
+    EXPECT_EQ(
+        qm::Schedule::textsFor(QDate(2011, 12, 25), QTime(9, 30, 0, 500)).gmt, QStringLiteral("2011/12/24 22:30:00"));
 }
 
 TEST_F(ScheduleTest, ATimeTheClocksSkipMovesForwardByTheGap)
@@ -97,7 +98,7 @@ TEST_F(ScheduleTest, ATimeTheClocksSkipMovesForwardByTheGap)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + c.local);
         useZone(c.zone);
-        const ScheduleTexts texts = Schedule::textsFor(c.date, c.time);
+        const qm::ScheduleTexts texts = qm::Schedule::textsFor(c.date, c.time);
         EXPECT_EQ(texts.local, QString::fromLatin1(c.local));
         EXPECT_EQ(texts.gmt, QString::fromLatin1(c.gmt));
     }

@@ -30,21 +30,20 @@ protected:
         session.sessionId = QStringLiteral("S-7");
         hooks.showProgress = [this] { events << "show"; };
         hooks.hideProgress = [this] { events << "hide"; };
-        hooks.relogin = [this] { events << "login"; };
         hooks.now = [] { return QDateTime(QDate(2011, 12, 16), QTime(14, 5, 0)); };
     }
 
-    SendResult send(const QString& numbers, bool flash = false, const QString& schedule = "Send Message Now",
+    qm::SendResult send(const QString& numbers, bool flash = false, const QString& schedule = "Send Message Now",
         const QString& senderId = {})
     {
-        return sendMessage(
-            smsRequest("Hello", flash, numbers, schedule, "2011/12/24 22:30:00", senderId), session, status, hooks);
+        return qm::sendMessage(
+            qm::smsRequest("Hello", flash, numbers, schedule, "2011/12/24 22:30:00", senderId), session, status, hooks);
     }
 
     FakeGateway gateway;
     GatewaySession session;
     StatusStore status;
-    SendHooks hooks;
+    qm::SendHooks hooks;
     QStringList events;
     MessageRecorder messages;
 };
@@ -72,8 +71,8 @@ TEST_F(SendSequenceTest, CallsTheGatewayInOrderAndOnlyWhatIsNeeded)
         for (const char* op : { "scheduleMessageDisable", "scheduleMessageEnable", "setSmsSenderId" })
             gw.answer(op, kOk);
         gw.answer("sendSms", receipts("+6140011:R1"));
-        const SendResult result = send("+6140011", false, c.schedule, c.senderId);
-        EXPECT_EQ(result.outcome, SendResult::Outcome::Sent);
+        const qm::SendResult result = send("+6140011", false, c.schedule, c.senderId);
+        EXPECT_EQ(result.outcome, qm::SendResult::Outcome::Sent);
         EXPECT_EQ(gw.calls(), c.calls);
         EXPECT_TRUE(gw.lastRequest("scheduleMessageDisable").contains("<sSession>S-7</sSession>"));
         if (c.calls.contains("scheduleMessageEnable")) {
@@ -105,11 +104,12 @@ TEST_F(SendSequenceTest, SuccessMakesOneRecordPerNumberAndSaysSo)
 {
     gateway.answer("scheduleMessageDisable", kOk);
     gateway.answer("sendSms", receipts("+6140011:R1,+6140022:R2"));
-    const SendResult result = send("+6140011,+6140022");
-    EXPECT_EQ(result.outcome, SendResult::Outcome::Sent);
+    const qm::SendResult result = send("+6140011,+6140022");
+    EXPECT_EQ(result.outcome, qm::SendResult::Outcome::Sent);
     EXPECT_EQ(events, (QStringList { "show", "hide" }));
-    EXPECT_EQ(messages.texts(), QStringList { kDelivered });
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONINFORMATION));
+    EXPECT_EQ(result.notice.text, kDelivered);
+    EXPECT_EQ(result.notice.kind, qm::Notice::Kind::Information);
+    EXPECT_EQ(messages.count(), 0);
     ASSERT_EQ(status.count(), 2);
     const StatusRecord* r2 = status.find("R2");
     ASSERT_NE(r2, nullptr);
@@ -124,13 +124,13 @@ TEST_F(SendSequenceTest, RefusedNumbersAreListedAndStillRecorded)
 {
     gateway.answer("scheduleMessageDisable", kOk);
     gateway.answer("sendSms", receipts("+6140011:R1,+6140022:FAIL,+6140033:R3"));
-    const SendResult result = send("+6140011,+6140022,+6140033");
-    EXPECT_EQ(result.outcome, SendResult::Outcome::SomeRefused);
+    const qm::SendResult result = send("+6140011,+6140022,+6140033");
+    EXPECT_EQ(result.outcome, qm::SendResult::Outcome::SomeRefused);
     EXPECT_EQ(result.refusedNumbers, QStringList { "+6140022" });
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts()[0],
+    EXPECT_EQ(result.notice.text,
         "Warning - The server was unable to send your message to the following numbers\n+6140022\n");
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONINFORMATION));
+    EXPECT_EQ(result.notice.kind, qm::Notice::Kind::Information);
+    EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(status.count(), 3);
     EXPECT_NE(status.find("FAIL"), nullptr);
 }
@@ -156,11 +156,11 @@ TEST_F(SendSequenceTest, ReceiptCountMismatchMakesNoRecordsButStillReports)
         gw.answer("sendSms", receipts(c.receipts));
         messages.clear();
         StatusStore store;
-        const SendResult result
-            = sendMessage(smsRequest("Hi", false, "+6140011,+6140022", "Send Message Now", {}, {}), session, store);
+        const qm::SendResult result = qm::sendMessage(
+            qm::smsRequest("Hi", false, "+6140011,+6140022", "Send Message Now", {}, {}), session, store);
         EXPECT_EQ(result.recordsAdded, 0);
         EXPECT_EQ(store.count(), 0);
-        EXPECT_EQ(messages.texts(), QStringList { c.message });
+        EXPECT_EQ(result.notice.text, c.message);
     }
 }
 
@@ -172,12 +172,12 @@ TEST_F(SendSequenceTest, FailuresStopWithTheirMessage)
         QHash<QString, QString> answers; // an operation without an answer fails
         QString schedule;
         QString senderId;
-        SendResult::Outcome outcome;
+        qm::SendResult::Outcome outcome;
         QString message;
         QStringList events;
         bool sendCalled;
     };
-    using O = SendResult::Outcome;
+    using O = qm::SendResult::Outcome;
     const QString later = QStringLiteral("2011/12/25 09:30:00");
     const QString sched = QStringLiteral(
         "Error setting schedule date. Perhaps you have scheduled the message too far into the future? Error: %1");
@@ -195,7 +195,7 @@ TEST_F(SendSequenceTest, FailuresStopWithTheirMessage)
             "Send Message Now", "+614", O::SenderIdRefused, sender.arg(12), {}, false },
         { "send unanswered", {}, "Send Message Now", "", O::Unreachable, kUnreachable, { "show", "hide" }, true },
         { "session expired", { { "sendSms", receipts("", 7) } }, "Send Message Now", "", O::SessionExpired,
-            "Your Session has expired. Please log back in", { "show", "hide", "login" }, true },
+            "Your Session has expired. Please log back in", { "show", "hide" }, true },
         { "other error", { { "sendSms", receipts("", 9) } }, "Send Message Now", "", O::GatewayError,
             "An error occured while sending your message.\r\nError code: 9", { "show", "hide" }, true },
     };
@@ -207,10 +207,11 @@ TEST_F(SendSequenceTest, FailuresStopWithTheirMessage)
             gw.answer(it.key(), it.value());
         messages.clear();
         events.clear();
-        const SendResult result = send("+6140011", false, c.schedule, c.senderId);
+        const qm::SendResult result = send("+6140011", false, c.schedule, c.senderId);
         EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(messages.texts(), QStringList { c.message });
-        EXPECT_EQ(messages.messages().value(0).icon(), unsigned(qm::MB_ICONSTOP));
+        EXPECT_EQ(result.notice.text, c.message);
+        EXPECT_EQ(result.notice.kind, qm::Notice::Kind::Error);
+        EXPECT_EQ(messages.count(), 0);
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(gw.calls().value(0), "scheduleMessageDisable");
         EXPECT_EQ(gw.calls().contains("sendSms"), c.sendCalled);
@@ -222,32 +223,34 @@ TEST(StatusRecordsTest, EntriesWithoutReceiptGetNoRecord)
 {
     StatusStore store;
     const QDateTime now(QDate(2012, 1, 2), QTime(3, 4, 5));
-    EXPECT_EQ(addStatusRecords("+1:R1,+2,+3:", "+1,+2,+3", "MMS", store, now), 1);
+    EXPECT_EQ(qm::addStatusRecords("+1:R1,+2,+3:", "+1,+2,+3", "MMS", store, now), 1);
     ASSERT_NE(store.find("R1"), nullptr);
     EXPECT_EQ(store.find("R1")->Type, "MMS");
     EXPECT_EQ(store.find("R1")->Date, "02/01/2012 03:04:05");
     // Only the part up to a second ":" is the receipt.
-    EXPECT_EQ(addStatusRecords("+4:R4:extra", "+4", "SMS", store, now), 1);
+    EXPECT_EQ(qm::addStatusRecords("+4:R4:extra", "+4", "SMS", store, now), 1);
     EXPECT_NE(store.find("R4"), nullptr);
 }
 
 TEST(StatusRecordsTest, RefusedNumbersText)
 {
-    EXPECT_EQ(refusedNumbersText("Head", "+1:R1,+2:FAIL,+3:FAIL"), "Head\n+2\n+3\n");
-    EXPECT_EQ(refusedNumbersText("Head", "+1:R1"), "Head\n");
+    EXPECT_EQ(qm::refusedNumbersText("Head", "+1:R1,+2:FAIL,+3:FAIL"), "Head\n+2\n+3\n");
+    EXPECT_EQ(qm::refusedNumbersText("Head", "+1:R1"), "Head\n");
 }
 
 TEST(BalanceCheckTest, ZeroBalanceRefusesWithTheSiteAddress)
 {
     MessageRecorder messages;
-    EXPECT_TRUE(checkBalance(false));
-    EXPECT_EQ(messages.count(), 0);
+    qm::Notices notices;
+    EXPECT_TRUE(qm::checkBalance(false, notices));
+    EXPECT_EQ(notices.size(), 0);
     qunsetenv("QUILLMOOR_SITE");
-    EXPECT_FALSE(checkBalance(true));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.texts()[0].startsWith("Your account balance is zero.\r\nPlease go to http://www.quillmoor.com"
-                                               ", sign-in and add credit to your account."));
-    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONINFORMATION));
+    EXPECT_FALSE(qm::checkBalance(true, notices));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].text.startsWith("Your account balance is zero.\r\nPlease go to http://www.quillmoor.com"
+                                           ", sign-in and add credit to your account."));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Information);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 } // namespace

@@ -64,21 +64,23 @@ TEST_F(SenderIdTest, TheKeptCopyIsFilledFromTheProfileOnlyByGet)
 TEST_F(SenderIdTest, SaveStoresValidTextsAndRefusesOthers)
 {
     SenderId id = makeSenderId();
-    EXPECT_TRUE(id.save(QStringLiteral("+61400111")));
+    qm::Notices notices;
+    EXPECT_TRUE(id.save(QStringLiteral("+61400111"), notices));
     EXPECT_EQ(id.kept(), QStringLiteral("+61400111"));
     EXPECT_EQ(m_profile, QStringLiteral("+61400111"));
-    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(notices.size(), 0);
 
-    EXPECT_FALSE(id.save(QStringLiteral("61400111")));
-    ASSERT_EQ(m_messages.count(), 1);
-    EXPECT_EQ(m_messages.messages()[0].text,
+    EXPECT_FALSE(id.save(QStringLiteral("61400111"), notices));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].text,
         QStringLiteral("Invalid Phone Number. Ensure that the phone number is in an International format."));
-    EXPECT_EQ(m_messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+    EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Error);
+    EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(id.kept(), QStringLiteral("+61400111"));
     EXPECT_EQ(m_writes, 1);
 
     // Empty is stored: no sender ID from now on.
-    EXPECT_TRUE(id.save(QString()));
+    EXPECT_TRUE(id.save(QString(), notices));
     EXPECT_TRUE(id.kept().isEmpty());
     EXPECT_TRUE(m_profile.isEmpty());
     EXPECT_EQ(m_writes, 2);

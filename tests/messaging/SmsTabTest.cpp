@@ -72,7 +72,7 @@ protected:
         gateway.answer("scheduleMessageEnable", kOk);
         gateway.answer("setSmsSenderId", kOk);
         // No news answer: the main window then opens no news dialog.
-        window = std::make_unique<CBrevantDlg>();
+        window = std::make_unique<CBrevantDlg>(app.messagingContext());
         waitUntil([this] { return gateway.calls().contains("getNews"); });
         app.setMainWindow(window.get());
         sms = qobject_cast<CBrevantSMSDlg*>(window->page(CBrevantDlg::SmsPage));
@@ -210,10 +210,17 @@ TEST_F(SmsTabTest, ExpiredSessionShowsTheLoginDialog)
     loadTemplate("Ann [+6140011]", "Hello");
     messages.clear();
     bool loginShown = false;
+    int messagesBeforeLogin = -1;
     // The message comes first (answered by the recorder), then the login dialog.
-    onNextModal<CLoginDlg>([](CLoginDlg* d) { d->reject(); }, &loginShown);
+    onNextModal<CLoginDlg>(
+        [this, &messagesBeforeLogin](CLoginDlg* d) {
+            messagesBeforeLogin = messages.count();
+            d->reject();
+        },
+        &loginShown);
     click(sms, "sendButton");
     EXPECT_TRUE(loginShown);
+    EXPECT_EQ(messagesBeforeLogin, 1);
     EXPECT_EQ(messages.texts(), QStringList { "Your Session has expired. Please log back in" });
     EXPECT_EQ(box->toPlainText(), "Hello");
     EXPECT_EQ(app.status().count(), 0);
@@ -318,10 +325,10 @@ TEST_F(SmsTabTest, LoadDialogRefusesBrokenTemplatesAndDeletes)
 
 TEST_F(SmsTabTest, DeleteKeyInTheContactsBoxRemovesAKnownContact)
 {
-    auto* ann = new ContactRecord;
+    auto ann = std::make_unique<ContactRecord>();
     ann->Name = "Ann";
     ann->Phone = "+6140011";
-    saveContact(QString(), app.contacts(), ann, false);
+    app.contacts().put(std::move(ann));
     loadTemplate("Ann [+6140011],Bob [+6140022]", "Hello");
     auto* contacts = sms->findChild<QPlainTextEdit*>("contactsBox");
     contacts->selectAll();

@@ -21,10 +21,10 @@ struct ComposeCase
     QString boxAfter; // null: the box is left alone
 };
 
-void check(const ComposeCase& c, SmsEncoding encoding)
+void check(const ComposeCase& c, qm::SmsEncoding encoding)
 {
     SCOPED_TRACE(c.name);
-    const SmsComposition result = composeSmsText(c.box, encoding);
+    const qm::SmsComposition result = qm::composeSmsText(c.box, encoding);
     EXPECT_EQ(result.totalSms, c.totalSms);
     EXPECT_EQ(result.charactersRemaining, c.remaining);
     EXPECT_EQ(result.text, c.text);
@@ -58,12 +58,12 @@ TEST(ComposeSmsTextTest, StandardSetCountsAndCutsBack)
             repeat("a", 757) + QStringLiteral("\r\nb"), repeat("a", 757) + QStringLiteral("\nb") },
     };
     for (const ComposeCase& c : cases)
-        check(c, SmsEncoding::Standard);
+        check(c, qm::SmsEncoding::Standard);
 }
 
 TEST(ComposeSmsTextTest, StandardSetRefusesWhatTheCodePageCannotHold)
 {
-    const SmsComposition result = composeSmsText(QStringLiteral("Hi 你好 ¤"), SmsEncoding::Standard);
+    const qm::SmsComposition result = qm::composeSmsText(QStringLiteral("Hi 你好 ¤"), qm::SmsEncoding::Standard);
     EXPECT_TRUE(result.text.isEmpty());
     EXPECT_EQ(result.unencodable, QChar(0x4F60));
     EXPECT_EQ(result.refusal, MessagingText::kNotInStandardSet.arg(QChar(0x4F60)));
@@ -74,7 +74,7 @@ TEST(ComposeSmsTextTest, StandardSetRefusesWhatTheCodePageCannotHold)
 
     // A cut keeps the characters the user typed.
     const QString box = repeat("a", 759) + QStringLiteral("你你");
-    const SmsComposition cut = composeSmsText(box, SmsEncoding::Standard);
+    const qm::SmsComposition cut = qm::composeSmsText(box, qm::SmsEncoding::Standard);
     EXPECT_TRUE(cut.boxChanged);
     EXPECT_EQ(cut.box, repeat("a", 759) + QStringLiteral("你"));
     EXPECT_EQ(cut.unencodable, QChar(0x4F60));
@@ -103,13 +103,13 @@ TEST(ComposeSmsTextTest, UnicodeCountsCodeUnitsAndEncodesThemInHex)
             QString() },
     };
     for (const ComposeCase& c : cases)
-        check(c, SmsEncoding::Unicode);
+        check(c, qm::SmsEncoding::Unicode);
 }
 
 TEST(ComposeSmsTextTest, UnicodeOverTheLimitEmptiesTheBoxWithTheMessage)
 {
     for (const QString& box : { repeat("a", 336), repeat("😀", 168) }) {
-        const SmsComposition result = composeSmsText(box, SmsEncoding::Unicode);
+        const qm::SmsComposition result = qm::composeSmsText(box, qm::SmsEncoding::Unicode);
         EXPECT_EQ(result.notice, QStringLiteral("Unicode text is too long for message, we can not send this!"));
         EXPECT_TRUE(result.boxChanged);
         EXPECT_TRUE(result.box.isEmpty());
@@ -117,7 +117,7 @@ TEST(ComposeSmsTextTest, UnicodeOverTheLimitEmptiesTheBoxWithTheMessage)
         EXPECT_EQ(result.totalSms, 1);
         EXPECT_EQ(result.charactersRemaining, 335);
     }
-    EXPECT_TRUE(composeSmsText(repeat("😀", 167), SmsEncoding::Unicode).notice.isEmpty());
+    EXPECT_TRUE(qm::composeSmsText(repeat("😀", 167), qm::SmsEncoding::Unicode).notice.isEmpty());
 }
 
 TEST(SwitchSmsCharacterSetTest, ClearsOnlyWhatExceedsTheNewLimit)
@@ -126,23 +126,23 @@ TEST(SwitchSmsCharacterSetTest, ClearsOnlyWhatExceedsTheNewLimit)
     {
         const char* name;
         QString box;
-        SmsEncoding to;
+        qm::SmsEncoding to;
         bool clear;
     };
     const Case cases[] = {
-        { "400 to Unicode", repeat("a", 400), SmsEncoding::Unicode, true },
-        { "400 to standard", repeat("a", 400), SmsEncoding::Standard, false },
-        { "335 to Unicode", repeat("a", 335), SmsEncoding::Unicode, false },
-        { "336 to Unicode", repeat("a", 336), SmsEncoding::Unicode, true },
+        { "400 to Unicode", repeat("a", 400), qm::SmsEncoding::Unicode, true },
+        { "400 to standard", repeat("a", 400), qm::SmsEncoding::Standard, false },
+        { "335 to Unicode", repeat("a", 335), qm::SmsEncoding::Unicode, false },
+        { "336 to Unicode", repeat("a", 336), qm::SmsEncoding::Unicode, true },
         { "a line break is one character", repeat("a", 333) + QStringLiteral("\r\n") + QStringLiteral("b"),
-            SmsEncoding::Unicode, false },
-        { "761 to standard", repeat("a", 761), SmsEncoding::Standard, true },
-        { "short text", QStringLiteral("Hi"), SmsEncoding::Unicode, false },
+            qm::SmsEncoding::Unicode, false },
+        { "761 to standard", repeat("a", 761), qm::SmsEncoding::Standard, true },
+        { "short text", QStringLiteral("Hi"), qm::SmsEncoding::Unicode, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SmsCharsetSwitch result = switchSmsCharacterSet(c.box, c.to);
-        EXPECT_EQ(result.inputLimit, c.to == SmsEncoding::Standard ? 760 : 335);
+        const qm::SmsCharsetSwitch result = qm::switchSmsCharacterSet(c.box, c.to);
+        EXPECT_EQ(result.inputLimit, c.to == qm::SmsEncoding::Standard ? 760 : 335);
         EXPECT_EQ(result.clearBox, c.clear);
         EXPECT_EQ(result.notice,
             c.clear ? QStringLiteral("You have entered too much text for messaging. Clearing text to send")
@@ -152,11 +152,11 @@ TEST(SwitchSmsCharacterSetTest, ClearsOnlyWhatExceedsTheNewLimit)
 
 TEST(SmsCountTest, ExtensionBytesOfTheCodePage)
 {
-    EXPECT_EQ(countStandardBytes(QByteArray("\xA4")), 2); // euro sign in ISO 8859-15
-    EXPECT_EQ(countStandardBytes(QByteArray("\xA6\xFF\x0D\x0A")), 4);
-    EXPECT_EQ(countStandardBytes(QByteArray("\x0C")), 2);
-    EXPECT_EQ(smsTotal(152 * 5, SmsEncoding::Standard), 5);
-    EXPECT_EQ(smsTotal(67 * 5 + 1, SmsEncoding::Unicode), 6);
+    EXPECT_EQ(qm::countStandardBytes(QByteArray("\xA4")), 2); // euro sign in ISO 8859-15
+    EXPECT_EQ(qm::countStandardBytes(QByteArray("\xA6\xFF\x0D\x0A")), 4);
+    EXPECT_EQ(qm::countStandardBytes(QByteArray("\x0C")), 2);
+    EXPECT_EQ(qm::smsTotal(152 * 5, qm::SmsEncoding::Standard), 5);
+    EXPECT_EQ(qm::smsTotal(67 * 5 + 1, qm::SmsEncoding::Unicode), 6);
 }
 
 } // namespace

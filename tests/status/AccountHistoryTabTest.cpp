@@ -61,7 +61,7 @@ TEST_F(HistoryTabTest, RecordsAreTheLinesEndedByCrLf)
     for (const Case& c : cases) {
         messages.clear();
         answerHistory(c.text);
-        CAccountHistoryDlg tab;
+        CAccountHistoryDlg tab(app.accountContext());
         tab.refresh();
         EXPECT_EQ(rows(tab), c.rows) << c.name;
         EXPECT_EQ(messages.count(), 0) << c.name;
@@ -74,7 +74,7 @@ TEST_F(HistoryTabTest, ColumnsAndTheLastRowSelectedAndInView)
     for (int i = 1; i <= 200; ++i)
         text += QStringLiteral("T%1\t2024-05-01 10:00\t-0.10\tSMS to 61400000%1").arg(i) + kCrLf;
     answerHistory(text);
-    CAccountHistoryDlg tab;
+    CAccountHistoryDlg tab(app.accountContext());
     tab.resize(700, 400);
     tab.refresh();
     tab.show();
@@ -120,7 +120,7 @@ TEST_F(HistoryTabTest, FailuresShowTheCodeAndLeaveTheListEmpty)
         app.session().endpoint = gw.endpoint();
         gw.answer("getAccountHistory",
             "<sXmlAccountHistory>T1\tD\t1.00\tX&#13;&#10;</sXmlAccountHistory><nErrorCode>0</nErrorCode>");
-        CAccountHistoryDlg tab;
+        CAccountHistoryDlg tab(app.accountContext());
         tab.refresh();
         ASSERT_EQ(list(tab)->topLevelItemCount(), 1) << c.name;
 
@@ -145,7 +145,7 @@ TEST_F(HistoryTabTest, FailuresShowTheCodeAndLeaveTheListEmpty)
 TEST_F(HistoryTabTest, FetchedWhenFirstShownThenOnRefreshOnly)
 {
     answerHistory("T1\t2024-05-01\t-0.10\tSMS" + kCrLf);
-    CAccountHistoryDlg tab;
+    CAccountHistoryDlg tab(app.accountContext());
     QTest::qWait(10);
     EXPECT_TRUE(gateway.calls().isEmpty()); // a tab never opened asks nothing
 
@@ -166,7 +166,7 @@ TEST_F(HistoryTabTest, FetchedWhenFirstShownThenOnRefreshOnly)
 TEST_F(HistoryTabTest, ListAndButtonsFollowTheEdgesWhenTheTabGrows)
 {
     answerHistory({});
-    CAccountHistoryDlg tab;
+    CAccountHistoryDlg tab(app.accountContext());
     tab.show();
     auto* view = list(tab);
     auto* refresh = tab.findChild<QPushButton*>("refreshButton");

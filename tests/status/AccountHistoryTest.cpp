@@ -8,10 +8,10 @@ struct Case
 {
     const char* name;
     const char* text;
-    QList<AccountHistoryRow> rows;
+    QList<qm::AccountHistoryRow> rows;
 };
 
-AccountHistoryRow row(const char* id, const char* date = "", const char* amount = "", const char* description = "")
+qm::AccountHistoryRow row(const char* id, const char* date = "", const char* amount = "", const char* description = "")
 {
     return { QString::fromUtf8(id), QString::fromUtf8(date), QString::fromUtf8(amount),
         QString::fromUtf8(description) };
@@ -37,7 +37,7 @@ TEST(AccountHistoryTest, ParsesRecordsAndFields)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(parseAccountHistory(QString::fromUtf8(c.text)), c.rows);
+        EXPECT_EQ(qm::parseAccountHistory(QString::fromUtf8(c.text)), c.rows);
     }
 }
 

@@ -58,7 +58,7 @@ protected:
 TEST_F(AccountTabsAgainstSimulator, HistoryShowsTheOpeningBalance)
 {
     ASSERT_FALSE(app.session().sessionId.isEmpty()) << simulator.output().constData();
-    CAccountHistoryDlg tab;
+    CAccountHistoryDlg tab(app.accountContext());
     tab.refresh();
     auto* list = tab.findChild<QTreeWidget*>("historyList");
     ASSERT_GE(list->topLevelItemCount(), 1);
@@ -70,7 +70,7 @@ TEST_F(AccountTabsAgainstSimulator, HistoryShowsTheOpeningBalance)
 TEST_F(AccountTabsAgainstSimulator, SavedPreferencesComeBackAndAMissingCodeIsRefused)
 {
     {
-        CSettingsDlg tab;
+        CSettingsDlg tab(app.accountContext());
         tab.loadEmailMessaging();
         auto* enable = tab.findChild<QCheckBox*>("enableEmail");
         if (!enable->isChecked())
@@ -89,7 +89,7 @@ TEST_F(AccountTabsAgainstSimulator, SavedPreferencesComeBackAndAMissingCodeIsRef
         click(tab, "saveChanges");
         EXPECT_EQ(messages.texts(), QStringList { "Saved email messaging preferences" });
     }
-    CSettingsDlg again;
+    CSettingsDlg again(app.accountContext());
     again.loadEmailMessaging();
     EXPECT_EQ(again.findChild<QLineEdit*>("identityCode")->text(), "QM42");
     EXPECT_EQ(again.findChild<QLineEdit*>("emailAddress2")->text(), "boss@example.com");
@@ -100,7 +100,7 @@ TEST_F(AccountTabsAgainstSimulator, SavedPreferencesComeBackAndAMissingCodeIsRef
 
 TEST_F(AccountTabsAgainstSimulator, ChangedPasswordIsTheOneThatLogsIn)
 {
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     type(tab, "oldPassword", "wrong1");
     type(tab, "newPassword", "n3wpass");
     type(tab, "retypedPassword", "n3wpass");

@@ -48,8 +48,8 @@ protected:
 TEST_F(ReceiveTabTest, NumbersOfTheDeploymentBesideTheUserNameInCapitals)
 {
     app.session().userName = QStringLiteral("Demo.User");
-    CReceiveDlg tab;
-    const ReceivingNumbers numbers = receivingNumbers();
+    CReceiveDlg tab(app.accountContext());
+    const qm::ReceivingNumbers numbers = qm::receivingNumbers();
     EXPECT_FALSE(numbers.australia.isEmpty());
     EXPECT_FALSE(numbers.malaysia.isEmpty());
     EXPECT_EQ(text(tab, "australiaNumber"), numbers.australia);
@@ -75,7 +75,7 @@ TEST_F(ReceiveTabTest, NumbersOfTheDeploymentBesideTheUserNameInCapitals)
 TEST_F(ReceiveTabTest, AnAccountUnderAParentKeepsOnlyBannerTextAndLogo)
 {
     app.session().userName = QStringLiteral("child@parent");
-    CReceiveDlg tab;
+    CReceiveDlg tab(app.accountContext());
     EXPECT_EQ(visibleControls(tab), (QSet<QString> { "banner", "introText", "logoButton" }));
     EXPECT_EQ(tab.findChild<QLabel*>("introText")->text(),
         "If your parent account has been assigned a dedicated number then it is possible for you to receive replies "
@@ -84,7 +84,7 @@ TEST_F(ReceiveTabTest, AnAccountUnderAParentKeepsOnlyBannerTextAndLogo)
 
 TEST_F(ReceiveTabTest, BannerStretchesAndLogoFollowsTheCorner)
 {
-    CReceiveDlg tab;
+    CReceiveDlg tab(app.accountContext());
     auto* banner = tab.findChild<QLabel*>("banner");
     auto* logo = tab.findChild<QPushButton*>("logoButton");
     EXPECT_FALSE(banner->pixmap().isNull());

@@ -77,7 +77,7 @@ protected:
 TEST_F(SettingsTabTest, LoadsThePreferencesWhenFirstShown)
 {
     gateway.answer("getEmailMessaging", emailAnswer(true, "ID77", true, "a@x.com", "", "c@x.com", false, true, false));
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     QTest::qWait(10);
     EXPECT_TRUE(gateway.calls().isEmpty());
     tab.show();
@@ -104,7 +104,7 @@ TEST_F(SettingsTabTest, AFailedLoadLeavesEverythingEmptyAndSilent)
         app.session().endpoint = gw.endpoint();
         if (answers)
             gw.answer("getEmailMessaging", emailAnswer(true, "ID77", true, "a@x.com", "", "", true, true, true, 7));
-        CSettingsDlg tab;
+        CSettingsDlg tab(app.accountContext());
         tab.loadEmailMessaging();
         EXPECT_EQ(gw.calls(), QStringList { "getEmailMessaging" });
         EXPECT_EQ(child<QLineEdit>(tab, "identityCode")->text(), "");
@@ -120,7 +120,7 @@ TEST_F(SettingsTabTest, UncheckingEnableGreysExactlyTheTwelveAndSaveSendsFalseWi
 {
     answerStored();
     gateway.answer("editEmailMessaging", kOk);
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     tab.show();
     tab.loadEmailMessaging();
     const QList<QWidget*> dependent = tab.emailDependentControls();
@@ -162,7 +162,7 @@ TEST_F(SettingsTabTest, SaveSendsWhatTheUserChangedInWireOrder)
 {
     answerStored();
     gateway.answer("editEmailMessaging", kOk);
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     tab.show();
     tab.loadEmailMessaging();
     type(tab, "identityCode", "NEW 1");
@@ -204,7 +204,7 @@ TEST_F(SettingsTabTest, SaveChangesOutcomes)
         if (!c.answer.isEmpty())
             gw.answer("editEmailMessaging", c.answer);
         messages.clear();
-        CSettingsDlg tab;
+        CSettingsDlg tab(app.accountContext());
         tab.show();
         tickEnable(tab);
         type(tab, "identityCode", "ID77");
@@ -219,7 +219,7 @@ TEST_F(SettingsTabTest, SaveChangesOutcomes)
 
 TEST_F(SettingsTabTest, ACharacterTheWireCannotCarryIsRefusedBeforeSending)
 {
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     tab.show();
     tickEnable(tab);
     paste(tab, "emailAddress3", QStringLiteral("jos\u00e9@x.com \u20ac \u4e2d"));
@@ -258,7 +258,7 @@ TEST_F(SettingsTabTest, PasswordChecksInTheirOrder)
         app.session().endpoint = gw.endpoint();
         gw.answer("setAccountPassword", kOk);
         messages.clear();
-        CSettingsDlg tab;
+        CSettingsDlg tab(app.accountContext());
         type(tab, "oldPassword", c.oldPassword);
         type(tab, "newPassword", c.newPassword);
         type(tab, "retypedPassword", c.retyped);
@@ -284,7 +284,7 @@ TEST_F(SettingsTabTest, PasswordChecksInTheirOrder)
 
 TEST_F(SettingsTabTest, PasswordEditsHideTheTextAndTakeTenCharacters)
 {
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     for (const char* name : { "oldPassword", "newPassword", "retypedPassword" }) {
         type(tab, name, "abcdefghijk");
         EXPECT_EQ(child<QLineEdit>(tab, name)->text(), "abcdefghij") << name;
@@ -310,7 +310,7 @@ TEST_F(SettingsTabTest, PasswordRefusalsFromTheGatewayShowTheCode)
         if (!c.answer.isEmpty())
             gw.answer("setAccountPassword", c.answer);
         messages.clear();
-        CSettingsDlg tab;
+        CSettingsDlg tab(app.accountContext());
         type(tab, "oldPassword", "old123");
         type(tab, "newPassword", "new456");
         type(tab, "retypedPassword", "new456");
@@ -323,7 +323,7 @@ TEST_F(SettingsTabTest, PasswordRefusalsFromTheGatewayShowTheCode)
 TEST_F(SettingsTabTest, PasswordsAreNeverNamedInMessagesNorKeptInTheProfile)
 {
     gateway.answer("setAccountPassword", kOk);
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     paste(tab, "oldPassword", QStringLiteral("old12\u4e2d"));
     type(tab, "newPassword", "new456");
     type(tab, "retypedPassword", "new456");
@@ -373,7 +373,7 @@ TEST_F(SettingsTabTest, ChoosingAFolderStoresItAndAsksForARestart)
             app.setContactsFolder(current);
         else
             app.setTemplatesFolder(current);
-        CSettingsDlg tab;
+        CSettingsDlg tab(app.accountContext());
         EXPECT_EQ(child<QLineEdit>(tab, c.edit)->text(), current);
         EXPECT_TRUE(child<QLineEdit>(tab, c.edit)->isReadOnly());
 
@@ -411,7 +411,7 @@ TEST_F(SettingsTabTest, ChoosingAFolderStoresItAndAsksForARestart)
 
 TEST_F(SettingsTabTest, EveryControlHasANameForScreenReaders)
 {
-    CSettingsDlg tab;
+    CSettingsDlg tab(app.accountContext());
     for (QWidget* control : tab.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
             continue;

@@ -87,7 +87,7 @@ TEST_F(StatusTabTest, StartsWithSmsAndListsOnlyTheSelectedTypeExactly)
     add(QStringLiteral("R2"), QStringLiteral("WAP"), QStringLiteral("01/02/2026 10:00:00"));
     add(QStringLiteral("R3"), QStringLiteral("sms"), QStringLiteral("01/02/2026 10:00:00"));
     add(QStringLiteral("R4"), QStringLiteral("Fax"), QStringLiteral("01/02/2026 10:00:00"));
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     auto* combo = tab.findChild<QComboBox*>(QStringLiteral("messageType"));
     ASSERT_NE(combo, nullptr);
     QStringList entries;
@@ -130,7 +130,7 @@ TEST_F(StatusTabTest, RowsAreNewestFirstWithDecimalDatesAndRowZeroSelected)
     add(QStringLiteral("new-year"), sms, QStringLiteral("01/01/2027 00:00:00"));
     add(QStringLiteral("bad-day"), sms, QStringLiteral("32/01/2027 00:00:00"));
     add(QStringLiteral("old-year"), sms, QStringLiteral("31/12/2025 23:59:59"));
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     const QStringList order = receipts(tab);
     ASSERT_EQ(order.size(), 9);
     EXPECT_EQ(order.mid(0, 7),
@@ -150,7 +150,7 @@ TEST_F(StatusTabTest, RowsAreNewestFirstWithDecimalDatesAndRowZeroSelected)
 
 TEST_F(StatusTabTest, ShowingTheTabListsRecordsAddedWhileItWasHidden)
 {
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     EXPECT_TRUE(receipts(tab).isEmpty());
     add(QStringLiteral("R9"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
     tab.show();
@@ -163,7 +163,7 @@ TEST_F(StatusTabTest, GetStatusReplacesTheSelectedRowsStatusAndMarksTheStoreChan
     add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 09:00:00"));
     gateway.answer(QStringLiteral("getStatus"),
         QStringLiteral("<nErrorCode>0</nErrorCode><sStatus>Delivered &amp; &lt;read&gt;</sStatus>"));
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     tab.show();
     clickRow(tab, 1);
     pressGetStatus(tab);
@@ -183,7 +183,7 @@ TEST_F(StatusTabTest, AnAnswerWithoutStatusTextEmptiesTheStatus)
 {
     add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
     gateway.answer(QStringLiteral("getStatus"), QStringLiteral("<nErrorCode>0</nErrorCode>"));
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     tab.requestStatus();
     EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "");
     EXPECT_TRUE(app.status().changed());
@@ -210,7 +210,7 @@ TEST_F(StatusTabTest, FailuresLeaveRecordAndStoreUnchanged)
         app.session().endpoint = failing.endpoint();
         add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
         messages.clear();
-        CStatusDlg tab;
+        CStatusDlg tab(app.accountContext());
         tab.requestStatus();
         EXPECT_EQ(failing.calls(), QStringList { "getStatus" });
         ASSERT_EQ(messages.count(), 1);
@@ -226,7 +226,12 @@ TEST_F(StatusTabTest, ExpiredSessionShowsTheMessageThenTheLoginDialogAndDoesNotR
 {
     add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
     gateway.answer(QStringLiteral("getStatus"), QStringLiteral("<nErrorCode>7</nErrorCode><sStatus>x</sStatus>"));
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
+    // As the main window does.
+    QObject::connect(&tab, &CStatusDlg::loginRequested, &tab, [this] {
+        CLoginDlg login(app.session(), app);
+        login.exec();
+    });
     tab.show();
     bool loginShown = false;
     int messagesBeforeLogin = -1;
@@ -250,7 +255,7 @@ TEST_F(StatusTabTest, ExpiredSessionShowsTheMessageThenTheLoginDialogAndDoesNotR
 TEST_F(StatusTabTest, WithoutRowsGetStatusCallsNothing)
 {
     add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     tab.show();
     tab.selectType(QStringLiteral("Voice"));
     pressGetStatus(tab);
@@ -263,7 +268,7 @@ TEST_F(StatusTabTest, ContextMenuHoldsStatusAndChoosingItAsksTheGateway)
 {
     add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
     gateway.answer(QStringLiteral("getStatus"), QStringLiteral("<nErrorCode>0</nErrorCode><sStatus>Queued</sStatus>"));
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     tab.show();
     CStatusListCtrl* list = tab.statusList();
     const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
@@ -292,7 +297,7 @@ TEST_F(StatusTabTest, ContextMenuHoldsStatusAndChoosingItAsksTheGateway)
 
 TEST_F(StatusTabTest, ListStretchesAndButtonsFollowTheBottomRightCorner)
 {
-    CStatusDlg tab;
+    CStatusDlg tab(app.accountContext());
     tab.show();
     auto* button = tab.findChild<QPushButton*>(QStringLiteral("getStatusButton"));
     auto* logo = tab.findChild<QPushButton*>(QStringLiteral("logoButton"));

@@ -210,7 +210,7 @@ TEST_F(CliGatewayTest, SendToAGroupPrintsReceiptsAndTheNextStartListsThem)
         app.setModuleFolderForTesting(binFolder);
         app.status().loadStatus(app.statusFilePath());
         EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
-        CStatusDlg tab;
+        CStatusDlg tab(app.accountContext());
         const CStatusListCtrl* list = tab.statusList();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         QStringList shown;

@@ -8,7 +8,9 @@
 #include "controls/Site.h"
 #include "gateway/Credentials.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/GatewayText.h"
 #include "gateway/Locator.h"
+#include "gateway/Login.h"
 #include "gateway/ProxyDetector.h"
 #include "messaging/MediaSend.h"
 #include "messaging/MessagingText.h"
@@ -30,9 +32,6 @@
 
 namespace cli {
 namespace {
-
-constexpr int kSessionExpiredCode = 7;
-constexpr int kWrongPasswordCode = 4;
 
 // The command line's own texts.
 const QString kNoUser = QStringLiteral(
@@ -172,7 +171,7 @@ bool parseSchedule(const QString& text, SendOptions& options)
     const QTime time = QTime::fromString(parts[1], QStringLiteral("HH:mm:ss"));
     if (!date.isValid() || !time.isValid())
         return false;
-    const ScheduleTexts texts = Schedule::textsFor(date, time);
+    const qm::ScheduleTexts texts = qm::Schedule::textsFor(date, time);
     options.scheduleText = texts.local;
     options.scheduleGmt = texts.gmt;
     return true;
@@ -248,7 +247,7 @@ int parseSendSms(QStringList words, SendOptions& options)
 struct MediaCommand
 {
     const char* word;
-    MediaKind kind;
+    qm::MediaKind kind;
     const char* textOption; // --description, --message; nullptr for the fax
     const char* takes; // what a contact must take, for the messages
     const char* help;
@@ -257,9 +256,9 @@ struct MediaCommand
 };
 
 const MediaCommand kMediaCommands[] = {
-    { "send-mms", MediaKind::Mms, "--description", "MMS", kSendMmsHelp, kSendMmsOptionsHelp, "maxfilesizemobile" },
-    { "send-wap", MediaKind::Wap, "--message", "WAP", kSendWapHelp, kSendWapOptionsHelp, "maxfilesizemobile" },
-    { "send-fax", MediaKind::Fax, nullptr, "faxes", kSendFaxHelp, kSendFaxOptionsHelp, "maxfilesize" },
+    { "send-mms", qm::MediaKind::Mms, "--description", "MMS", kSendMmsHelp, kSendMmsOptionsHelp, "maxfilesizemobile" },
+    { "send-wap", qm::MediaKind::Wap, "--message", "WAP", kSendWapHelp, kSendWapOptionsHelp, "maxfilesizemobile" },
+    { "send-fax", qm::MediaKind::Fax, nullptr, "faxes", kSendFaxHelp, kSendFaxOptionsHelp, "maxfilesize" },
 };
 
 const MediaCommand* mediaCommand(const QString& word)
@@ -348,7 +347,7 @@ public:
         }
         // As the main window does, the answer's error code is not looked at.
         if (status != 0)
-            return fail(AppText::kGatewayUnreachable);
+            return fail(GatewayText::kGatewayUnreachable);
         printOut(QString::number(response.dValue, 'f', 2));
         return result();
     }
@@ -364,8 +363,8 @@ public:
             status = client.getStatus(m_app.session().sessionId, receipt, response);
         }
         if (status != 0)
-            return fail(AppText::kGatewayUnreachable);
-        if (response.nErrorCode == kSessionExpiredCode)
+            return fail(GatewayText::kGatewayUnreachable);
+        if (response.nErrorCode == qm::kSessionExpiredCode)
             return fail(StatusTabText::kSessionExpired);
         if (response.nErrorCode != 0)
             return fail(StatusTabText::kGetStatusError.arg(response.nErrorCode));
@@ -391,15 +390,15 @@ public:
             return fail(StatusText::kHistoryFailed.arg(response.nErrorCode));
         // The tab's column titles.
         printOut(QStringLiteral("ID\tDate\tAmount\tDescription"));
-        for (const AccountHistoryRow& row : parseAccountHistory(response.sXmlAccountHistory))
+        for (const qm::AccountHistoryRow& row : qm::parseAccountHistory(response.sXmlAccountHistory))
             printOut(QStringList { row.id, row.date, row.amount, row.description }.join(QLatin1Char('\t')));
         return result();
     }
 
     int sendSms(const SendOptions& options)
     {
-        const SmsComposition composition
-            = composeSmsText(options.text, options.unicode ? SmsEncoding::Unicode : SmsEncoding::Standard);
+        const qm::SmsComposition composition
+            = qm::composeSmsText(options.text, options.unicode ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard);
         if (!composition.notice.isEmpty())
             return fail(composition.notice);
         if (!options.unicode && composition.boxChanged)
@@ -407,48 +406,56 @@ public:
         if (composition.text.isEmpty())
             return fail(composition.refusal.isEmpty() ? MessagingText::kNoSmsMessage : composition.refusal);
         RecipientList recipients(RecipientList::Tab::Sms);
-        if (!pickRecipients(options, QStringLiteral("SMS"), recipients) || !recipients.checkForSend())
+        if (!pickRecipients(options, QStringLiteral("SMS"), recipients) || !checkForSend(recipients))
             return kFailure;
 
-        if (!logIn() || !checkBalance(zeroBalance()))
+        if (!logIn())
+            return kFailure;
+        qm::Notices refusals;
+        const bool balanceOk = qm::checkBalance(zeroBalance(), refusals);
+        report(refusals);
+        if (!balanceOk)
             return kFailure;
         loadStatusQuietly();
-        const SendResult sent = sendMessage(smsRequest(composition.text, options.flash, recipients.numbers(),
-                                                options.scheduleText, options.scheduleGmt, options.senderId),
-            m_app.session(), m_app.status());
+        const qm::SendResult sent
+            = qm::sendMessage(qm::smsRequest(composition.text, options.flash, recipients.numbers(),
+                                  options.scheduleText, options.scheduleGmt, options.senderId),
+                m_app.session(), m_app.status());
+        report({ sent.notice });
         if (!sent.answered())
             return kFailure;
         if (m_app.status().changed() && !m_app.status().saveStatus())
             m_failed = true;
         printReceipts(sent.receipts);
-        return sent.outcome == SendResult::Outcome::Sent ? result() : kFailure;
+        return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
     }
 
     // The tab's send after the same first checks; the file is read whole and
     // closed before the gateway hears of it.
     int sendFile(const MediaCommand& command, const SendOptions& options)
     {
-        const MediaTab& tab = mediaTab(command.kind);
+        const qm::MediaTab& tab = mediaTab(command.kind);
         // The WAP tab's box takes no more; the MMS description is checked by the send.
         if (tab.hasText && tab.maxTextBytes == 0 && options.text.size() > tab.boxLimit)
             return fail(kSenderNoteTooLong.arg(tab.boxLimit));
         RecipientList recipients(tab.recipients);
-        if (!pickRecipients(options, QLatin1String(command.takes), recipients) || !recipients.checkForSend())
+        if (!pickRecipients(options, QLatin1String(command.takes), recipients) || !checkForSend(recipients))
             return kFailure;
 
         if (!logIn())
             return kFailure;
         loadStatusQuietly();
-        const MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
+        const qm::MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
             options.senderId };
-        const std::optional<SendResult> sent
-            = sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
-        if (!sent || !sent->answered())
+        const qm::SendResult sent
+            = qm::sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
+        report({ sent.notice });
+        if (!sent.answered())
             return kFailure;
         if (m_app.status().changed() && !m_app.status().saveStatus())
             m_failed = true;
-        printReceipts(sent->receipts);
-        return sent->outcome == SendResult::Outcome::Sent ? result() : kFailure;
+        printReceipts(sent.receipts);
+        return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
     }
 
 private:
@@ -461,6 +468,24 @@ private:
         if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP)
             m_failed = true;
         return qm::IDOK;
+    }
+
+    // What the shared code has to tell, as onMessage prints the rest.
+    void report(const qm::Notices& notices)
+    {
+        for (const qm::Notice& notice : notices) {
+            printError(notice.text);
+            if (notice.isError())
+                m_failed = true;
+        }
+    }
+
+    bool checkForSend(const RecipientList& recipients)
+    {
+        qm::Notices refusals;
+        const bool ok = recipients.checkForSend(refusals);
+        report(refusals);
+        return ok;
     }
 
     int fail(const QString& text)
@@ -523,7 +548,7 @@ private:
             status = client.getVersion(response);
         }
         if (status != 0) {
-            fail(AppText::kGatewayUnreachable);
+            fail(GatewayText::kGatewayUnreachable);
             return false;
         }
         if (response.nVersion != CBrevantApp::kProtocolVersion) {
@@ -559,25 +584,14 @@ private:
             password.fill(QLatin1Char(' '));
             return false;
         }
-        SessionResponse response;
-        int status = 0;
-        {
-            GatewayClient client(m_app.session());
-            status = client.sessionStart(user, password, response);
-        }
+        const qm::LoginOutcome outcome = qm::logIn(m_app.session(), user, password);
         password.fill(QLatin1Char(' '));
-        if (status != 0)
-            fail(AppText::kGatewayUnreachable);
-        else if (response.nErrorCode == kWrongPasswordCode)
-            fail(AppText::kWrongPassword);
-        else if (response.nErrorCode != 0)
-            fail(AppText::kLoginError.arg(response.nErrorCode));
-        else if (response.sSession.isEmpty())
+        if (!outcome.accepted())
+            fail(outcome.errorText());
+        else if (outcome.sessionId.isEmpty())
             fail(kNoSession);
         if (m_failed)
             return false;
-        m_app.session().sessionId = response.sSession;
-        m_app.session().userName = user;
         m_loggedIn = true;
         return true;
     }
@@ -604,7 +618,10 @@ private:
     bool pickRecipients(const SendOptions& options, const QString& takes, RecipientList& recipients)
     {
         if (!options.groupNames.isEmpty() || !options.contactNames.isEmpty()) {
-            if (!loadAddressBook(m_folder, m_contacts, m_groups))
+            qm::Notices notices;
+            const bool loaded = loadAddressBook(m_folder, m_contacts, m_groups, notices);
+            report(notices);
+            if (!loaded)
                 return false;
         }
         const QString kind = recipients.contactKind();

@@ -298,7 +298,10 @@ int runImport(const QString& contactsFolder, QStringList words, AllContacts& con
         for (const PlannedRow& row : plan.rows)
             printOut(rowLine(row));
         const PlanCounts counts = plan.counts();
-        result = { counts.add, counts.update, counts.skip, counts.refused, false };
+        result.added = counts.add;
+        result.updated = counts.update;
+        result.skipped = counts.skip;
+        result.refused = counts.refused;
     } else {
         QString error;
         if (!writeImport(plan, contactsFolder, contacts, groups, &result, &error)) {
@@ -316,7 +319,12 @@ int runImport(const QString& contactsFolder, QStringList words, AllContacts& con
                 printOut(QStringLiteral("row\t%1\t%2").arg(row.row).arg(row.reason));
         }
     }
-    return result.refused > 0 ? kFailure : kSuccess;
+    bool writeFailed = false;
+    for (const qm::Notice& notice : std::as_const(result.notices)) {
+        printError(notice.text);
+        writeFailed = writeFailed || notice.isError() || notice.kind == qm::Notice::Kind::Plain;
+    }
+    return result.refused > 0 || writeFailed ? kFailure : kSuccess;
 }
 
 } // namespace cli

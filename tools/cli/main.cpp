@@ -189,10 +189,22 @@ private:
         return kSuccess;
     }
 
+    // What the address book has to tell; a plain box counts as a failure too.
+    void report(const qm::Notices& notices)
+    {
+        for (const qm::Notice& notice : notices) {
+            printError(notice.text);
+            if (notice.isError() || notice.kind == qm::Notice::Kind::Plain)
+                m_failed = true;
+        }
+    }
+
     bool load()
     {
-        if (!loadAddressBook(m_folder, m_contacts, m_groups))
+        qm::Notices notices;
+        if (!loadAddressBook(m_folder, m_contacts, m_groups, notices))
             m_failed = true;
+        report(notices);
         return !m_failed;
     }
     int result() const { return m_failed ? kFailure : kSuccess; }
@@ -313,16 +325,15 @@ private:
             printError(problem);
             return kFailure;
         }
-        auto* contact = new ContactRecord(fields);
-        saveContact(m_folder, m_contacts, contact, true);
+        qm::Notices notices;
+        ContactRecord* contact = saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
         for (const QString& groupName : std::as_const(groupNames)) {
             ContactGroup* group = m_groups.find(groupName);
-            if (!group) {
-                group = new ContactGroup(groupName);
-                saveGroup(m_folder, m_groups, group, true);
-            }
-            group->addContact(contact, true, m_folder);
+            if (!group)
+                group = saveGroup(m_folder, m_groups, std::make_unique<ContactGroup>(groupName), notices);
+            group->addContact(contact, m_folder, notices);
         }
+        report(notices);
         return result();
     }
 
@@ -338,7 +349,9 @@ private:
             printError(QStringLiteral("No contact named \"%1\".").arg(name));
             return kFailure;
         }
-        deleteContact(m_folder, m_contacts, m_groups, contact, true);
+        qm::Notices notices;
+        deleteContact(m_folder, m_contacts, m_groups, contact, notices);
+        report(notices);
         return result();
     }
 
@@ -354,7 +367,9 @@ private:
             printError(AddressBookText::kSelectGroupToDelete);
             return kFailure;
         }
-        deleteGroup(m_folder, m_groups, group, true);
+        qm::Notices notices;
+        deleteGroup(m_folder, m_groups, name, notices);
+        report(notices);
         return result();
     }
 

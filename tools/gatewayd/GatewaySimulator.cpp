@@ -66,7 +66,7 @@ int sendRaw(struct soap* soap, const QByteArray& bytes)
 
 int serveGet(struct soap* soap)
 {
-    GatewaySimulator* simulator = GatewaySimulator::instance();
+    qm::GatewaySimulator* simulator = qm::GatewaySimulator::instance();
     const QByteArray path = soap->path;
     if (!path.endsWith("/WSDLServerLocator.xml"))
         return sendRaw(soap, httpAnswer(404, "text/html", "<html><body>Not found</body></html>\n"));
@@ -90,6 +90,8 @@ bool isPhoneNumber(const QByteArray& number)
 }
 
 } // namespace
+
+namespace qm {
 
 GatewaySimulator::GatewaySimulator(SimulatorOptions chosen) : options(std::move(chosen)), balance(options.balance)
 {
@@ -285,12 +287,15 @@ int GatewaySimulator::run(volatile std::sig_atomic_t* stop)
 }
 
 // The service functions of the skeleton. Each writes its answer itself.
+
+} // namespace qm
+
 namespace {
-GatewaySimulator& sim()
+qm::GatewaySimulator& sim()
 {
-    return *GatewaySimulator::instance();
+    return *qm::GatewaySimulator::instance();
 }
-using Reply = GatewaySimulator::Reply;
+using Reply = qm::GatewaySimulator::Reply;
 } // namespace
 
 int ns3__sessionStart(struct soap* soap, char* sUser, char* sPassword, ns3__sessionStartResponse&)
@@ -487,7 +492,7 @@ namespace {
 int emailAnswer(struct soap* soap, const char* op, char* sSession)
 {
     const int code = sim().errorCode(op, sim().checkSession(sSession));
-    const GatewaySimulator::EmailMessaging& e = sim().email;
+    const qm::GatewaySimulator::EmailMessaging& e = sim().email;
     return sim().answer(soap, op,
         Reply()
             .flag("bEmailEnable", e.enable)

@@ -9,6 +9,8 @@
 
 struct soap;
 
+namespace qm {
+
 // What the simulator's operator chose on the command line.
 struct SimulatorOptions
 {
@@ -91,3 +93,5 @@ private:
     int m_nextReceipt = 1000;
     int m_nextTransaction = 1;
 };
+
+} // namespace qm

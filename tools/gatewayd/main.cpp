@@ -63,7 +63,7 @@ QByteArray randomPassword()
 
 int main(int argc, char** argv)
 {
-    SimulatorOptions options;
+    qm::SimulatorOptions options;
     bool passwordGiven = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -136,6 +136,6 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    GatewaySimulator simulator(std::move(options));
+    qm::GatewaySimulator simulator(std::move(options));
     return simulator.run(&g_stop);
 }
