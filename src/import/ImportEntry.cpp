@@ -45,7 +45,8 @@ CSheetReader openSource(const ImportSource& source, const std::function<void()>&
     return CSheetReader(source.filePath, spreadsheet ? source.text.trimmed() : source.text, spreadsheet, options);
 }
 
-std::optional<QStringList> loadHeadings(const ImportSource& source, LoadFailure* failure, QString* message)
+std::optional<QStringList> loadHeadings(
+    const ImportSource& source, LoadFailure* failure, QString* message, const std::function<void()>& waiting)
 {
     const bool spreadsheet = source.kind == SourceKind::ExcelFile;
     auto fail = [&](LoadFailure why, const QString& text) -> std::optional<QStringList> {
@@ -58,7 +59,7 @@ std::optional<QStringList> loadHeadings(const ImportSource& source, LoadFailure*
     if (spreadsheet && source.text.trimmed().isEmpty())
         return fail(LoadFailure::EmptySheetName, importtext::kNoSheetName);
 
-    CSheetReader reader = openSource(source);
+    CSheetReader reader = openSource(source, waiting);
     if (!reader.isOpen())
         return fail(LoadFailure::Unreadable, reader.lastError());
     QStringList fields;

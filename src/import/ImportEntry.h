@@ -91,8 +91,8 @@ enum class LoadFailure { None, EmptySheetName, NoHeadings, Unreadable };
 // icon) as *message, the reader's own text when the source cannot be read;
 // on EmptySheetName the dialog puts the focus on the sheet edit. The
 // headings come back trimmed.
-std::optional<QStringList> loadHeadings(
-    const ImportSource& source, LoadFailure* failure = nullptr, QString* message = nullptr);
+std::optional<QStringList> loadHeadings(const ImportSource& source, LoadFailure* failure = nullptr,
+    QString* message = nullptr, const std::function<void()>& waiting = {});
 
 // The phone rules: trimmed, ".0" of a number cell restored to the leading
 // zero, the blanks, dashes, dots, slashes and brackets that people write

@@ -389,6 +389,9 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
         *error = importtext::kNoSuchGroup.arg(plan.groupName);
         return false;
     }
+    // Nothing to write leaves the last import as the one to undo.
+    if (counts.add + counts.update == 0)
+        return true;
     // The store's paths exactly as the address book spells them, so that
     // undo drops the right slot indexes.
     const QString folder = normalizeFolder(contactsFolder);

@@ -4,6 +4,7 @@
 #include "addressbook/ContactChecks.h"
 #include "addressbook/ContactRecord.h"
 #include "import/DelimitedText.h"
+#include "import/ImportText.h"
 
 #include <QHash>
 
@@ -177,6 +178,23 @@ QString actionName(RowAction action)
         return QStringLiteral("Duplicate");
     case RowAction::Refused:
         return QStringLiteral("Refused");
+    }
+    return QString();
+}
+
+QString rowDetails(const PlannedRow& row)
+{
+    switch (row.action) {
+    case RowAction::Refused:
+        return row.reason;
+    case RowAction::Duplicate:
+        return importtext::kPreviewDuplicate.arg(row.firstRow);
+    case RowAction::Unchanged:
+        return importtext::kPreviewUnchanged;
+    case RowAction::Update:
+        return row.changes.join(QStringLiteral("; "));
+    case RowAction::Add:
+        break;
     }
     return QString();
 }

@@ -79,6 +79,9 @@ ImportPlan planImport(std::vector<ConvertedRow> rows, const AllContacts& contact
 void fillContact(ContactRecord& contact, const ImportEntry& entry);
 
 QString actionName(RowAction action);
+// What the preview says of a row besides its action: the reason it is
+// refused, the row it duplicates, the fields that change.
+QString rowDetails(const PlannedRow& row);
 
 // The refused rows as a CSV file (UTF-8 with a byte order mark, so that
 // spreadsheet programs read it right): the source's headings with "Row" and

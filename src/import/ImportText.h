@@ -82,6 +82,29 @@ inline const QString kUndoChanged
 inline const QString kUndoLocked = QStringLiteral("the address book is in use by another program");
 inline const QString kUndoFailed = QStringLiteral("The last import could not be undone: %1");
 
+// The preview before an import and the report after it.
+inline const QString kPreviewTitle = QStringLiteral("Quillmoor(TM) : Import Preview");
+inline const QString kPreviewIntro = QStringLiteral(
+    "This is what the import will do to the group \"%1\". Nothing is written until you choose Import.");
+inline const QString kPreviewCounts
+    = QStringLiteral("%1 rows: %2 new, %3 to update, %4 to skip (%5 unchanged, %6 duplicates), %7 refused.");
+inline const QString kPreviewDuplicate = QStringLiteral("Row %1 has the same name; this row is left out.");
+inline const QString kPreviewUnchanged = QStringLiteral("The contact already has these details.");
+inline const QString kPreviewOverwrite = QStringLiteral("Overwrite");
+inline const QString kPreviewSkip = QStringLiteral("Skip");
+inline const QString kReportTitle = QStringLiteral("Quillmoor(TM) : Import Report");
+inline const QString kReportDone = QStringLiteral("The import into the group \"%1\" has finished.");
+inline const QString kReportCounts = QStringLiteral("Added: %1\nUpdated: %2\nSkipped: %3\nRefused: %4");
+inline const QString kReportNoneRefused = QStringLiteral("No row was refused.");
+inline const QString kReportRefusedHeading = QStringLiteral("Refused rows:");
+inline const QString kSaveRefusedTitle = QStringLiteral("Save the refused rows");
+inline const QString kSaveRefusedFilter = QStringLiteral("CSV files (*.csv)");
+inline const QString kSaveRefusedFailed = QStringLiteral("The refused rows could not be saved: %1");
+inline const QString kUndoQuestion = QStringLiteral(
+    "Undo the last import? The contacts it added are removed and the contacts it changed get their old details "
+    "back.");
+inline const QString kUndoDone = QStringLiteral("The last import was undone: %1 contacts removed, %2 restored.");
+
 inline const QString kPhoneLabel = QStringLiteral("Phone Number");
 inline const QString kSmsLabel = QStringLiteral("SMS Supported");
 inline const QString kMediaLabel = QStringLiteral("MMS Supported");

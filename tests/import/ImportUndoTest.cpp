@@ -165,12 +165,19 @@ TEST_F(ImportUndoTest, UndoOfAnOverwriteRestoresTheOriginalFields)
     EXPECT_EQ(m_contacts.find(QStringLiteral("Anna"))->Phone, QStringLiteral("+611"));
 }
 
-TEST_F(ImportUndoTest, SkippedOverwritesAreNotWrittenAndNotUndone)
+TEST_F(ImportUndoTest, AnImportThatWritesNothingLeavesTheLastOneToUndo)
 {
+    import({ row(2, "Cy", "+614") }, false);
+    const QByteArray journal = readBytes(journalPath(m_folder));
     const ImportResult result = import({ row(2, "Anna", "+619"), row(3, "Bo", "+612") }, false);
     EXPECT_EQ(result.updated, 0);
     EXPECT_EQ(result.skipped, 2);
     EXPECT_EQ(m_contacts.find(QStringLiteral("Anna"))->Phone, QStringLiteral("+611"));
+    EXPECT_EQ(readBytes(journalPath(m_folder)), journal);
+    UndoResult undone;
+    QString error;
+    ASSERT_TRUE(undo(&undone, &error)) << error.toStdString();
+    EXPECT_EQ(undone.removed, 1);
 }
 
 TEST_F(ImportUndoTest, UndoIsRefusedWhenTheContactsChangedSince)

@@ -208,22 +208,9 @@ int parseOptions(QStringList& words, ImportOptions& o)
 
 QString rowLine(const PlannedRow& row)
 {
-    QString detail;
-    switch (row.action) {
-    case RowAction::Refused:
-        detail = row.reason;
-        break;
-    case RowAction::Duplicate:
-        detail = QStringLiteral("the same name as row %1").arg(row.firstRow);
-        break;
-    case RowAction::Update:
-        detail = row.changes.join(QStringLiteral("; "));
-        if (!ImportPlan::writes(row))
-            detail += QStringLiteral(" (skipped)");
-        break;
-    default:
-        detail = row.entry.Phone;
-    }
+    QString detail = row.action == RowAction::Add ? row.entry.Phone : rowDetails(row);
+    if (row.action == RowAction::Update && !ImportPlan::writes(row))
+        detail += QStringLiteral(" (skipped)");
     return QStringLiteral("row\t%1\t%2\t%3\t%4").arg(row.row).arg(actionName(row.action), row.entry.Name, detail);
 }
 
