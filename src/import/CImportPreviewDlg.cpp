@@ -112,7 +112,7 @@ void CImportPreviewDlg::createControls()
     layout->addWidget(m_table, 1);
     layout->addWidget(existing);
     layout->addLayout(buttons);
-    resize(unit * 130, fontMetrics().height() * 32);
+    resize(unit * 150, fontMetrics().height() * 32);
 }
 
 void CImportPreviewDlg::connectControls()
