@@ -29,6 +29,9 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
     const bool choice = row.action == RowAction::Update && row.replaces;
     if (index.column() == OverwriteColumn && role == Qt::CheckStateRole && choice)
         return row.overwrite ? Qt::Checked : Qt::Unchecked;
+    // The overwrite box tells what it replaces, as the question of old did.
+    if (index.column() == OverwriteColumn && role == Qt::ToolTipRole && choice)
+        return QString(row.update.report).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {
