@@ -207,6 +207,7 @@ qm::SendHooks SendingTab::sendHooks()
 void SendingTab::finishSend(const qm::SendResult& result)
 {
     showNotice(result.notice);
+    showNotices(result.historyNotices);
     if (result.outcome == qm::SendResult::Outcome::SessionExpired)
         emit loginRequested();
     if (result.outcome == qm::SendResult::Outcome::Sent) {

@@ -1,4 +1,5 @@
 #include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,14 +25,15 @@ TEST(GatewaydUsage, HelpNamesEveryOption)
     const ProcessRun run = gatewayd({ QStringLiteral("--help") });
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : { "--port", "--password", "--protocol-version", "--client-version", "--idle-timeout",
-             "--balance", "--max-file-size", "--max-file-size-mobile", "--error", "--fault", "--delay", "--malformed" })
+             "--balance", "--max-file-size", "--max-file-size-mobile", "--error", "--fault", "--delay",
+             "--malformed", "--status" })
         EXPECT_TRUE(run.out.contains(QLatin1String(option))) << option;
 }
 
 TEST(GatewaydUsage, BadOptionsExitWithTwoAndAOneLineHint)
 {
-    for (const QStringList& arguments :
-        { QStringList { "--bogus" }, QStringList { "--port" }, QStringList { "--error", "sendSms" } }) {
+    for (const QStringList& arguments : { QStringList { "--bogus" }, QStringList { "--port" },
+             QStringList { "--error", "sendSms" } }) {
         const ProcessRun run = gatewayd(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
