@@ -24,28 +24,26 @@ namespace qm {
 
 namespace {
 
-ContactFileChooser& currentChooser()
+PathChooserSeam& openSeam()
 {
-    static ContactFileChooser chooser;
-    return chooser;
+    // getOpenFileName only accepts a file that exists.
+    static PathChooserSeam seam([](QWidget* owner, const QString& title, const QString& filter) {
+        const QString path = QFileDialog::getOpenFileName(owner, title, QString(), filter);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    });
+    return seam;
 }
 
 std::optional<QString> chooseFile(QWidget* owner, const QString& title, const QString& filter)
 {
-    if (const ContactFileChooser& chooser = currentChooser())
-        return chooser(owner, title, filter);
-    // getOpenFileName only accepts a file that exists.
-    const QString path = QFileDialog::getOpenFileName(owner, title, QString(), filter);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    return openSeam().choose(owner, title, filter);
 }
 
 } // namespace
 
 ContactFileChooser setContactFileChooser(ContactFileChooser chooser)
 {
-    ContactFileChooser previous = std::move(currentChooser());
-    currentChooser() = std::move(chooser);
-    return previous;
+    return openSeam().install(std::move(chooser));
 }
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "import/ImportEntry.h"
 #include "import/ImportPlan.h"
+#include "import/PathChooser.h"
 
 #include <QDialog>
 #include <array>
@@ -19,10 +20,8 @@ class QPushButton;
 
 namespace qm {
 
-// Answers in place of the open-file dialog: the chosen file, or nullopt for
-// Cancel. Tests install one so that no real dialog is ever shown.
-using ContactFileChooser
-    = std::function<std::optional<QString>(QWidget* owner, const QString& title, const QString& filter)>;
+// The open-file dialog of "...", replaceable for tests.
+using ContactFileChooser = PathChooser;
 
 // Installs chooser (an empty one restores the real dialog) and returns the
 // one it replaces.

@@ -16,27 +16,20 @@ namespace qm {
 
 namespace {
 
-SaveFileChooser& currentChooser()
+PathChooserSeam& saveSeam()
 {
-    static SaveFileChooser chooser;
-    return chooser;
-}
-
-std::optional<QString> chooseSaveFile(QWidget* owner, const QString& title, const QString& filter)
-{
-    if (const SaveFileChooser& chooser = currentChooser())
-        return chooser(owner, title, filter);
-    const QString path = QFileDialog::getSaveFileName(owner, title, QStringLiteral("refused-rows.csv"), filter);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    static PathChooserSeam seam([](QWidget* owner, const QString& title, const QString& filter) {
+        const QString path = QFileDialog::getSaveFileName(owner, title, QStringLiteral("refused-rows.csv"), filter);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    });
+    return seam;
 }
 
 } // namespace
 
 SaveFileChooser setSaveFileChooser(SaveFileChooser chooser)
 {
-    SaveFileChooser previous = std::move(currentChooser());
-    currentChooser() = std::move(chooser);
-    return previous;
+    return saveSeam().install(std::move(chooser));
 }
 
 } // namespace qm
@@ -100,7 +93,8 @@ CImportReportDlg::CImportReportDlg(
 
 void CImportReportDlg::onSave()
 {
-    const auto path = qm::chooseSaveFile(this, qm::importtext::kSaveRefusedTitle, qm::importtext::kSaveRefusedFilter);
+    const auto path
+        = qm::saveSeam().choose(this, qm::importtext::kSaveRefusedTitle, qm::importtext::kSaveRefusedFilter);
     if (!path)
         return;
     QSaveFile file(*path);

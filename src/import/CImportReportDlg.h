@@ -2,17 +2,14 @@
 
 #include "import/ImportJournal.h"
 #include "import/ImportPlan.h"
+#include "import/PathChooser.h"
 
 #include <QDialog>
-#include <functional>
-#include <optional>
 
 namespace qm {
 
-// Answers in place of the save-file dialog: the chosen file, or nullopt for
-// Cancel. Tests install one so that no real dialog is ever shown.
-using SaveFileChooser
-    = std::function<std::optional<QString>(QWidget* owner, const QString& title, const QString& filter)>;
+// The save-file dialog of the report, replaceable for tests.
+using SaveFileChooser = PathChooser;
 SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
 
 } // namespace qm

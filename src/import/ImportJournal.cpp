@@ -289,8 +289,7 @@ void writeRows(const ImportPlan& plan, const QString& folder, AllContacts& conta
         if (result->stopped)
             break;
         if (row.action == RowAction::Add) {
-            auto contact = std::make_unique<ContactRecord>();
-            fillContact(*contact, row.entry);
+            auto contact = std::make_unique<ContactRecord>(newContact(row.entry));
             // A contact of that name that came in since the plan takes the fields.
             if (ContactRecord* held = saveContact(folder, contacts, std::move(contact), result->notices))
                 group.addContact(held, folder, result->notices);

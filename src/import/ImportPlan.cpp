@@ -12,11 +12,6 @@ namespace qm::import {
 
 namespace {
 
-QString flagText(bool on)
-{
-    return on ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
 ImportEntry trimmed(ImportEntry entry)
 {
     entry.Name = entry.Name.trimmed();
@@ -62,16 +57,6 @@ QStringList changedFields(const ContactRecord& before, const ContactRecord& afte
 
 } // namespace
 
-void fillContact(ContactRecord& contact, const ImportEntry& entry)
-{
-    contact.Name = entry.Name;
-    contact.Phone = entry.Phone;
-    contact.SMS = flagText(entry.SMS);
-    contact.Media = flagText(entry.Media);
-    for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
-        contact.setExtra(n, entry.Extra[std::size_t(n - 1)]);
-}
-
 ImportPlan planImport(std::vector<ConvertedRow> rows, const AllContacts& contacts, const ExtraHeadings& headings,
     const QString& groupName, const QStringList& sourceHeadings)
 {
@@ -95,7 +80,7 @@ ImportPlan planImport(std::vector<ConvertedRow> rows, const AllContacts& contact
             planned.update = contactUpdate(*existing, planned.entry, headings);
             applyUpdate(result, planned.update);
         } else {
-            fillContact(result, planned.entry);
+            result = newContact(planned.entry);
         }
 
         if (QString problem = refusal(result); !problem.isEmpty()) {

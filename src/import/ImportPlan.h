@@ -75,9 +75,6 @@ struct ImportPlan
 ImportPlan planImport(std::vector<ConvertedRow> rows, const AllContacts& contacts, const ExtraHeadings& headings,
     const QString& groupName, const QStringList& sourceHeadings = {});
 
-// The row's entry as a new contact record.
-void fillContact(ContactRecord& contact, const ImportEntry& entry);
-
 QString actionName(RowAction action);
 // What the preview says of a row besides its action: the reason it is
 // refused, the row it duplicates, the fields that change.

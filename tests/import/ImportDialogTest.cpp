@@ -98,6 +98,17 @@ protected:
         return path;
     }
 
+    // A CSV of Name and Phone chosen, loaded and mapped, ready to import.
+    void loadNamesAndPhones(const QByteArray& text)
+    {
+        child<QComboBox>(&dialog, "sourceCombo")->setCurrentIndex(0);
+        ChosenFile chosen(writeCsv(text));
+        click(&dialog, "browseButton");
+        click(&dialog, "loadButton");
+        child<QComboBox>(&dialog, "nameCombo")->setCurrentIndex(1);
+        child<QComboBox>(&dialog, "phoneCombo")->setCurrentIndex(1);
+    }
+
     CImportContactsDlg dialog { app.contacts(), kPersonalGroupName };
 };
 
@@ -270,13 +281,7 @@ TEST_F(ImportDialogTest, TheEncodingChoiceDecidesHowTheTextIsRead)
 TEST_F(ImportDialogTest, ImportShowsThePreviewAndCancelThereComesBack)
 {
     addContact(QStringLiteral("Bo"), QStringLiteral("+61400"));
-    const QString path = writeCsv("Name,Phone\nAnna,0412\nBo,0413\nZo\xc3\xab \xe2\x80\x93 Lee,0414\n");
-    child<QComboBox>(&dialog, "sourceCombo")->setCurrentIndex(0);
-    ChosenFile chosen(path);
-    click(&dialog, "browseButton");
-    click(&dialog, "loadButton");
-    child<QComboBox>(&dialog, "nameCombo")->setCurrentIndex(1);
-    child<QComboBox>(&dialog, "phoneCombo")->setCurrentIndex(1);
+    loadNamesAndPhones("Name,Phone\nAnna,0412\nBo,0413\nZo\xc3\xab \xe2\x80\x93 Lee,0414\n");
     int accepted = 0;
     QObject::connect(&dialog, &QDialog::accepted, [&accepted] { ++accepted; });
     for (const bool accept : { false, true }) {
@@ -305,13 +310,7 @@ TEST_F(ImportDialogTest, ThePreviewsChoicesForExistingContacts)
 {
     addContact(QStringLiteral("A"), QStringLiteral("+611"));
     addContact(QStringLiteral("B"), QStringLiteral("+612"));
-    const QString path = writeCsv("Name,Phone\nA,+619\nB,+618\n");
-    child<QComboBox>(&dialog, "sourceCombo")->setCurrentIndex(0);
-    ChosenFile chosen(path);
-    click(&dialog, "browseButton");
-    click(&dialog, "loadButton");
-    child<QComboBox>(&dialog, "nameCombo")->setCurrentIndex(1);
-    child<QComboBox>(&dialog, "phoneCombo")->setCurrentIndex(1);
+    loadNamesAndPhones("Name,Phone\nA,+619\nB,+618\n");
     whenModal<CImportPreviewDlg>([](CImportPreviewDlg* preview) {
         auto* table = child<QTableView>(preview, "previewTable");
         const QModelIndex firstChoice = table->model()->index(0, 2);

@@ -44,8 +44,8 @@ int main(int argc, char** argv)
     mapping.phoneIndex = int(headings.indexOf(QStringLiteral("Phone 1 - Value")));
     mapping.extraIndex = { int(headings.indexOf(QStringLiteral("Address 1 - City"))) + 1, 0, 0, 0, 0, 0 };
     CSheetReader reader = qm::import::openSource(source);
-    qm::import::ImportPlan plan = qm::import::planImport(qm::import::convertAllRows(reader, mapping),
-        app.contacts(), qm::import::extraHeadings(headings, mapping), QStringLiteral("Friends"), headings);
+    qm::import::ImportPlan plan = qm::import::planImport(qm::import::convertAllRows(reader, mapping), app.contacts(),
+        qm::import::extraHeadings(headings, mapping), QStringLiteral("Friends"), headings);
 
     CImportPreviewDlg preview(plan);
     preview.move(0, 0);
@@ -54,6 +54,6 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         QThread::msleep(25);
     }
-    return QProcess::execute(
-        QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), QString::fromLocal8Bit(argv[1]) });
+    return QProcess::execute(QStringLiteral("import"),
+        { QStringLiteral("-window"), QStringLiteral("root"), QString::fromLocal8Bit(argv[1]) });
 }
