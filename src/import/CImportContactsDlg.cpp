@@ -227,6 +227,8 @@ void CImportContactsDlg::connectControls()
 {
     connect(m_sourceCombo, &QComboBox::currentIndexChanged, this, &CImportContactsDlg::onSourceChanged);
     connect(m_browseButton, &QPushButton::clicked, this, &CImportContactsDlg::onBrowse);
+    // A path typed in offers its sheets too.
+    connect(m_fileEdit, &QLineEdit::editingFinished, this, &CImportContactsDlg::fillSheetNames);
     for (QComboBox* combo : { m_nameCombo, m_surnameCombo, m_phoneCombo })
         connect(combo, &QComboBox::currentIndexChanged, this, &CImportContactsDlg::onSelectionChanged);
     for (QCheckBox* check : { m_smsCheck, m_mediaCheck, m_translateCheck })
