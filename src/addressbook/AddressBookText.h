@@ -33,10 +33,8 @@ inline const QString kInvalidFax = QStringLiteral("Invalid Fax Number");
 inline const QString kPhoneOrFaxRequired
     = QStringLiteral("You must provide a valid phone number or valid fax number. ");
 inline const QString kContactExists = QStringLiteral("A contact with this name already exists");
-// What the store could not hold as it is.
+// A text too long for the store.
 inline const QString kTooLong = QStringLiteral("%1 is longer than %2 characters.");
-inline const QString kControlCharacter
-    = QStringLiteral("%1 contains a line break, a tab or another control character, which cannot be stored.");
 
 // The refusal of the address book tab when a group cannot be deleted.
 inline const QString kSelectGroupToDelete
@@ -64,6 +62,8 @@ inline const QString kExtrasNote
                      "contact for messaging. For example: the Extra 1 field can be state/province/area, Extra 2 can be "
                      "employer name etc.");
 inline const QString kUnstorableCharacter = QStringLiteral("%1 contains the character \"%2\", which cannot be stored.");
+inline const QString kControlCharacter
+    = QStringLiteral("%1 contains a tab, a line break or another control character, which cannot be stored.");
 
 inline const QString kGroupNameBlank = QStringLiteral("Group name cannot be blank");
 inline const QString kGroupExists = QStringLiteral("A group with this name already exists.");

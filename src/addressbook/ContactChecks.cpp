@@ -56,42 +56,74 @@ QString checkContact(const ContactRecord& contact, bool addMode, const AllContac
     return QString();
 }
 
-bool isControlCharacter(QChar c)
+const std::array<ContactTextField, 10>& contactTextFields()
 {
-    const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+    static const std::array<ContactTextField, 10> fields = { {
+        { "Name", &ContactRecord::Name, ContactRecord::kNameWidth },
+        { "Email", &ContactRecord::Email, ContactRecord::kEmailWidth },
+        { "Phone", &ContactRecord::Phone, ContactRecord::kPhoneWidth },
+        { "Fax", &ContactRecord::Fax, ContactRecord::kFaxWidth },
+        { "Extra 1", &ContactRecord::Extra1, ContactRecord::kExtraWidth },
+        { "Extra 2", &ContactRecord::Extra2, ContactRecord::kExtraWidth },
+        { "Extra 3", &ContactRecord::Extra3, ContactRecord::kExtraWidth },
+        { "Extra 4", &ContactRecord::Extra4, ContactRecord::kExtraWidth },
+        { "Extra 5", &ContactRecord::Extra5, ContactRecord::kExtraWidth },
+        { "Extra 6", &ContactRecord::Extra6, ContactRecord::kExtraWidth },
+    } };
+    return fields;
 }
 
 QString checkStorable(const ContactRecord& contact)
 {
-    struct Field
-    {
-        const char* label;
-        const QString& text;
-        int width;
-    };
-    const Field fields[] = {
-        { "Name", contact.Name, ContactRecord::kNameWidth },
-        { "Email", contact.Email, ContactRecord::kEmailWidth },
-        { "Phone", contact.Phone, ContactRecord::kPhoneWidth },
-        { "Fax", contact.Fax, ContactRecord::kFaxWidth },
-        { "Extra 1", contact.Extra1, ContactRecord::kExtraWidth },
-        { "Extra 2", contact.Extra2, ContactRecord::kExtraWidth },
-        { "Extra 3", contact.Extra3, ContactRecord::kExtraWidth },
-        { "Extra 4", contact.Extra4, ContactRecord::kExtraWidth },
-        { "Extra 5", contact.Extra5, ContactRecord::kExtraWidth },
-        { "Extra 6", contact.Extra6, ContactRecord::kExtraWidth },
-    };
-    for (const Field& field : fields) {
-        const QLatin1String label(field.label);
-        if (!qm::codepage::canEncode(field.text))
+    for (const ContactTextField& field : contactTextFields()) {
+        const QString& text = contact.*field.member;
+        if (hasControlCharacter(text))
+            return AddressBookUiText::kControlCharacter.arg(QLatin1String(field.label));
+        if (!qm::codepage::canEncode(text))
             return AddressBookUiText::kUnstorableCharacter.arg(
-                label, QString(qm::codepage::firstUnencodable(field.text)));
-        if (std::any_of(field.text.begin(), field.text.end(), isControlCharacter))
-            return AddressBookText::kControlCharacter.arg(label);
+                QLatin1String(field.label), QString(qm::codepage::firstUnencodable(text)));
         // One character is one byte in the code page.
-        if (field.text.size() > field.width)
-            return AddressBookText::kTooLong.arg(label).arg(field.width);
+        if (text.size() > field.width)
+            return AddressBookText::kTooLong.arg(QLatin1String(field.label)).arg(field.width);
     }
     return QString();
+}
+
+QString checkGroupName(const QString& name)
+{
+    return hasControlCharacter(name) ? AddressBookUiText::kControlCharacter.arg(QStringLiteral("Group Name"))
+                                     : QString();
+}
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
+}
+
+QString visibleText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case u'\\':
+            shown += QLatin1String("\\\\");
+            break;
+        case u'\t':
+            shown += QLatin1String("\\t");
+            break;
+        case u'\n':
+            shown += QLatin1String("\\n");
+            break;
+        case u'\r':
+            shown += QLatin1String("\\r");
+            break;
+        default:
+            if (ch.category() == QChar::Other_Control)
+                shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                shown += ch;
+        }
+    }
+    return shown;
 }

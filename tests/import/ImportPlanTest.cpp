@@ -157,7 +157,7 @@ TEST_F(ImportPlanTest, AMultiLineAddressInAContactFieldIsRefusedNotJoined)
     ASSERT_EQ(plan.rows.size(), 8u);
     EXPECT_EQ(plan.rows[0].action, RowAction::Refused);
     EXPECT_EQ(plan.rows[0].reason,
-        QStringLiteral("Extra 1 contains a line break, a tab or another control character, which cannot be stored."));
+        QStringLiteral("Extra 1 contains a tab, a line break or another control character, which cannot be stored."));
     // The refused row gives no name to the file: the later Anna Smith lands.
     EXPECT_EQ(plan.rows[7].action, RowAction::Add);
     EXPECT_EQ(plan.rows[7].entry.Phone, QStringLiteral("+61499999999"));
@@ -198,7 +198,7 @@ TEST_F(ImportPlanTest, OutlookExportInEitherEncodingLandsTheSame)
     ASSERT_FALSE(latin9.rows.empty());
     EXPECT_EQ(latin9.rows[0].action, RowAction::Refused);
     EXPECT_EQ(latin9.rows[0].reason,
-        QStringLiteral("Name contains a line break, a tab or another control character, which cannot be stored."));
+        QStringLiteral("Name contains a tab, a line break or another control character, which cannot be stored."));
 }
 
 TEST_F(ImportPlanTest, SemicolonExportOfAGermanExcel)

@@ -1,6 +1,6 @@
 // quillmoor-cli contacts import, run as a process on the exports of
 // tests/import/fixtures.
-#include "CliProcess.h"
+#include "CliRun.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -63,8 +63,15 @@ protected:
 
 TEST_F(CliImportTest, AGoogleExportImportsReportsItsRefusalsAndUndoes)
 {
-    ASSERT_EQ(list(), header); // makes the empty address book
+    // An address book with a history: one contact, one deleted.
+    for (const char* name : { "Keep", "Gone" }) {
+        const CliRun add = cli({ QStringLiteral("contacts"), QStringLiteral("add"), QLatin1String(name),
+            QStringLiteral("--phone"), QStringLiteral("+61400000000") });
+        ASSERT_EQ(add.exitCode, 0) << add.err.toStdString();
+    }
+    ASSERT_EQ(cli({ QStringLiteral("contacts"), QStringLiteral("delete"), QStringLiteral("Gone") }).exitCode, 0);
     const auto before = files();
+    ASSERT_FALSE(before.empty());
     const CliRun run = import(
         { fixture("exports/google-contacts.csv"), QStringLiteral("--extra"), QStringLiteral("1=Address 1 - City") });
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
@@ -77,7 +84,8 @@ TEST_F(CliImportTest, AGoogleExportImportsReportsItsRefusalsAndUndoes)
         header + QStringLiteral("Anna Smith\t+61412345678\tY\tY\t\t\tSydney\t\t\t\t\t\n")
             + QStringLiteral("Bob O'Brien\t+16502530000\tY\tY\t\t\tMountain View\t\t\t\t\t\n")
             + QStringLiteral("Emma Brown\t+61412000111\tY\tY\t\t\tPerth\t\t\t\t\t\n")
-            + QStringLiteral("Jos\u00e9 Garc\u00eda\t+34912345678\tY\tY\t\t\tMadrid\t\t\t\t\t\n"));
+            + QStringLiteral("Jos\u00e9 Garc\u00eda\t+34912345678\tY\tY\t\t\tMadrid\t\t\t\t\t\n")
+            + QStringLiteral("Keep\t+61400000000\tY\tY\t\t\t\t\t\t\t\t\n"));
 
     const CliRun undo = import({ QStringLiteral("--undo") });
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();

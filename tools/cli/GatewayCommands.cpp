@@ -666,7 +666,8 @@ private:
     {
         if (!options.groupNames.isEmpty() || !options.contactNames.isEmpty()) {
             qm::Notices notices;
-            const bool loaded = loadAddressBook(m_folder, m_contacts, m_groups, notices);
+            // Sending reads the address book and writes nothing to it.
+            const bool loaded = loadAddressBook(m_folder, m_contacts, m_groups, notices, LoadMode::ReadOnly);
             report(notices);
             if (!loaded)
                 return false;
