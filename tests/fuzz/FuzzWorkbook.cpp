@@ -26,7 +26,13 @@ extern "C" size_t iconv(iconv_t cd, char** in, size_t* inLeft, char** out, size_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QString path = QStringLiteral("/tmp/qm-fuzz-%1" QM_FUZZ_EXTENSION).arg(::getpid());
+    // One file per process, gone with it.
+    static const struct Scratch
+    {
+        QString path = QStringLiteral("/tmp/qm-fuzz-%1" QM_FUZZ_EXTENSION).arg(::getpid());
+        ~Scratch() { QFile::remove(path); }
+    } scratch;
+    const QString& path = scratch.path;
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
