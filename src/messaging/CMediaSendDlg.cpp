@@ -99,8 +99,10 @@ void CMediaSendDlg::createControls()
 
 void CMediaSendDlg::connectControls()
 {
-    if (m_textBox)
+    if (m_textBox) {
         connect(m_textBox, &QPlainTextEdit::textChanged, this, &CMediaSendDlg::onTextChanged);
+        connect(m_textBox, &qm::CLimitedTextEdit::sendKeyPressed, m_sendButton, &QAbstractButton::animateClick);
+    }
     connect(m_browseButton, &QAbstractButton::clicked, this, &CMediaSendDlg::onBrowse);
     connectSharedControls();
 }
@@ -160,6 +162,11 @@ void CMediaSendDlg::onSend()
     message.senderId = m_context.account.settings.keptSenderPhoneNumber();
     finishSend(qm::sendMedia(m_tab, message, m_recipients, m_context.zeroBalance, m_context.account.session,
         m_context.account.status, sendHooks()));
+}
+
+bool CMediaSendDlg::hasUnsentMessage() const
+{
+    return !m_filePath.isEmpty() || (m_textBox && !m_textBox->toPlainText().isEmpty());
 }
 
 void CMediaSendDlg::onClear()

@@ -14,10 +14,15 @@ namespace qm {
 // text set by the program may, so that the counting sees it.
 class CLimitedTextEdit : public QPlainTextEdit
 {
+    Q_OBJECT
 public:
     explicit CLimitedTextEdit(QWidget* parent, int limit) : QPlainTextEdit(parent), m_limit(limit) { }
     void setInputLimit(int limit) { m_limit = limit; }
     int inputLimit() const { return m_limit; }
+
+signals:
+    // Ctrl+Return: the message is to go, not to get a line break.
+    void sendKeyPressed();
 
 protected:
     int room() const;
@@ -35,8 +40,8 @@ namespace tabparts {
 CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect);
 QLabel* label(QWidget* parent, const QString& text, const QRect& rect);
 QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessible, const QRect& rect);
-// "S&end >": Alt+E is also the main window's "&Exit", so Send takes it only
-// while the focus is on the tab and Exit keeps it everywhere else.
+// "S&end >": Alt+E while the focus is anywhere in the tab; the main window's
+// "&Exit" keeps Alt+E everywhere else.
 CFlatButton* sendButton(QWidget* tab, const QRect& rect);
 
 } // namespace tabparts

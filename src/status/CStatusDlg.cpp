@@ -3,9 +3,10 @@
 #include "base/MessageBox.h"
 #include "base/Notice.h"
 #include "controls/CFlatButton.h"
+#include "controls/ColumnWidths.h"
 #include "controls/DialogUnits.h"
 #include "controls/PageButtons.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "gateway/GatewayText.h"
 #include "gateway/Login.h"
 #include "status/CStatusListCtrl.h"
@@ -36,16 +37,6 @@ int compareNewestFirst(const QTreeWidgetItem& first, const QTreeWidgetItem& seco
     const qint64 seconds = b.secsTo(a);
     return seconds > 0 ? -1 : seconds < 0 ? 1 : 0;
 }
-
-// The wait cursor while the window waits for the gateway.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -159,6 +150,7 @@ void CStatusDlg::refillList()
     }
     m_list->addTopLevelItems(rows);
     m_list->sortItems(compareNewestFirst);
+    qm::fitColumnsToContents(m_list);
     if (m_list->topLevelItemCount() > 0) {
         m_list->setCurrentItem(m_list->topLevelItem(0));
         m_list->topLevelItem(0)->setSelected(true);
@@ -193,12 +185,10 @@ void CStatusDlg::requestStatus()
         return;
 
     StatusResponse response;
-    int status = 0;
-    {
-        WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.getStatus(m_account.session.sessionId, record->Receipt, response);
-    }
+    const int status = qm::callGateway(m_account.session,
+        [&response, receipt = record->Receipt](GatewayClient& client, const GatewaySession& session) {
+            return client.getStatus(session.sessionId, receipt, response);
+        });
     if (status != 0) {
         qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
         return;
