@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -112,7 +113,11 @@ void CImportPreviewDlg::createControls()
     layout->addWidget(m_table, 1);
     layout->addWidget(existing);
     layout->addLayout(buttons);
-    resize(unit * 150, fontMetrics().height() * 32);
+    // Room for the details, but never more than the screen has.
+    QSize size(unit * 150, fontMetrics().height() * 32);
+    if (const QScreen* here = screen())
+        size = size.boundedTo(here->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void CImportPreviewDlg::connectControls()

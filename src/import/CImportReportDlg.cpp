@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -88,7 +89,10 @@ CImportReportDlg::CImportReportDlg(
     layout->addWidget(heading);
     layout->addWidget(refused, 1);
     layout->addLayout(buttons);
-    resize(unit * 100, fontMetrics().height() * (result.refused > 0 ? 24 : 10));
+    QSize size(unit * 100, fontMetrics().height() * (result.refused > 0 ? 24 : 10));
+    if (const QScreen* here = screen())
+        size = size.boundedTo(here->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void CImportReportDlg::onSave()
