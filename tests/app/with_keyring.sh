@@ -23,7 +23,15 @@ running)
 # The login keyring is made and unlocked with this password, as a login does.
 printf 'keyring-test-password' | gnome-keyring-daemon --unlock --components=secrets >/dev/null \
     || { echo "with_keyring.sh: gnome-keyring-daemon did not start" >&2; exit 1; }
-exec "$@"
+# The daemon is forked off before it owns its name on the bus.
+for _ in $(seq 1 200); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' \
+        && exec "$@"
+    sleep 0.05
+done
+echo "with_keyring.sh: the Secret Service did not appear on the bus" >&2
+exit 1
 INNER
     chmod +x "$work/session.sh"
     dbus-run-session -- "$work/session.sh" "$@"
