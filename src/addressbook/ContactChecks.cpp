@@ -65,7 +65,7 @@ QString checkStorable(const ContactRecord& contact)
     for (const auto& [label, text] : fields) {
         if (!qm::codepage::canEncode(*text))
             return AddressBookUiText::kUnstorableCharacter.arg(
-                QLatin1String(label), QString(qm::codepage::firstUnencodable(*text)));
+                QLatin1String(label), qm::codepage::characterName(qm::codepage::firstUnencodableCodePoint(*text)));
     }
     return QString();
 }

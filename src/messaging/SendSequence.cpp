@@ -81,6 +81,10 @@ SendResult sendMessage(
     const SendRequest& request, const GatewaySession& session, StatusStore& status, const SendHooks& hooks)
 {
     SendResult result;
+    if (hooks.confirm && !hooks.confirm()) {
+        result.outcome = SendResult::Outcome::NotSent;
+        return result;
+    }
     GatewayClient client(session);
     const QString sessionId = session.sessionId;
     if (!applySettings(client, request, sessionId, result))

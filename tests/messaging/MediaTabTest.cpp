@@ -522,7 +522,7 @@ TEST_F(OneTabTest, TextOutsideTheCodePageIsRefused)
     click(tab(), "sendButton");
     EXPECT_EQ(messages.texts(),
         QStringList { QString::fromUtf8(
-            "The character \"\u4e2d\" cannot be sent. Remove it from the description and send again.") });
+            "The character \u4e2d (U+4E2D) cannot be sent. Remove it from the description and send again.") });
     EXPECT_FALSE(gateway.calls().contains("sendMms"));
 }
 

@@ -284,8 +284,8 @@ private:
         };
         for (const Field& field : fields) {
             if (!qm::codepage::canEncode(field.text))
-                return QStringLiteral("%1 contains the character \"%2\", which cannot be stored.")
-                    .arg(QLatin1String(field.label), qm::codepage::firstUnencodable(field.text));
+                return AddressBookUiText::kUnstorableCharacter.arg(QLatin1String(field.label),
+                    qm::codepage::characterName(qm::codepage::firstUnencodableCodePoint(field.text)));
             if (field.text.size() > field.width)
                 return QStringLiteral("%1 is longer than %2 characters.")
                     .arg(QLatin1String(field.label))
