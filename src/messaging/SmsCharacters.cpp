@@ -213,17 +213,21 @@ PlainCharacters plainCharacters(const QString& box)
     return plain;
 }
 
+QString plainChangeText(const PlainChange& change)
+{
+    QString to = change.to;
+    if (to.isEmpty())
+        to = MessagingText::kPlainNothing;
+    else if (to == QLatin1String(" "))
+        to = MessagingText::kPlainSpace;
+    return MessagingText::kPlainPreviewLine.arg(shownCharacter(change.from), to).arg(change.count);
+}
+
 QString plainCharactersPreview(const PlainCharacters& plain)
 {
     QStringList lines { MessagingText::kPlainPreviewStart, QString() };
-    for (const PlainChange& change : plain.changes) {
-        QString to = change.to;
-        if (to.isEmpty())
-            to = MessagingText::kPlainNothing;
-        else if (to == QLatin1String(" "))
-            to = MessagingText::kPlainSpace;
-        lines << MessagingText::kPlainPreviewLine.arg(shownCharacter(change.from), to).arg(change.count);
-    }
+    for (const PlainChange& change : plain.changes)
+        lines << plainChangeText(change);
     lines << QString() << MessagingText::kPlainPreviewEnd;
     return lines.join(QStringLiteral("\r\n"));
 }

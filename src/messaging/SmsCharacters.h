@@ -69,6 +69,8 @@ PlainCharacters plainCharacters(const QString& box);
 
 // The question that shows the changes before they are made.
 QString plainCharactersPreview(const PlainCharacters& plain);
+// One line of it: "“  →  \"   (2×)".
+QString plainChangeText(const PlainChange& change);
 
 // The longest start of text of at most room code units that splits no
 // surrogate pair: a character that does not fit whole is left out.

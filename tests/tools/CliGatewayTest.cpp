@@ -710,4 +710,29 @@ TEST_F(CliGatewayTest, CredentialsTheCodePageCannotHoldAreRefusedBeforeAnyReques
     }
 }
 
+TEST_F(CliGatewayTest, PlainCharactersMakeATypographicTextSendableAndARefusalNamesTheWholeCharacter)
+{
+    const QString typographic = QStringLiteral("“Hi” – it’s 5…");
+    const CliRun refused = viaSite({ "send-sms", "--to", "+61400000005", typographic });
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("The character “ (U+201C) cannot be sent")))
+        << refused.err.toStdString();
+
+    const CliRun sent = viaSite({ "send-sms", "--plain", "--to", "+61400000005", typographic });
+    EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    EXPECT_TRUE(sent.out.startsWith(QStringLiteral("+61400000005\t"))) << sent.out.toStdString();
+    for (const QString& line :
+        { QStringLiteral("Replaced: “  →  \"   (1×)"), QStringLiteral("Replaced: –  →  -   (1×)"),
+            QStringLiteral("Replaced: ’  →  '   (1×)"), QStringLiteral("Replaced: …  →  ...   (1×)") })
+        EXPECT_TRUE(sent.err.contains(line)) << sent.err.toStdString();
+
+    // An emoji has no plain equivalent: it stays, and is named whole.
+    const CliRun emoji = viaSite({ "send-sms", "--plain", "--to", "+61400000005", QStringLiteral("Hi 😀") });
+    EXPECT_EQ(emoji.exitCode, 1);
+    EXPECT_TRUE(
+        emoji.err.contains(QStringLiteral("The character 😀 (U+1F600) cannot be sent in the standard character set.")))
+        << emoji.err.toStdString();
+    EXPECT_TRUE(emoji.out.isEmpty());
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "messaging/Schedule.h"
 #include "messaging/SendSequence.h"
 #include "messaging/SenderId.h"
+#include "messaging/SmsCharacters.h"
 #include "messaging/SmsText.h"
 #include "messaging/TextSplit.h"
 #include "status/AccountHistory.h"
@@ -51,6 +52,7 @@ const QString kNoSuchContact = QStringLiteral("No contact named \"%1\".");
 const QString kContactDoesNotTake = QStringLiteral("The contact \"%1\" does not take %2.");
 const QString kLeftOut = QStringLiteral("Left out of group \"%1\", they do not take %2: %3");
 const QString kSenderNoteTooLong = QStringLiteral("The sender note is longer than %1 characters; nothing was sent.");
+const QString kReplaced = QStringLiteral("Replaced: ");
 
 const char* const kBalanceHelp = "usage: quillmoor-cli balance\n"
                                  "  Logs in and prints the account balance in the account's base\n"
@@ -74,6 +76,9 @@ const char* const kSendSmsHelp
       "  --unicode           the Unicode character set (at most 335 characters)\n"
       "                      instead of the standard one (at most 760)\n"
       "  --flash             a flash message\n"
+      "  --plain             replace typographic quotes, dashes, the ellipsis,\n"
+      "                      special spaces and letters the standard set lacks\n"
+      "                      by plain ones first, as \"Use plain characters\" does\n"
       "  --at \"YYYY/MM/DD HH:MM:SS\"\n"
       "                      send at that local time instead of now\n"
       "  --sender-id +NNN    the sender ID for this message\n"
@@ -151,6 +156,7 @@ struct SendOptions
 {
     bool unicode = false;
     bool flash = false;
+    bool plain = false;
     QString filePath;
     QString scheduleText = MessagingText::kSendMessageNow;
     QString scheduleGmt;
@@ -227,6 +233,10 @@ int parseSendSms(QStringList words, SendOptions& options)
         }
         if (option == QLatin1String("--flash")) {
             options.flash = true;
+            continue;
+        }
+        if (option == QLatin1String("--plain")) {
+            options.plain = true;
             continue;
         }
         if (!isRecipientOption(option))
@@ -397,8 +407,15 @@ public:
 
     int sendSms(const SendOptions& options)
     {
+        QString text = options.text;
+        if (options.plain) {
+            const qm::PlainCharacters plain = qm::plainCharacters(text);
+            for (const qm::PlainChange& change : plain.changes)
+                printError(kReplaced + plainChangeText(change));
+            text = plain.text;
+        }
         const qm::SmsComposition composition
-            = qm::composeSmsText(options.text, options.unicode ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard);
+            = qm::composeSmsText(text, options.unicode ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard);
         if (!composition.notice.isEmpty())
             return fail(composition.notice);
         if (!options.unicode && composition.boxChanged)
