@@ -3,12 +3,12 @@
 #include "addressbook/AddressBookText.h"
 #include "addressbook/AddressBookTimeouts.h"
 #include "addressbook/FileNames.h"
+#include "addressbook/GroupCleanup.h"
 #include "addressbook/RecordStore.h"
 #include "base/AppServices.h"
 #include "base/FileSystem.h"
 #include "base/Progress.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <memory>
@@ -66,15 +66,17 @@ bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pum
     return false;
 }
 
-bool loadGroup(const QString& folder, const QString& fileName, const AllContacts& contacts, AllGroups& groups,
-    LoadPump& pump, qm::Notices& notices)
+// tidy: remove the members that are missing (which only a load that has read
+// the all-contacts file can tell).
+bool loadGroup(const QString& folder, const FolderFile& file, const AllContacts& contacts, AllGroups& groups,
+    LoadPump& pump, qm::Notices& notices, bool tidy)
 {
-    auto group = std::make_unique<ContactGroup>(decodeFileName(fileName, kGroupExtension));
+    auto group = std::make_unique<ContactGroup>(file.name);
     qm::setProgressText(AddressBookText::kLoadingGroup.arg(group->Name));
 
     QString error;
     QStringList missing;
-    const QString path = folder + fileName;
+    const QString& path = file.path;
     const auto addMember = [&](const char* item, void*) {
         const QString name = readTextField(item + 1, ContactGroup::kKeyLength);
         if (ContactRecord* contact = contacts.find(name))
@@ -88,17 +90,14 @@ bool loadGroup(const QString& folder, const QString& fileName, const AllContacts
         error, path, ContactGroup::kItemSize, addMember, nullptr, storeTimeoutSeconds(), false);
     if (!read) {
         notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
-    } else {
-        // Members whose contact is gone from the all-contacts file.
-        for (const QString& name : std::as_const(missing)) {
-            error.clear();
-            bool deleted = false;
-            ContactRecord probe;
-            probe.Name = name;
-            if (!RecordStore::deleteItem(error, path, probe.key(), ContactGroup::kKeyLength, ContactGroup::kItemSize,
-                    deleted, storeTimeoutSeconds()))
-                notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
-        }
+    } else if (tidy && !missing.isEmpty()) {
+        // Missing from what this load read of the all-contacts file, which
+        // may be older than the group file: another process may have added
+        // the contact and then the member since. Only names still missing
+        // while the group file is held are removed.
+        error.clear();
+        if (!removeMissingMembers(error, path, allContactsFilePath(folder), missing, nullptr, storeTimeoutSeconds()))
+            notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
     }
     groups.put(std::move(group));
     qm::pumpMessages(kLoadPumpCount);
@@ -133,29 +132,34 @@ ContactGroup* AllGroups::put(std::unique_ptr<ContactGroup> group)
     });
 }
 
-bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices)
+bool loadAddressBook(
+    const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices, LoadMode mode)
 {
-    const QString folder = prepareFolder(contactsFolder);
+    const bool tidy = mode == LoadMode::Tidy;
+    const QString folder = tidy ? prepareFolder(contactsFolder) : normalizeFolder(contactsFolder);
 
     QString error;
     const QString personalPath = folder + encodeFileName(kPersonalGroupName, kGroupExtension);
-    if (!RecordStore::createDb(error, personalPath))
+    if (tidy && !RecordStore::createDb(error, personalPath))
         notices.append({ qm::Notice::Kind::Plain,
             AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error });
 
     qm::setProgressText(AddressBookText::kLoadingAllContacts);
     LoadPump pump;
-    bool ok = loadAllContacts(folder, contacts, pump, notices);
+    // A scan makes a missing file; a read-only load reads none instead.
+    const bool contactsRead
+        = (!tidy && !qm::pathExists(allContactsFilePath(folder))) || loadAllContacts(folder, contacts, pump, notices);
+    bool ok = contactsRead;
 
-    QDir dir(folder);
-    const QStringList groupFiles = dir.entryList(
-        { QStringLiteral("*") + kGroupExtension }, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::NoSort);
-    for (const QString& fileName : groupFiles) {
-        if (!fileName.endsWith(kGroupExtension))
-            continue;
-        if (!loadGroup(folder, fileName, contacts, groups, pump, notices))
+    // Names that are not UTF-8 are read in the code page, as other clients
+    // may write them.
+    for (const FolderFile& file : listFolderFiles(folder, kGroupExtension)) {
+        if (!loadGroup(folder, file, contacts, groups, pump, notices, tidy && contactsRead))
             ok = false;
     }
+    // The group that a tidy load would have made.
+    if (!tidy && !groups.contains(kPersonalGroupName))
+        groups.put(std::make_unique<ContactGroup>(kPersonalGroupName));
 
     qm::setProgressText(QString());
     return ok;

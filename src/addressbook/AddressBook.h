@@ -19,11 +19,20 @@ class AllGroups;
 // write leaves the change in memory and appends its sentence to notices,
 // which the caller shows (the windows) or prints (the command line).
 
+// What a load may do besides reading. Tidy, for the desktop program and the
+// commands that change the address book: the folder and the personal group's
+// file are made when missing, and members whose contact is gone from the
+// all-contacts file are removed from their group's file. ReadOnly, for a
+// command that only reads (a listing, an export, a send): nothing is
+// written, and a missing file reads as empty.
+enum class LoadMode { Tidy, ReadOnly };
+
 // Reads every contact and group from contactsFolder. False when a store file
 // could not be read: the process must then quit with exit code -1. A
 // personal group that cannot be created is a plain notice; every other
 // problem an error.
-bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices);
+bool loadAddressBook(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices,
+    LoadMode mode = LoadMode::Tidy);
 
 // Enters contact (or copies its fields into the held record of that Name)
 // and writes it to the all-contacts file. Returns the held record; null only

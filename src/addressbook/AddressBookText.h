@@ -61,6 +61,8 @@ inline const QString kExtrasNote
                      "employer name etc.");
 // Filled with the field and the character with its code point.
 inline const QString kUnstorableCharacter = QStringLiteral("%1 contains the character %2, which cannot be stored.");
+inline const QString kControlCharacter
+    = QStringLiteral("%1 contains a tab, a line break or another control character, which cannot be stored.");
 
 inline const QString kGroupNameBlank = QStringLiteral("Group name cannot be blank");
 inline const QString kGroupExists = QStringLiteral("A group with this name already exists.");

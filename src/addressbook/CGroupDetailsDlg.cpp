@@ -5,6 +5,7 @@
 #include "addressbook/CContactView.h"
 #include "addressbook/CSelectByExtraDlg.h"
 #include "addressbook/CSelectContactsDlg.h"
+#include "addressbook/ContactChecks.h"
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUtil.h"
@@ -152,6 +153,8 @@ void CGroupDetailsDlg::accept()
             problem = AddressBookUiText::kGroupNameBlank;
         else if (m_book.groups.contains(name))
             problem = AddressBookUiText::kGroupExists;
+        else
+            problem = checkGroupName(name);
         if (!problem.isEmpty()) {
             qm::messageBox(problem, qm::MB_OK | qm::MB_ICONSTOP);
             return;

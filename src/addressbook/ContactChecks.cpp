@@ -6,6 +6,7 @@
 #include "base/CodePage.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 const QString kEmailPattern = QStringLiteral("^[^@]+@([-\\w]+\\.)+[A-Za-z]{2,4}$");
@@ -48,24 +49,71 @@ QString checkContact(const ContactRecord& contact, bool addMode, const AllContac
     return QString();
 }
 
+const std::array<ContactTextField, 10>& contactTextFields()
+{
+    static const std::array<ContactTextField, 10> fields = { {
+        { "Name", &ContactRecord::Name, ContactRecord::kNameWidth },
+        { "Email", &ContactRecord::Email, ContactRecord::kEmailWidth },
+        { "Phone", &ContactRecord::Phone, ContactRecord::kPhoneWidth },
+        { "Fax", &ContactRecord::Fax, ContactRecord::kFaxWidth },
+        { "Extra 1", &ContactRecord::Extra1, ContactRecord::kExtraWidth },
+        { "Extra 2", &ContactRecord::Extra2, ContactRecord::kExtraWidth },
+        { "Extra 3", &ContactRecord::Extra3, ContactRecord::kExtraWidth },
+        { "Extra 4", &ContactRecord::Extra4, ContactRecord::kExtraWidth },
+        { "Extra 5", &ContactRecord::Extra5, ContactRecord::kExtraWidth },
+        { "Extra 6", &ContactRecord::Extra6, ContactRecord::kExtraWidth },
+    } };
+    return fields;
+}
+
 QString checkStorable(const ContactRecord& contact)
 {
-    const std::pair<const char*, const QString*> fields[] = {
-        { "Name", &contact.Name },
-        { "Email", &contact.Email },
-        { "Phone", &contact.Phone },
-        { "Fax", &contact.Fax },
-        { "Extra 1", &contact.Extra1 },
-        { "Extra 2", &contact.Extra2 },
-        { "Extra 3", &contact.Extra3 },
-        { "Extra 4", &contact.Extra4 },
-        { "Extra 5", &contact.Extra5 },
-        { "Extra 6", &contact.Extra6 },
-    };
-    for (const auto& [label, text] : fields) {
-        if (!qm::codepage::canEncode(*text))
+    for (const ContactTextField& field : contactTextFields()) {
+        const QString& text = contact.*field.member;
+        if (hasControlCharacter(text))
+            return AddressBookUiText::kControlCharacter.arg(QLatin1String(field.label));
+        if (!qm::codepage::canEncode(text))
             return AddressBookUiText::kUnstorableCharacter.arg(
-                QLatin1String(label), qm::codepage::characterName(qm::codepage::firstUnencodableCodePoint(*text)));
+                QLatin1String(field.label), qm::codepage::characterName(qm::codepage::firstUnencodableCodePoint(text)));
     }
     return QString();
+}
+
+QString checkGroupName(const QString& name)
+{
+    return hasControlCharacter(name) ? AddressBookUiText::kControlCharacter.arg(QStringLiteral("Group Name"))
+                                     : QString();
+}
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
+}
+
+QString visibleText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case u'\\':
+            shown += QLatin1String("\\\\");
+            break;
+        case u'\t':
+            shown += QLatin1String("\\t");
+            break;
+        case u'\n':
+            shown += QLatin1String("\\n");
+            break;
+        case u'\r':
+            shown += QLatin1String("\\r");
+            break;
+        default:
+            if (ch.category() == QChar::Other_Control)
+                shown += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                shown += ch;
+        }
+    }
+    return shown;
 }

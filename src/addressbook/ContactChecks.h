@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 class AllContacts;
 class ContactRecord;
@@ -18,6 +19,30 @@ bool isValidPhoneNumber(const QString& text);
 // dialog's order, or an empty text when the contact may be saved.
 QString checkContact(const ContactRecord& contact, bool addMode, const AllContacts& contacts);
 
-// The first field of contact with a character the code page cannot hold, as
-// a message; empty when every field can be stored.
+// The text fields of a contact, with the labels the messages name them by
+// and their stored widths in bytes, in the order they are checked.
+struct ContactTextField
+{
+    const char* label;
+    QString ContactRecord::*member;
+    int width;
+};
+const std::array<ContactTextField, 10>& contactTextFields();
+
+// The first field of contact with a control character (a tab, a line break:
+// stored, it would break every list that shows it) or a character the code
+// page cannot hold, as a message; empty when every field can be stored. The
+// dialogs, the import and the command line all make this check.
 QString checkStorable(const ContactRecord& contact);
+
+// The same for a group name, which becomes a file name: a message when it
+// holds a control character, otherwise empty.
+QString checkGroupName(const QString& name);
+
+// True when text holds a control character (C0, DEL or C1).
+bool hasControlCharacter(const QString& text);
+
+// text with its control characters as visible escapes (\t, \n, \r or
+// \xHH) and a backslash as \\, so that a stored tab or line break cannot
+// split a line or a field where text is listed.
+QString visibleText(const QString& text);

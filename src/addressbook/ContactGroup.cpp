@@ -10,7 +10,7 @@
 
 QString ContactGroup::filePath(const QString& contactsFolder) const
 {
-    return normalizeFolder(contactsFolder) + encodeFileName(Name, QStringLiteral(".grp"));
+    return folderFilePath(contactsFolder, Name, QStringLiteral(".grp"));
 }
 
 bool ContactGroup::addContact(ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices)

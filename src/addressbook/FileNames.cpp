@@ -1,6 +1,8 @@
 #include "addressbook/FileNames.h"
 
-#include <QFile>
+#include "base/CodePage.h"
+#include "base/FileSystem.h"
+
 #include <unistd.h>
 
 namespace {
@@ -75,5 +77,32 @@ QString normalizeFolder(const QString& path)
 
 bool removeFile(const QString& path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    return ::unlink(qm::nativePath(path).constData()) == 0;
+}
+
+QList<FolderFile> listFolderFiles(const QString& folder, const QString& extension)
+{
+    const QString prefix = normalizeFolder(folder);
+    const QByteArray ending = extension.toUtf8();
+    QList<FolderFile> files;
+    for (const QByteArray& fileName : qm::fileNamesIn(prefix)) {
+        if (!fileName.endsWith(ending))
+            continue;
+        const QString text = qm::isValidUtf8(fileName) ? QString::fromUtf8(fileName) : qm::codepage::decode(fileName);
+        files.append({ decodeFileName(text, extension), prefix + qm::pathFromNative(fileName) });
+    }
+    return files;
+}
+
+QString folderFilePath(const QString& folder, const QString& name, const QString& extension)
+{
+    const QString prefix = normalizeFolder(folder);
+    const QString fileName = encodeFileName(name, extension);
+    const QString utf8Path = prefix + fileName;
+    bool encodable = true;
+    const QByteArray codePageName = qm::codepage::encode(fileName, &encodable);
+    if (!encodable || qm::isValidUtf8(codePageName) || qm::pathExists(utf8Path))
+        return utf8Path;
+    const QString codePagePath = prefix + qm::pathFromNative(codePageName);
+    return qm::pathExists(codePagePath) ? codePagePath : utf8Path;
 }

@@ -23,20 +23,27 @@ public:
         do {
             fd = ::open(path.constData(), flags, 0666);
         } while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            return qm::posix::isSharingConflict(errno) ? kOpenConflict : kOpenFailed;
         return fd;
     }
 
     LockResult lock(int fd, LockMode mode) override
     {
-        switch (qm::posix::lockWholeFile(fd, mode == LockMode::Exclusive)) {
-        case qm::posix::LockOutcome::Locked:
-            return LockResult::Locked;
-        case qm::posix::LockOutcome::Conflict:
-            return LockResult::Conflict;
-        case qm::posix::LockOutcome::Failed:
-            break;
-        }
-        return LockResult::Failed;
+        return resultOf(qm::posix::lockWholeFile(fd, mode == LockMode::Exclusive));
+    }
+
+    LockResult waitForLock(int fd, LockMode mode, int milliseconds) override
+    {
+        return resultOf(qm::posix::waitLockWholeFile(fd, mode == LockMode::Exclusive, milliseconds));
+    }
+
+    bool isCurrent(int fd, const QByteArray& path) override
+    {
+        struct stat opened;
+        struct stat named;
+        return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+            && opened.st_ino == named.st_ino;
     }
 
     bool size(int fd, std::int64_t& length) override
@@ -68,13 +75,23 @@ public:
 
     void release(char* buffer) override { delete[] buffer; }
 
-    void sleepMs(int milliseconds) override
-    {
-        struct timespec wait = { milliseconds / 1000, long(milliseconds % 1000) * 1000000L };
-        while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) { }
-    }
+    void sleepMs(int milliseconds) override { qm::posix::sleepMs(milliseconds); }
 
     std::int64_t nowSeconds() override { return std::int64_t(::time(nullptr)); }
+
+private:
+    static LockResult resultOf(qm::posix::LockOutcome outcome)
+    {
+        switch (outcome) {
+        case qm::posix::LockOutcome::Locked:
+            return LockResult::Locked;
+        case qm::posix::LockOutcome::Conflict:
+            return LockResult::Conflict;
+        case qm::posix::LockOutcome::Failed:
+            break;
+        }
+        return LockResult::Failed;
+    }
 };
 
 RecordIo* g_io = nullptr;

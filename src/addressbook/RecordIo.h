@@ -15,9 +15,13 @@ enum class LockMode {
 
 enum class LockResult {
     Locked,
-    Conflict, // another opener holds the file: worth retrying
+    Conflict, // another opener holds the file, or locking is unavailable for now: worth retrying
     Failed,
 };
+
+// What open() returns instead of a descriptor.
+inline constexpr int kOpenFailed = -1;
+inline constexpr int kOpenConflict = -2; // another opener does not share the file: worth retrying
 
 class RecordIo
 {
@@ -25,10 +29,20 @@ public:
     virtual ~RecordIo() = default;
 
     // Opens path, creating an empty file when it is missing; writable opens
-    // are write-through. Returns the descriptor or -1.
+    // are write-through. Returns the descriptor, kOpenConflict or kOpenFailed.
     virtual int open(const QByteArray& path, bool writable) = 0;
     // Never waits for another opener.
     virtual LockResult lock(int fd, LockMode mode) = 0;
+    // Waits up to milliseconds for another opener to let go, then locks. This
+    // default polls: it sleeps and leaves the next attempt to the caller.
+    virtual LockResult waitForLock(int /*fd*/, LockMode /*mode*/, int milliseconds)
+    {
+        sleepMs(milliseconds);
+        return LockResult::Conflict;
+    }
+    // Whether fd, opened from path before a wait, is still the file that
+    // path names: another user may have deleted or replaced it meanwhile.
+    virtual bool isCurrent(int /*fd*/, const QByteArray& /*path*/) { return true; }
     virtual bool size(int fd, std::int64_t& length) = 0;
     // whence is SEEK_SET, SEEK_CUR or SEEK_END.
     virtual bool seek(int fd, std::int64_t offset, int whence) = 0;
@@ -45,7 +59,8 @@ public:
     virtual std::int64_t nowSeconds() = 0;
 };
 
-// POSIX files with open file description locks and O_DSYNC.
+// POSIX files with open file description locks and O_DSYNC; lock waits
+// queue in the kernel, so that a waiting reader is let in between writers.
 RecordIo& posixRecordIo();
 
 // The layer the store uses now (posixRecordIo() unless replaced).

@@ -1,124 +1,23 @@
 #include "addressbook/RecordStore.h"
 
 #include "addressbook/RecordIo.h"
+#include "addressbook/RecordStoreParts.h"
+#include "base/FileSystem.h"
 
-#include <QFile>
 #include <QHash>
+#include <QList>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace RecordStore {
 
+using namespace Parts;
+
 namespace {
 
-// The bracketed texts an operation appends to the caller's error string.
-namespace Text {
-const char* const kShareError = "Database access share error!";
-const char* const kOpenError = "Database open error!";
-const char* const kSizeError = "Determine database size error!";
-const char* const kOutOfMemory = "Out of memory!";
-const char* const kReadError = "Read from database error!";
-const char* const kUnknownError = "Unknown error!";
-const char* const kIllegalData = "Illegal data to write!";
-const char* const kLockedByOther = "Can't write to database as it is locked by another user!";
-const char* const kSetPosition = "Can't set index position!";
-const char* const kCantRead = "Can't read from database!";
-const char* const kCantWrite = "Can't write to database!";
-const char* const kCantWriteThe = "Can't write to the database!";
-const char* const kCantReadNext = "Can't read next item in database!";
-const char* const kCantAppend = "Can't append item to the database!";
-const char* const kReadItemError = "Read item error!";
-const char* const kCantWriteItem = "Can't write item to database!";
-const char* const kCantCreate = "Can't create the database!";
-} // namespace Text
-
-constexpr int kPollMilliseconds = 500;
 constexpr int kIndexRebuilds = 10;
-
-bool fail(QString& error, const char* operation, int number, const char* text)
-{
-    error += QStringLiteral("[%1:%2 - %3]").arg(QLatin1String(operation)).arg(number).arg(QLatin1String(text));
-    return false;
-}
-
-// Closes the descriptor on every path out of an operation, exceptions included.
-class OpenFile
-{
-public:
-    explicit OpenFile(RecordIo& io) : m_io(io) { }
-    ~OpenFile() { close(); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int fd() const { return m_fd; }
-    void reset(int fd)
-    {
-        close();
-        m_fd = fd;
-    }
-    void close()
-    {
-        if (m_fd >= 0)
-            m_io.close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    RecordIo& m_io;
-    int m_fd = -1;
-};
-
-class Buffer
-{
-public:
-    Buffer(RecordIo& io, int size) : m_io(io), m_data(size > 0 ? io.allocate(std::size_t(size)) : nullptr) { }
-    ~Buffer()
-    {
-        if (m_data)
-            m_io.release(m_data);
-    }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-
-    explicit operator bool() const { return m_data != nullptr; }
-    char* data() const { return m_data; }
-
-private:
-    RecordIo& m_io;
-    char* m_data;
-};
-
-enum class OpenOutcome { Opened, TimedOut, Failed };
-
-OpenOutcome openWithRetry(
-    RecordIo& io, const QString& path, bool writable, LockMode mode, int timeoutSeconds, OpenFile& file)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const std::int64_t start = io.nowSeconds();
-    for (;;) {
-        const int fd = io.open(name, writable);
-        if (fd < 0)
-            return OpenOutcome::Failed;
-        file.reset(fd);
-        const LockResult locked = io.lock(fd, mode);
-        if (locked == LockResult::Locked)
-            return OpenOutcome::Opened;
-        file.close();
-        if (locked == LockResult::Failed)
-            return OpenOutcome::Failed;
-        if (io.nowSeconds() - start > timeoutSeconds)
-            return OpenOutcome::TimedOut;
-        io.sleepMs(kPollMilliseconds);
-    }
-}
-
-// A trailing partial slot (an append cut short by a crash) is not an item:
-// scans stop before it and the next append cuts it off.
-std::int64_t wholeSlotLength(std::int64_t length, int itemSize)
-{
-    return length - length % itemSize;
-}
 
 QByteArray cutKey(const QByteArray& key, int keyLength)
 {
@@ -128,14 +27,133 @@ QByteArray cutKey(const QByteArray& key, int keyLength)
     return key.left(qMin(end, qsizetype(keyLength)));
 }
 
-using SlotIndex = QHash<QByteArray, std::int64_t>;
-
-// ItemIndexCache: store path, exactly as passed, to its slot index.
-QHash<QString, SlotIndex>& itemIndexCache()
+// The slot index of one file. Slots are counted apart from keys: a file that
+// another client left with two slots of one key has more slots than keys.
+struct SlotIndex
 {
-    static QHash<QString, SlotIndex> cache;
+    struct Entry
+    {
+        std::int64_t slot;
+        bool live; // as the building scan saw it
+    };
+    struct Duplicate
+    {
+        std::int64_t slot;
+        QByteArray key;
+    };
+
+    QHash<QByteArray, Entry> entries;
+    std::int64_t slotCount = 0;
+    // Earlier live slots of keys that a later live slot also holds; the next
+    // write or delete marks them deleted.
+    QList<Duplicate> duplicates;
+
+    // The later live slot is the key's, as a scan that loads items sees it.
+    void addScannedSlot(const QByteArray& key, bool live)
+    {
+        const std::int64_t slot = slotCount++;
+        const auto held = entries.find(key);
+        if (held == entries.end()) {
+            entries.insert(key, { slot, live });
+        } else if (live) {
+            if (held->live)
+                duplicates.append({ held->slot, key });
+            *held = { slot, true };
+        } else if (!held->live) {
+            held->slot = slot;
+        }
+    }
+};
+
+using SharedIndex = std::shared_ptr<SlotIndex>;
+
+// ItemIndexCache: store path, exactly as passed, to its slot index. Shared
+// pointers keep an index alive through an operation that drops it.
+QHash<QString, SharedIndex>& itemIndexCache()
+{
+    static QHash<QString, SharedIndex> cache;
     return cache;
 }
+
+// The path's index, built by a scan when the process has none; null when the
+// scan failed (its text is in error).
+SharedIndex indexFor(QString& error, const QString& path, int keyLength, int itemSize)
+{
+    QHash<QString, SharedIndex>& cache = itemIndexCache();
+    if (const auto held = cache.constFind(path); held != cache.constEnd())
+        return *held;
+    SharedIndex fresh;
+    try {
+        fresh = std::make_shared<SlotIndex>();
+    } catch (const std::bad_alloc&) {
+        fail(error, "getItemIndex", 1, Text::kOutOfMemory);
+        return nullptr;
+    }
+    const auto addSlot = [&](const char* item, void*) {
+        fresh->addScannedSlot(keyOf(item + 1, keyLength), item[0] != kStatusDeleted);
+        return true;
+    };
+    // Registered only once filled, so a failed scan leaves no half-filled
+    // index behind for later calls to trust.
+    if (!readAllItems(error, path, itemSize, addSlot, nullptr, kIndexTimeoutSeconds, true))
+        return nullptr;
+    cache.insert(path, fresh);
+    return fresh;
+}
+
+// Where an operation reports the steps of the heal: the numbers and texts
+// of its own matching steps.
+struct HealTexts
+{
+    const char* op;
+    int seek;
+    const char* seekText;
+    int memory;
+    int read;
+    const char* readText;
+    int write;
+    const char* writeText;
+};
+
+enum class Heal { Done, Stale, Failed };
+
+// Under the exclusive lock: marks the index's duplicate slots deleted, one
+// status byte each. Stale when a slot no longer holds its key, so the index
+// does not describe this file.
+Heal markDuplicatesDeleted(QString& error, const HealTexts& texts, RecordIo& io, int fd, SlotIndex& index,
+    std::int64_t end, int keyLength, int itemSize)
+{
+    if (index.duplicates.isEmpty())
+        return Heal::Done;
+    Buffer buffer(io, itemSize);
+    if (!buffer)
+        return fail(error, texts.op, texts.memory, Text::kOutOfMemory), Heal::Failed;
+    const std::size_t head = std::size_t(keyLength) + 1;
+    for (const SlotIndex::Duplicate& duplicate : std::as_const(index.duplicates)) {
+        const std::int64_t offset = duplicate.slot * itemSize;
+        if (offset + itemSize > end)
+            return Heal::Stale;
+        if (!io.seek(fd, offset, SEEK_SET))
+            return fail(error, texts.op, texts.seek, texts.seekText), Heal::Failed;
+        if (!io.read(fd, buffer.data(), head))
+            return fail(error, texts.op, texts.read, texts.readText), Heal::Failed;
+        if (keyOf(buffer.data() + 1, keyLength) != duplicate.key)
+            return Heal::Stale;
+        if (buffer.data()[0] == kStatusDeleted)
+            continue;
+        const char deleted = kStatusDeleted;
+        if (!io.seek(fd, offset, SEEK_SET))
+            return fail(error, texts.op, texts.seek, texts.seekText), Heal::Failed;
+        if (!io.write(fd, &deleted, 1))
+            return fail(error, texts.op, texts.write, texts.writeText), Heal::Failed;
+    }
+    index.duplicates.clear();
+    return Heal::Done;
+}
+
+constexpr HealTexts kWriteHeal { "writeItem", 6, Text::kSetPosition, 7, 8, Text::kCantRead, 9, Text::kCantWrite };
+constexpr HealTexts kDeleteHeal { "deleteItem", 4, Text::kSetPosition, 5, 6, Text::kReadItemError, 8,
+    Text::kCantWriteItem };
 
 } // namespace
 
@@ -152,7 +170,9 @@ bool createDb(QString& error, const QString& path)
         // Read access and no lock: this succeeds beside scans, writes and
         // deletes, as creating an existing file must.
         OpenFile file(io);
-        const int fd = io.open(QFile::encodeName(path), false);
+        const int fd = io.open(qm::nativePath(path), false);
+        if (fd == kOpenConflict)
+            return true; // the file exists and another process holds it
         if (fd < 0)
             return fail(error, op, 1, Text::kCantCreate);
         file.reset(fd);
@@ -169,17 +189,9 @@ bool readAllItems(QString& error, const QString& path, int itemSize, const ItemC
     RecordIo& io = recordIo();
     try {
         OpenFile file(io);
-        switch (openWithRetry(io, path, false, LockMode::Shared, timeoutSeconds, file)) {
-        case OpenOutcome::TimedOut:
-            return fail(error, op, 1, Text::kShareError);
-        case OpenOutcome::Failed:
-            return fail(error, op, 2, Text::kOpenError);
-        case OpenOutcome::Opened:
-            break;
-        }
         std::int64_t length = 0;
-        if (!io.size(file.fd(), length))
-            return fail(error, op, 3, Text::kSizeError);
+        if (!openAndMeasure(error, op, io, path, false, timeoutSeconds, file, length))
+            return false;
         if (length == 0)
             return true;
         Buffer buffer(io, itemSize);
@@ -206,32 +218,16 @@ bool getItemIndex(QString& error, const QString& path, const QByteArray& key, in
 {
     found = false;
     slot = -1;
-    QHash<QString, SlotIndex>& cache = itemIndexCache();
-    auto index = cache.find(path);
-    if (index == cache.end()) {
-        SlotIndex fresh;
-        std::int64_t counter = 0;
-        const auto addSlot = [&](const char* item, void*) {
-            fresh.insert(keyOf(item + 1, keyLength), counter++);
-            return true;
-        };
-        // Filled before it is registered, so a failed scan leaves no
-        // half-filled index behind for later calls to trust.
-        if (!readAllItems(error, path, itemSize, addSlot, nullptr, kIndexTimeoutSeconds, true))
-            return false;
-        try {
-            index = cache.insert(path, std::move(fresh));
-        } catch (const std::bad_alloc&) {
-            return fail(error, "getItemIndex", 1, Text::kOutOfMemory);
-        }
-    }
-    const auto entry = index->constFind(cutKey(key, keyLength));
-    if (entry != index->constEnd()) {
+    const SharedIndex index = indexFor(error, path, keyLength, itemSize);
+    if (!index)
+        return false;
+    const auto entry = index->entries.constFind(cutKey(key, keyLength));
+    if (entry != index->entries.constEnd()) {
         found = true;
-        slot = entry.value();
+        slot = entry->slot;
     }
     if (count)
-        *count = index->size();
+        *count = index->entries.size();
     return true;
 }
 
@@ -247,11 +243,12 @@ bool writeItem(QString& error, const QString& path, int keyLength, int itemSize,
         const std::size_t payload = std::size_t(itemSize) - head;
 
         for (int rebuildsLeft = kIndexRebuilds;; --rebuildsLeft) {
-            bool found = false;
-            std::int64_t slot = -1;
-            std::int64_t count = 0;
-            if (!getItemIndex(error, path, key, keyLength, itemSize, found, slot, &count))
+            const SharedIndex index = indexFor(error, path, keyLength, itemSize);
+            if (!index)
                 return false;
+            const auto entry = index->entries.find(key);
+            const bool found = entry != index->entries.end();
+            const std::int64_t slot = found ? entry->slot : -1;
 
             OpenFile file(io);
             switch (openWithRetry(io, path, true, LockMode::Exclusive, timeoutSeconds, file)) {
@@ -268,13 +265,15 @@ bool writeItem(QString& error, const QString& path, int keyLength, int itemSize,
             const std::int64_t end = wholeSlotLength(length, itemSize);
             const std::int64_t slotCount = end / itemSize;
 
-            bool stale = false;
-            if (!found) {
-                // Another process appended keys this index does not know.
-                stale = count != slotCount;
-            } else if (slot * itemSize >= end) {
-                // The index points past the end: the file was replaced.
-                stale = true;
+            // Not indexed: another process appended slots this index does
+            // not know. Indexed past the end: the file was replaced.
+            bool stale = found ? slot >= slotCount : index->slotCount != slotCount;
+            if (!stale) {
+                const Heal heal
+                    = markDuplicatesDeleted(error, kWriteHeal, io, file.fd(), *index, end, keyLength, itemSize);
+                if (heal == Heal::Failed)
+                    return false;
+                stale = heal == Heal::Stale;
             }
             if (!stale) {
                 if (!io.seek(file.fd(), found ? slot * itemSize : end, SEEK_SET))
@@ -288,9 +287,8 @@ bool writeItem(QString& error, const QString& path, int keyLength, int itemSize,
                     item[0] = kStatusLive;
                     if (!io.write(file.fd(), item, std::size_t(itemSize)))
                         return fail(error, op, 13, Text::kCantAppend);
-                    const auto index = itemIndexCache().find(path);
-                    if (index != itemIndexCache().end())
-                        index->insert(key, count);
+                    index->entries.insert(key, { slotCount, true });
+                    index->slotCount = slotCount + 1;
                     return true;
                 }
                 for (std::int64_t position = slot * itemSize; position < end;) {
@@ -321,6 +319,8 @@ bool writeItem(QString& error, const QString& path, int keyLength, int itemSize,
             }
             file.close();
             dropItemIndex(path);
+            // Only another process's changes can leave a fresh index out of
+            // date, so running out of rebuilds means the file kept changing.
             if (rebuildsLeft == 0)
                 return fail(error, op, 5, Text::kLockedByOther);
         }
@@ -337,14 +337,16 @@ bool deleteItem(QString& error, const QString& path, const QByteArray& key, int 
     deleted = false;
     try {
         const QByteArray wanted = cutKey(key, keyLength);
-        // One rebuild at most: a key that another process appended after this
-        // index was built must still be found, or the delete would be lost.
+        // One rebuild at most: when the key is not where this index puts it
+        // (another process appended it, or the file was replaced by a copy
+        // with its slots in another order), a fresh index finds it.
         for (bool rebuilt = false;; rebuilt = true) {
-            bool found = false;
-            std::int64_t slot = -1;
-            std::int64_t count = 0;
-            if (!getItemIndex(error, path, wanted, keyLength, itemSize, found, slot, &count))
+            const SharedIndex index = indexFor(error, path, keyLength, itemSize);
+            if (!index)
                 return false;
+            const auto entry = index->entries.constFind(wanted);
+            const bool found = entry != index->entries.constEnd();
+            const std::int64_t slot = found ? entry->slot : -1;
             if (!found && rebuilt)
                 return true;
 
@@ -361,35 +363,67 @@ bool deleteItem(QString& error, const QString& path, const QByteArray& key, int 
             if (!io.size(file.fd(), length))
                 return fail(error, op, 3, Text::kSizeError);
             const std::int64_t end = wholeSlotLength(length, itemSize);
-            if (!found) {
-                if (count == end / itemSize)
-                    return true;
+            const std::int64_t slotCount = end / itemSize;
+
+            bool stale = found ? slot >= slotCount : index->slotCount != slotCount;
+            if (!stale) {
+                const Heal heal
+                    = markDuplicatesDeleted(error, kDeleteHeal, io, file.fd(), *index, end, keyLength, itemSize);
+                if (heal == Heal::Failed)
+                    return false;
+                stale = heal == Heal::Stale;
+            }
+            if (!stale && !found)
+                return true;
+            if (stale && !rebuilt) {
                 file.close();
                 dropItemIndex(path);
                 continue;
             }
-            if (end == 0)
-                return true;
-            if (!io.seek(file.fd(), slot * itemSize, SEEK_SET))
-                return fail(error, op, 4, Text::kSetPosition);
             Buffer buffer(io, itemSize);
-            if (!buffer)
-                return fail(error, op, 5, Text::kOutOfMemory);
-            for (std::int64_t position = slot * itemSize; position < end;) {
-                position += itemSize;
-                if (!io.read(file.fd(), buffer.data(), std::size_t(itemSize)))
-                    return fail(error, op, 6, Text::kReadItemError);
-                if (buffer.data()[0] == kStatusDeleted || keyOf(buffer.data() + 1, keyLength) != wanted)
-                    continue;
-                if (!io.seek(file.fd(), -std::int64_t(itemSize), SEEK_CUR))
-                    return fail(error, op, 7, Text::kSetPosition);
-                buffer.data()[0] = kStatusDeleted;
-                if (!io.write(file.fd(), buffer.data(), 1))
-                    return fail(error, op, 8, Text::kCantWriteItem);
-                deleted = true;
+            // Marks the first live slot of the key in [first, last) deleted.
+            enum class Search { Deleted, SeenDeleted, Absent, Failed };
+            const auto search = [&](std::int64_t first, std::int64_t last) {
+                if (!io.seek(file.fd(), first * itemSize, SEEK_SET))
+                    return fail(error, op, 4, Text::kSetPosition), Search::Failed;
+                if (!buffer)
+                    return fail(error, op, 5, Text::kOutOfMemory), Search::Failed;
+                Search outcome = Search::Absent;
+                for (std::int64_t at = first; at < last; ++at) {
+                    if (!io.read(file.fd(), buffer.data(), std::size_t(itemSize)))
+                        return fail(error, op, 6, Text::kReadItemError), Search::Failed;
+                    if (keyOf(buffer.data() + 1, keyLength) != wanted)
+                        continue;
+                    outcome = Search::SeenDeleted;
+                    if (buffer.data()[0] == kStatusDeleted)
+                        continue;
+                    if (!io.seek(file.fd(), -std::int64_t(itemSize), SEEK_CUR))
+                        return fail(error, op, 7, Text::kSetPosition), Search::Failed;
+                    buffer.data()[0] = kStatusDeleted;
+                    if (!io.write(file.fd(), buffer.data(), 1))
+                        return fail(error, op, 8, Text::kCantWriteItem), Search::Failed;
+                    deleted = true;
+                    // Found elsewhere than indexed: the index is out of date.
+                    if (at != slot)
+                        dropItemIndex(path);
+                    return Search::Deleted;
+                }
+                return outcome;
+            };
+            const std::int64_t first = stale ? 0 : slot;
+            const Search behind = search(first, slotCount);
+            if (behind == Search::Failed)
+                return false;
+            if (behind != Search::Absent)
                 return true;
+            if (!rebuilt) {
+                file.close();
+                dropItemIndex(path);
+                continue;
             }
-            return true;
+            // Even a fresh index was wrong, so the file changes under this
+            // process: the rest of it, searched under this lock, settles it.
+            return first == 0 || search(0, first) != Search::Failed;
         }
     } catch (...) {
         return fail(error, op, 9, Text::kUnknownError);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -51,5 +53,48 @@ bool hasItemIndex(const QString& path);
 
 // The key of a key field: its bytes up to the first zero, at most keyLength.
 QByteArray keyOf(const char* keyField, int keyLength);
+
+// --- Maintenance: the clean-up of group members, and the check and repair
+// of a contacts folder. Each works on one file under its lock and appends
+// "[operation:n - text]" texts like the operations above.
+
+// Under path's exclusive lock, confirm first runs and may take keys out of
+// the set; then every live slot of each key left is marked deleted, one
+// status byte each, and deletedKeys receives those keys. confirm may read
+// other store files, never path itself (this process holds its lock); a
+// confirm that returns false fails the call with its own text in error.
+using KeysCheck = std::function<bool(QSet<QByteArray>& keys, QString& error)>;
+bool deleteItems(QString& error, const QString& path, QSet<QByteArray> keys, int keyLength, int itemSize,
+    const KeysCheck& confirm, QList<QByteArray>* deletedKeys, int timeoutSeconds);
+
+// What a scan found besides the items.
+struct FileShape
+{
+    std::int64_t slotCount = 0;
+    std::int64_t trailingBytes = 0; // a partial slot at the end
+};
+// Like readAllItems with includeDeleted, giving each slot's number.
+using SlotCallback = std::function<bool(std::int64_t slot, const char* item)>;
+bool inspectItems(QString& error, const QString& path, int itemSize, const SlotCallback& callback, FileShape& shape,
+    int timeoutSeconds);
+
+// Under path's exclusive lock: cuts a trailing partial slot off and marks
+// deleted every live slot whose key a later live slot also holds (the later
+// one is the key's, as scans read it), one status byte each.
+struct Repair
+{
+    struct Marked
+    {
+        std::int64_t slot;
+        QByteArray key;
+    };
+    std::int64_t cutBytes = 0;
+    QList<Marked> marked;
+};
+bool repairItems(QString& error, const QString& path, int keyLength, int itemSize, Repair& repair, int timeoutSeconds);
+
+// Copies the bytes of from, read under its shared lock, into the file to,
+// written through.
+bool copyItems(QString& error, const QString& from, const QString& to, int timeoutSeconds);
 
 } // namespace RecordStore

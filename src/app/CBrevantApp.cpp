@@ -58,12 +58,19 @@ bool CBrevantApp::initInstance(qm::StartupServices& steps)
         return false;
     }
     steps.loadStatus();
+    // A request to end (a logout, Ctrl+C) stops start-up between its steps;
+    // the messages of a step under way are then not shown.
+    if (m_quitRequested)
+        return false;
 
     if (!steps.locateGateway()) {
         qm::hideProgress();
         doMessageBox(AppText::kLocatorFailed, qm::MB_ICONSTOP);
         return false;
     }
+
+    if (m_quitRequested)
+        return false;
 
     int version = 0;
     if (steps.getVersion(&version) != 0) {
@@ -81,7 +88,7 @@ bool CBrevantApp::initInstance(qm::StartupServices& steps)
     if (m_session.locatorClientVersion != kClientVersion)
         steps.showUpgrade(m_session.locatorClientVersion);
 
-    if (!steps.runLogin())
+    if (m_quitRequested || !steps.runLogin() || m_quitRequested)
         return false;
 
     qm::showProgress(QString(), nullptr);

@@ -127,4 +127,8 @@ inline const QString kLocatorFailed = QStringLiteral(
     "Please make sure you have internet connectivity, your firewall allows gateway connection or try "
     "again later.");
 inline const QString kModuleNameFailed = QStringLiteral("GetModuleFileName failed (%1)\r\n");
+// Filled with the data folder.
+inline const QString kOtherInstanceSilent
+    = QStringLiteral("Quillmoor is already running for the data in %1, but it does not answer.\r\n\r\nClose it (or "
+                     "end it), then start Quillmoor again.");
 } // namespace AppText

@@ -28,7 +28,7 @@ bool DesktopStartup::loadAddressBook()
 
 void DesktopStartup::loadStatus()
 {
-    m_app.status().loadStatus(m_app.statusFilePath());
+    qm::showNotices(m_app.status().loadStatus(m_app.statusFilePath()));
 }
 
 bool DesktopStartup::locateGateway()
@@ -74,7 +74,7 @@ void DesktopStartup::releaseAddressBook()
 
 void DesktopStartup::saveStatus()
 {
-    m_app.status().saveStatus();
+    qm::showNotices(m_app.status().saveStatus().notices);
 }
 
 void DesktopStartup::releaseStatus()

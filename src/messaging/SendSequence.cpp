@@ -117,6 +117,9 @@ SendResult sendMessage(
     result.receipts = response.sListReciepts;
     const QDateTime now = hooks.now ? hooks.now() : QDateTime::currentDateTime();
     result.recordsAdded = addStatusRecords(result.receipts, request.numbers, request.type, status, now);
+    // Saved at once: the user has been told the gateway has the message.
+    if (result.recordsAdded > 0)
+        result.historyNotices = status.saveStatus().notices;
     if (result.receipts.contains(kFail)) {
         result.outcome = SendResult::Outcome::SomeRefused;
         result.refusedNumbers = refusedNumbers(result.receipts);
@@ -159,8 +162,9 @@ int addStatusRecords(
         SplitByDelimiter(kColon, entry, parts);
         if (parts.size() < 2 || parts.at(1).isEmpty())
             continue;
-        status.addStatus(
-            std::make_unique<StatusRecord>(parts.at(0), parts.at(1), StatusText::kDeliveredToGateway, type, date));
+        // A refused number never reads as delivered; its receipt stays as the gateway gave it.
+        const QString& state = entry.contains(kFail) ? StatusText::kRefusedByGateway : StatusText::kDeliveredToGateway;
+        status.addStatus(std::make_unique<StatusRecord>(parts.at(0), parts.at(1), state, type, date));
         ++added;
     }
     return added;

@@ -100,6 +100,11 @@ struct SendResult
     QStringList refusedNumbers;
     // What the user is told: the error, the warning or the success.
     qm::Notice notice;
+    // What the save of the history right after the records were made had to
+    // tell (older records dropped, a damaged file kept aside, a failed
+    // write), to show after notice. A failed save leaves the records pending
+    // in the store for the next save.
+    qm::Notices historyNotices;
 
     bool answered() const { return outcome == Outcome::SomeRefused || outcome == Outcome::Sent; }
 };
@@ -113,8 +118,9 @@ bool checkBalance(bool zeroBalance, qm::Notices& notices);
 QString zeroBalanceText();
 
 // One StatusRecord per receipt entry, Phone before the first ":" and Receipt
-// after it, "Delivered to Gateway", of type; nothing at all when the entry
-// count differs from the number count. An entry without a receipt (no ":")
+// after it, "Delivered to Gateway" ("Refused by Gateway" for an entry that
+// holds "FAIL"), of type; nothing at all when the entry count differs from
+// the number count. An entry without a receipt (no ":")
 // gets no record: it could never be asked about. Returns the records added.
 int addStatusRecords(
     const QString& receipts, const QString& numbers, const QString& type, StatusStore& status, const QDateTime& now);

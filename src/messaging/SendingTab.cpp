@@ -214,6 +214,7 @@ void SendingTab::finishSend(const qm::SendResult& result)
     // A send the user called off has nothing more to tell.
     if (!result.notice.text.isEmpty())
         showNotice(result.notice);
+    showNotices(result.historyNotices);
     if (result.outcome == qm::SendResult::Outcome::SessionExpired)
         emit loginRequested();
     if (result.outcome == qm::SendResult::Outcome::Sent) {

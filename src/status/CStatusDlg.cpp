@@ -1,6 +1,7 @@
 #include "status/CStatusDlg.h"
 
 #include "base/MessageBox.h"
+#include "base/Notice.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
 #include "controls/PageButtons.h"
@@ -153,7 +154,7 @@ void CStatusDlg::refillList()
         if (!record || record->Type != type)
             continue;
         auto* row = new QTreeWidgetItem({ record->Date, record->Receipt, record->Phone, record->Status });
-        CSkinListCtrl::setItemData(row, QVariant::fromValue(static_cast<void*>(record.get())));
+        CSkinListCtrl::setItemData(row, receipt);
         rows.append(row);
     }
     m_list->addTopLevelItems(rows);
@@ -164,10 +165,22 @@ void CStatusDlg::refillList()
     }
 }
 
-StatusRecord* CStatusDlg::rowRecord(int row, const CStatusListCtrl& list)
+StatusRecord* CStatusDlg::rowRecord(int row) const
 {
-    const QTreeWidgetItem* item = list.topLevelItem(row);
-    return item ? static_cast<StatusRecord*>(CSkinListCtrl::itemData(item).value<void*>()) : nullptr;
+    const QTreeWidgetItem* item = m_list->topLevelItem(row);
+    return item ? m_account.status.find(CSkinListCtrl::itemData(item).toString()) : nullptr;
+}
+
+void CStatusDlg::selectReceipt(const QString& receipt)
+{
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        if (CSkinListCtrl::itemData(row).toString() == receipt) {
+            m_list->setCurrentItem(row);
+            row->setSelected(true);
+            return;
+        }
+    }
 }
 
 void CStatusDlg::requestStatus()
@@ -175,7 +188,7 @@ void CStatusDlg::requestStatus()
     QTreeWidgetItem* row = m_list->currentItem();
     if (!row)
         return;
-    StatusRecord* record = rowRecord(m_list->indexOfTopLevelItem(row), *m_list);
+    StatusRecord* record = rowRecord(m_list->indexOfTopLevelItem(row));
     if (!record)
         return;
 
@@ -201,4 +214,11 @@ void CStatusDlg::requestStatus()
     }
     m_account.status.setStatus(*record, response.sStatus);
     row->setText(CStatusListCtrl::StatusColumn, record->Status);
+
+    // Saved at once; the list then shows what other writers added as well.
+    const QString receipt = record->Receipt;
+    const StatusStore::SaveOutcome saved = m_account.status.saveStatus();
+    qm::showNotices(saved.notices);
+    refillList();
+    selectReceipt(receipt);
 }

@@ -32,8 +32,9 @@ public:
     void requestStatus();
 
     CStatusListCtrl* statusList() const { return m_list; }
-    // The record a row shows.
-    static StatusRecord* rowRecord(int row, const CStatusListCtrl& list);
+    // The record a row shows; null when the store no longer holds it. Rows
+    // keep the receipt, never the record: a save may take in or drop records.
+    StatusRecord* rowRecord(int row) const;
 
 signals:
     void aboutRequested();
@@ -48,6 +49,8 @@ private:
     void createControls();
     void connectControls();
     void anchorControls();
+    // Makes current the row of receipt, if it is listed.
+    void selectReceipt(const QString& receipt);
 
     qm::AccountContext m_account;
     AnchorLayout m_layout;

@@ -34,4 +34,7 @@ QString format(const QDateTime& localTime);
 // saving gap or overlap can move it); invalid when it cannot be read. Every
 // number is decimal, a leading zero included.
 QDateTime parse(const QString& date);
+// The same reading as a number that orders as the times do; -1 when it
+// cannot be read.
+qint64 sortKey(const QString& date);
 } // namespace StatusDate

@@ -1,71 +1,38 @@
 #include "status/StatusStore.h"
 
-#include "base/MessageBox.h"
 #include "status/StatusText.h"
 #include "status/XmlDocument.h"
 
-#include <QFileInfo>
 #include <algorithm>
-#include <set>
+#include <climits>
 #include <vector>
 
 namespace {
 
-// The layout of Status.xml.
-const QString kRootOpen = QStringLiteral("<Status>\n");
-const QString kRootClose = QStringLiteral("</Status>");
-const QString kMessageElement = QStringLiteral("Message");
-const QString kDateAttribute = QStringLiteral("Date");
-const QString kTypeAttribute = QStringLiteral("Type");
-const QString kPhoneAttribute = QStringLiteral("Phone");
-const QString kStatusAttribute = QStringLiteral("Status");
-
-// Tab, line feed and carriage return are written as references too: a parser
-// would otherwise turn them into blanks (attributes) or "\n" (text).
-void appendEscaped(QString& out, const QString& value)
+qm::Notice warning(const QString& text)
 {
-    for (QChar ch : value) {
-        switch (ch.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\t':
-            out += QLatin1String("&#9;");
-            break;
-        case '\n':
-            out += QLatin1String("&#10;");
-            break;
-        case '\r':
-            out += QLatin1String("&#13;");
-            break;
-        default:
-            out += ch;
-        }
-    }
+    return { qm::Notice::Kind::Warning, text };
 }
 
-void appendAttribute(QString& out, const QString& name, const QString& value)
+// The status a record is created with says only that the gateway took the
+// message; any answer of the gateway since is newer.
+bool isCreationStatus(const QString& status)
 {
-    out += QLatin1Char(' ');
-    out += name;
-    out += QLatin1String("=\"");
-    appendEscaped(out, value);
-    out += QLatin1Char('"');
+    return status == StatusText::kDeliveredToGateway;
 }
 
-QString attributeValue(const XmlNode& node, const QString& name)
+void copyFields(StatusRecord& to, const StatusRecord& from)
 {
-    const XmlAttribute* attribute = node.attribute(name);
-    return attribute ? attribute->value : QString();
+    to.Phone = from.Phone;
+    to.Status = from.Status;
+    to.Type = from.Type;
+    to.Date = from.Date;
+}
+
+QString droppedText(int dropped)
+{
+    return dropped == 1 ? StatusText::kOneOlderRecordDropped.arg(StatusStore::kMaxRecords)
+                        : StatusText::kOlderRecordsDropped.arg(StatusStore::kMaxRecords).arg(dropped);
 }
 
 } // namespace
@@ -77,12 +44,19 @@ QString format(const QDateTime& localTime)
     return localTime.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-QDateTime parse(const QString& date)
+namespace {
+
+struct Fields
 {
-    // day/month/year hour:minute:second, each field decimal digits (a leading
-    // zero included) followed by its separator.
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+};
+
+// day/month/year hour:minute:second, each field decimal digits (a leading
+// zero included) followed by its separator.
+bool readFields(const QString& date, Fields& out)
+{
     static constexpr char16_t kSeparators[] = { u'/', u'/', u' ', u':', u':', 0 };
-    const QString text = date.trimmed();
+    const QStringView text = QStringView(date).trimmed();
     int fields[6] = {};
     qsizetype at = 0;
     for (int field = 0; field < 6; ++field) {
@@ -90,52 +64,87 @@ QDateTime parse(const QString& date)
         while (at < text.size() && at - begin < 4 && text[at] >= u'0' && text[at] <= u'9')
             fields[field] = fields[field] * 10 + (text[at++].unicode() - u'0');
         if (at == begin)
-            return {};
+            return false;
         if (kSeparators[field] != 0 && (at >= text.size() || text[at++] != kSeparators[field]))
-            return {};
+            return false;
     }
-    const QDate day(fields[2], fields[1], fields[0]);
-    const QTime time(fields[3], fields[4], fields[5]);
-    if (at != text.size() || !day.isValid() || !time.isValid())
+    out = { fields[0], fields[1], fields[2], fields[3], fields[4], fields[5] };
+    return at == text.size() && QDate::isValid(out.year, out.month, out.day)
+        && QTime::isValid(out.hour, out.minute, out.second);
+}
+
+} // namespace
+
+QDateTime parse(const QString& date)
+{
+    Fields f;
+    if (!readFields(date, f))
         return {};
-    return QDateTime(day, time, Qt::UTC);
+    return QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second), Qt::UTC);
+}
+
+qint64 sortKey(const QString& date)
+{
+    Fields f;
+    if (!readFields(date, f))
+        return -1;
+    return ((((qint64(f.year) * 100 + f.month) * 100 + f.day) * 100 + f.hour) * 100 + f.minute) * 100 + f.second;
 }
 
 } // namespace StatusDate
 
-void StatusStore::loadStatus(const QString& path, int pathError)
+QDateTime StatusStore::now() const
 {
-    if (path.isEmpty()) {
-        qm::messageBox(StatusText::kModuleNameFailed.arg(pathError), qm::MB_OK | qm::MB_ICONSTOP);
-        return;
-    }
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+qm::Notices StatusStore::loadStatus(const QString& path, int pathError)
+{
+    if (path.isEmpty())
+        return { qm::errorNotice(StatusText::kModuleNameFailed.arg(pathError)) };
     m_path = path;
-    if (!QFileInfo::exists(path)) {
-        qm::messageBox(StatusText::kStatusFileMissing, qm::MB_OK | qm::MB_ICONEXCLAMATION);
-        return;
+
+    // Stamped before reading, so that a file replaced meanwhile is read again
+    // by the next save.
+    StatusFile::Stamp before = StatusFile::stamp(path);
+    StatusFile::ReadResult file = StatusFile::read(path, kMaxRecords);
+    if (file.kind == StatusFile::ReadResult::Damaged) {
+        // A writer may be replacing it right now; look again while they wait.
+        StatusFile::WriteLock lock(path);
+        if (!lock.locked())
+            return { warning(StatusText::kStatusFileDamagedNotMoved.arg(path, lock.errorString())) };
+        before = StatusFile::stamp(path);
+        file = StatusFile::read(path, kMaxRecords);
+        if (file.kind == StatusFile::ReadResult::Damaged) {
+            QString error;
+            const QString copy = StatusFile::putAside(path, now(), &error);
+            if (copy.isEmpty())
+                return { warning(StatusText::kStatusFileDamagedNotMoved.arg(path, error)) };
+            return { warning(StatusText::kStatusFileDamaged.arg(path, copy)) };
+        }
     }
 
-    XmlDocument document;
-    if (document.load(path) != XmlDocument::Loaded)
-        return;
-    const XmlNode* root = document.root();
-    // Children of any name count toward the limit.
-    const int examined = std::min(root->childCount(), kMaxRecords);
-    for (int i = 0; i < examined; ++i) {
-        const XmlNode* child = root->child(i);
-        if (child->name() != kMessageElement)
-            continue;
-        std::unique_ptr<StatusRecord> record = recordFromElement(*child);
+    switch (file.kind) {
+    case StatusFile::ReadResult::Missing:
+        return { warning(StatusText::kStatusFileMissing) };
+    case StatusFile::ReadResult::Unreadable:
+        return { warning(StatusText::kStatusFileUnreadable.arg(path, file.errorString)) };
+    case StatusFile::ReadResult::Damaged:
+    case StatusFile::ReadResult::Read:
+        break;
+    }
+    for (std::unique_ptr<StatusRecord>& record : file.records) {
         const QString receipt = record->Receipt;
         m_records[receipt] = std::move(record);
     }
+    // Children left unread must be taken in by the next save.
+    m_diskStamp = file.complete ? before : StatusFile::Stamp();
+    return {};
 }
 
 std::unique_ptr<StatusRecord> StatusStore::recordFromElement(const XmlNode& message)
 {
-    return std::make_unique<StatusRecord>(attributeValue(message, kPhoneAttribute), message.text(),
-        attributeValue(message, kStatusAttribute), attributeValue(message, kTypeAttribute),
-        attributeValue(message, kDateAttribute));
+    return StatusFile::recordFromElement(message);
 }
 
 void StatusStore::addStatus(std::unique_ptr<StatusRecord> record)
@@ -144,13 +153,29 @@ void StatusStore::addStatus(std::unique_ptr<StatusRecord> record)
         return;
     const QString receipt = record->Receipt;
     m_records[receipt] = std::move(record);
+    m_unsaved.insert(receipt);
     m_changed = true;
 }
 
 void StatusStore::setStatus(StatusRecord& record, const QString& status)
 {
     record.Status = status;
+    m_unsaved.insert(record.Receipt);
     m_changed = true;
+}
+
+void StatusStore::setChanged(bool changed)
+{
+    m_changed = changed;
+    if (!changed)
+        m_unsaved.clear();
+}
+
+void StatusStore::releaseStatus()
+{
+    m_records.clear();
+    m_unsaved.clear();
+    m_diskStamp = {};
 }
 
 StatusRecord* StatusStore::find(const QString& receipt) const
@@ -159,7 +184,28 @@ StatusRecord* StatusStore::find(const QString& receipt) const
     return it == m_records.end() ? nullptr : it->second.get();
 }
 
-QString StatusStore::documentText() const
+void StatusStore::merge(std::vector<std::unique_ptr<StatusRecord>> fromDisk)
+{
+    RecordMap disk;
+    for (std::unique_ptr<StatusRecord>& record : fromDisk) {
+        const QString receipt = record->Receipt;
+        disk[receipt] = std::move(record);
+    }
+    for (auto& [receipt, theirs] : disk) {
+        const auto it = m_records.find(receipt);
+        if (it == m_records.end() || !it->second) {
+            m_records[receipt] = std::move(theirs);
+            continue;
+        }
+        StatusRecord& mine = *it->second;
+        if (!m_unsaved.contains(receipt))
+            copyFields(mine, *theirs);
+        else if (isCreationStatus(mine.Status) && !isCreationStatus(theirs->Status))
+            mine.Status = theirs->Status;
+    }
+}
+
+std::vector<const StatusRecord*> StatusStore::written() const
 {
     std::vector<const StatusRecord*> written;
     written.reserve(m_records.size());
@@ -167,48 +213,106 @@ QString StatusStore::documentText() const
         if (record)
             written.push_back(record.get());
     }
-    if (written.size() > std::size_t(kMaxRecords)) {
-        // Keep the newest by Date; a Date that cannot be read counts as oldest.
-        std::vector<std::pair<QDateTime, const StatusRecord*>> byDate;
-        byDate.reserve(written.size());
-        for (const StatusRecord* record : written)
-            byDate.emplace_back(StatusDate::parse(record->Date), record);
-        std::stable_sort(byDate.begin(), byDate.end(), [](const auto& a, const auto& b) {
-            if (a.first.isValid() != b.first.isValid())
-                return a.first.isValid();
-            return a.first.isValid() && a.first > b.first;
-        });
-        std::set<const StatusRecord*> kept;
-        for (int i = 0; i < kMaxRecords; ++i)
-            kept.insert(byDate[std::size_t(i)].second);
-        std::erase_if(written, [&](const StatusRecord* record) { return !kept.contains(record); });
-    }
+    if (written.size() <= std::size_t(kMaxRecords))
+        return written;
 
-    QString text;
-    text.reserve(kRootOpen.size() + kRootClose.size() + qsizetype(written.size()) * 128);
-    text += kRootOpen;
-    for (const StatusRecord* record : written) {
-        text += QLatin1Char('<');
-        text += kMessageElement;
-        appendAttribute(text, kDateAttribute, record->Date);
-        appendAttribute(text, kTypeAttribute, record->Type);
-        appendAttribute(text, kPhoneAttribute, record->Phone);
-        appendAttribute(text, kStatusAttribute, record->Status);
-        text += QLatin1Char('>');
-        appendEscaped(text, record->Receipt);
-        text += QLatin1String("</");
-        text += kMessageElement;
-        text += QLatin1String(">\n");
+    // Keep the newest by Date, the map's order among equals; a Date that
+    // cannot be read counts as oldest.
+    std::vector<std::pair<qint64, std::size_t>> byDate;
+    byDate.reserve(written.size());
+    for (std::size_t i = 0; i < written.size(); ++i)
+        byDate.emplace_back(StatusDate::sortKey(written[i]->Date), i);
+    const auto newer
+        = [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; };
+    std::nth_element(byDate.begin(), byDate.begin() + kMaxRecords, byDate.end(), newer);
+    std::vector<bool> kept(written.size(), false);
+    for (int i = 0; i < kMaxRecords; ++i)
+        kept[byDate[std::size_t(i)].second] = true;
+    std::vector<const StatusRecord*> newest;
+    newest.reserve(std::size_t(kMaxRecords));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (kept[i])
+            newest.push_back(written[i]);
     }
-    text += kRootClose;
-    return text;
+    return newest;
 }
 
-bool StatusStore::saveStatus()
+QString StatusStore::documentText() const
 {
-    XmlDocument document;
-    if (!document.saveText(documentText(), m_path))
+    return QString::fromUtf8(StatusFile::documentBytes(written()));
+}
+
+bool StatusStore::takeInDisk(SaveOutcome& outcome)
+{
+    const StatusFile::Stamp onDisk = StatusFile::stamp(m_path);
+    // What this store last read or wrote, untouched by anyone since.
+    if (onDisk.valid() && onDisk == m_diskStamp)
+        return true;
+
+    StatusFile::ReadResult file = StatusFile::read(m_path, INT_MAX);
+    switch (file.kind) {
+    case StatusFile::ReadResult::Missing:
+        return true;
+    case StatusFile::ReadResult::Read:
+        merge(std::move(file.records));
+        return true;
+    case StatusFile::ReadResult::Unreadable:
+        outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, file.errorString)));
         return false;
-    m_changed = false;
+    case StatusFile::ReadResult::Damaged:
+        break;
+    }
+    QString error;
+    outcome.damagedCopy = StatusFile::putAside(m_path, now(), &error);
+    if (outcome.damagedCopy.isEmpty()) {
+        outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, error)));
+        return false;
+    }
+    outcome.notices.append(warning(StatusText::kStatusFileDamagedOnSave.arg(m_path, outcome.damagedCopy)));
     return true;
+}
+
+StatusStore::SaveOutcome StatusStore::saveStatus()
+{
+    SaveOutcome outcome;
+    QString error;
+    if (m_path.isEmpty()) {
+        // Nothing to lock or merge with; the writer names the failure.
+        if (!XmlDocument::writeBytes(StatusFile::documentBytes(written()), m_path, &error))
+            outcome.notices.append(warning(error));
+        return outcome;
+    }
+
+    StatusFile::WriteLock lock(m_path);
+    if (!lock.locked()) {
+        outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, lock.errorString())));
+        return outcome;
+    }
+    if (!takeInDisk(outcome))
+        return outcome;
+
+    // Every text is escaped, so the document needs no parse before it is written.
+    const std::vector<const StatusRecord*> kept = written();
+    if (!XmlDocument::writeBytes(StatusFile::documentBytes(kept), m_path, &error)) {
+        outcome.notices.append(warning(error));
+        return outcome;
+    }
+    m_diskStamp = StatusFile::stamp(m_path);
+    outcome.saved = true;
+    outcome.dropped = count() - int(kept.size());
+    if (outcome.dropped > 0) {
+        // Both in the map's order.
+        auto next = kept.begin();
+        std::erase_if(m_records, [&](const auto& entry) {
+            if (next != kept.end() && *next == entry.second.get()) {
+                ++next;
+                return false;
+            }
+            return true;
+        });
+        outcome.notices.append(warning(droppedText(outcome.dropped)));
+    }
+    m_unsaved.clear();
+    m_changed = false;
+    return outcome;
 }

@@ -5,6 +5,8 @@
 // The texts the status subsystem shows, word for word.
 namespace StatusText {
 inline const QString kDeliveredToGateway = QStringLiteral("Delivered to Gateway");
+// The status of a record whose number the gateway refused at the send.
+inline const QString kRefusedByGateway = QStringLiteral("Refused by Gateway");
 inline const QString kModuleNameFailed = QStringLiteral("GetModuleFileName failed (%1)\r\n");
 inline const QString kStatusFileMissing = QStringLiteral("Could not locate the status file.");
 inline const QString kErrorLoadingXmlCaption = QStringLiteral("Error Loading XML");
@@ -13,5 +15,28 @@ inline const QString kErrorLoadingXml = QStringLiteral("Error 0x%1 on line %2, p
 // Filled with the path and the system's reason.
 inline const QString kStatusFileNotSaved
     = QStringLiteral("Could not save the status file %1.\r\nReason: %2\r\n\r\nThe file keeps its previous content.");
+// Filled with the path and the system's or the parser's reason.
+inline const QString kStatusFileUnreadable = QStringLiteral(
+    "Could not read the status file %1.\r\nReason: %2\r\n\r\nThe history of sent messages starts empty in this "
+    "run, and the file is not changed.");
+// Filled with the path of the file and the path it was moved to.
+inline const QString kStatusFileDamaged = QStringLiteral(
+    "The history of sent messages in %1 is damaged and could not be read.\r\n\r\nThe damaged file has been kept, "
+    "unchanged, as %2. The history starts empty.");
+// Filled with the path and the system's reason.
+inline const QString kStatusFileDamagedNotMoved = QStringLiteral(
+    "The history of sent messages in %1 is damaged and could not be read, and the damaged file could not be moved "
+    "aside.\r\nReason: %2\r\n\r\nThe file is left as it is, so messages sent now are not kept in the history "
+    "until it is moved away.");
+// Filled with the path of the file and the path it was moved to.
+inline const QString kStatusFileDamagedOnSave = QStringLiteral(
+    "The history of sent messages in %1 had been damaged since it was read.\r\n\r\nThe damaged file has been "
+    "kept, unchanged, as %2, and the history of this program was saved in its place.");
+// Filled with the limit and the number of records.
+inline const QString kOlderRecordsDropped = QStringLiteral(
+    "The history of sent messages keeps only the newest %1 messages, so the %2 oldest were removed from it.");
+inline const QString kOneOlderRecordDropped = QStringLiteral(
+    "The history of sent messages keeps only the newest %1 messages, so the oldest one was removed from it.");
+inline const QString kStatusFileBusy = QStringLiteral("another program keeps it locked");
 inline const QString kHistoryFailed = QStringLiteral("Could not successfully obtain history details. Error: %1");
 } // namespace StatusText

@@ -1,6 +1,5 @@
 #include "status/XmlDocument.h"
 
-#include "base/MessageBox.h"
 #include "status/StatusText.h"
 
 #include <QFile>
@@ -40,10 +39,13 @@ int XmlDocument::load(const QString& path)
 {
     m_root.reset();
     m_path = path;
+    m_error.clear();
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
         return OpenFailed;
+    }
 
     QXmlStreamReader reader(&file);
     std::unique_ptr<XmlNode> root;
@@ -81,8 +83,10 @@ int XmlDocument::load(const QString& path)
             break;
         }
     }
-    if (reader.hasError() || !root)
+    if (reader.hasError() || !root) {
+        m_error = reader.hasError() ? reader.errorString() : file.errorString();
         return ParseFailed;
+    }
     m_root = std::move(root);
     return Loaded;
 }
@@ -96,21 +100,25 @@ QString XmlDocument::parseErrorMessage(const QXmlStreamReader& reader)
         .arg(reader.errorString());
 }
 
-bool XmlDocument::saveText(const QString& text, const QString& path)
+bool XmlDocument::saveText(const QString& text, const QString& path, QString* error)
 {
     QXmlStreamReader reader(text);
     while (!reader.atEnd())
         reader.readNext();
     if (reader.hasError()) {
-        qm::messageBox(parseErrorMessage(reader), qm::MB_OK | qm::MB_ICONEXCLAMATION);
+        if (error)
+            *error = parseErrorMessage(reader);
         return false;
     }
+    return writeBytes(text.toUtf8(), path, error);
+}
 
+bool XmlDocument::writeBytes(const QByteArray& bytes, const QString& path, QString* error)
+{
     QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qm::messageBox(
-            StatusText::kStatusFileNotSaved.arg(path, file.errorString()), qm::MB_OK | qm::MB_ICONEXCLAMATION);
+        if (error)
+            *error = StatusText::kStatusFileNotSaved.arg(path, file.errorString());
         return false;
     }
     return true;

@@ -62,11 +62,17 @@ public:
     // Null until a load succeeded.
     const XmlNode* root() const { return m_root.get(); }
     const QString& path() const { return m_path; }
+    // Why the last load failed: the system's or the parser's reason.
+    const QString& errorString() const { return m_error; }
 
     // Parses text and, when it is well-formed, writes it to path as UTF-8
-    // through a temporary file, so that a failed write leaves the old file.
-    // A parse or write error is shown to the user and gives false.
-    bool saveText(const QString& text, const QString& path);
+    // through a temporary file that is synced and then renamed over path, so
+    // that a failed write leaves the old file. A parse or write error gives
+    // false and the message for the user in *error.
+    bool saveText(const QString& text, const QString& path, QString* error = nullptr);
+    // The write of saveText without the parse, for bytes well-formed by
+    // construction.
+    static bool writeBytes(const QByteArray& bytes, const QString& path, QString* error = nullptr);
 
     // The message shown for a parse error of reader.
     static QString parseErrorMessage(const QXmlStreamReader& reader);
@@ -74,4 +80,5 @@ public:
 private:
     std::unique_ptr<XmlNode> m_root;
     QString m_path;
+    QString m_error;
 };

@@ -6,12 +6,16 @@
 #include "TempDir.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/RecordStore.h"
+#include "base/FileSystem.h"
 #include "base/Progress.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +155,99 @@ TEST_F(AddressBookTest, GroupsLoadUnderDecodedNamesAndLoseMissingMembers)
     EXPECT_TRUE(progress.contains(QStringLiteral("Loading Group \"Team-1\"...")));
 }
 
+// Another process adds Bob, first to the all-contacts file and then to the
+// group, after this load read the contacts and before it reads the group.
+class AddingElsewhereIo : public FaultIo
+{
+public:
+    AddingElsewhereIo(QString contactsPath, QString groupPath)
+        : m_contactsPath(std::move(contactsPath)), m_groupPath(std::move(groupPath))
+    {
+    }
+    int open(const QByteArray& path, bool writable) override
+    {
+        if (!m_added && path.endsWith("/Team.grp")) {
+            m_added = true;
+            setFileBytes(
+                m_contactsPath, fileBytes(m_contactsPath) + contactItem(QStringLiteral("Bob"), QStringLiteral("+2")));
+            setFileBytes(m_groupPath, fileBytes(m_groupPath) + slotBytes("Bob", ""));
+        }
+        return FaultIo::open(path, writable);
+    }
+
+private:
+    QString m_contactsPath;
+    QString m_groupPath;
+    bool m_added = false;
+};
+
+TEST_F(AddressBookTest, MissingMembersAreLookedUpAgainUnderTheGroupFilesLock)
+{
+    writeContacts({ QStringLiteral("Ann") });
+    const QString teamFile = file(QStringLiteral("Team.grp"));
+    setFileBytes(teamFile, slotBytes("Ann", "") + slotBytes("Ghost", ""));
+    AddingElsewhereIo io(file(QStringLiteral("All Contacts.all_grp")), teamFile);
+    {
+        ScopedRecordIo scoped(io);
+        ASSERT_TRUE(load());
+    }
+    EXPECT_TRUE(notices.isEmpty());
+    // This load's snapshot has no Bob, so the group in memory lacks him ...
+    EXPECT_FALSE(groups.find(QStringLiteral("Team"))->members.contains(QStringLiteral("Bob")));
+    // ... but only Ghost, whose contact really is missing, leaves the file.
+    EXPECT_EQ(fileBytes(teamFile), slotBytes("Ann", "") + slotBytes("Ghost", "", 0) + slotBytes("Bob", ""));
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(groups.find(QStringLiteral("Team"))->members.contains(QStringLiteral("Bob")));
+}
+
+TEST_F(AddressBookTest, ReadOnlyLoadWritesNothing)
+{
+    // A folder that does not exist reads as an empty address book.
+    EXPECT_TRUE(loadAddressBook(folder, contacts, groups, notices, LoadMode::ReadOnly));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(contacts.isEmpty());
+    EXPECT_TRUE(groups.contains(QStringLiteral("My Personal Contacts")));
+
+    writeContacts({ QStringLiteral("Ann") });
+    const QString teamFile = file(QStringLiteral("Team.grp"));
+    setFileBytes(teamFile, slotBytes("Ann", "") + slotBytes("Ghost", ""));
+    releaseAddressBook(contacts, groups);
+    RecordStore::dropAllItemIndexes();
+    EXPECT_TRUE(loadAddressBook(folder, contacts, groups, notices, LoadMode::ReadOnly));
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(groups.find(QStringLiteral("Team"))->members.size(), 1);
+    EXPECT_EQ(fileBytes(teamFile), slotBytes("Ann", "") + slotBytes("Ghost", "")) << "the missing member stays";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+        (QStringList { QStringLiteral("All Contacts.all_grp"), QStringLiteral("Team.grp") }));
+}
+
+// Another client wrote the group's file name in the code page: the group
+// loads under its name and later saves go into that same file.
+TEST_F(AddressBookTest, GroupFileNamedInTheCodePageLoadsAndKeepsItsFile)
+{
+    writeContacts({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    const QByteArray latin9Name = QFile::encodeName(folder) + "/Caf\xe9 \xa4.grp";
+    const int fd = ::open(latin9Name.constData(), O_WRONLY | O_CREAT, 0666);
+    ASSERT_GE(fd, 0);
+    const QByteArray members = slotBytes("Ann", "");
+    ASSERT_EQ(::write(fd, members.constData(), size_t(members.size())), members.size());
+    ::close(fd);
+
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(notices.isEmpty());
+    ContactGroup* cafe = groups.find(QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac"));
+    ASSERT_TRUE(cafe);
+    EXPECT_TRUE(cafe->members.contains(QStringLiteral("Ann")));
+    EXPECT_TRUE(cafe->addContact(contacts.find(QStringLiteral("Bob")), folder, notices));
+    EXPECT_TRUE(notices.isEmpty());
+    QList<QByteArray> names = qm::fileNamesIn(folder);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (QList<QByteArray> { "All Contacts.all_grp", "Caf\xe9 \xa4.grp", "My Personal Contacts.grp" }))
+        << "no second file under the UTF-8 name";
+    ASSERT_TRUE(load());
+    EXPECT_EQ(groups.find(QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac"))->members.size(), 2);
+}
+
 TEST_F(AddressBookTest, UnreadableAllContactsFileAsksToQuitAndGroupsStillLoad)
 {
     QDir().mkpath(file(QStringLiteral("All Contacts.all_grp")));
@@ -162,8 +259,9 @@ TEST_F(AddressBookTest, UnreadableAllContactsFileAsksToQuitAndGroupsStillLoad)
     EXPECT_EQ(notices[0].kind, qm::Notice::Kind::Error);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(groups.contains(QStringLiteral("G")));
-    // Without contacts, Ann counts as missing and leaves the group's file.
-    EXPECT_EQ(fileBytes(file(QStringLiteral("G.grp"))), slotBytes("Ann", "", 0));
+    // Whether Ann's contact exists cannot be told, so she stays a member.
+    EXPECT_EQ(fileBytes(file(QStringLiteral("G.grp"))), slotBytes("Ann", ""));
+    EXPECT_EQ(notices.size(), 1);
 }
 
 TEST_F(AddressBookTest, UnreadableGroupFileAsksToQuitAndKeepsTheGroup)

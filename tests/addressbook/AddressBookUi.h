@@ -90,8 +90,9 @@ inline void typeInto(QWidget* parent, const char* name, const QString& text)
 {
     if (auto* edit = child<QLineEdit>(parent, name)) {
         edit->clear();
-        // QTest types ASCII only.
-        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+        // QTest types printable ASCII only; the rest comes as a paste would.
+        const bool ascii
+            = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
         if (ascii)
             QTest::keyClicks(edit, text);
         else

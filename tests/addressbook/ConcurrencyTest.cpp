@@ -7,9 +7,13 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -140,6 +144,47 @@ TEST(ConcurrencyTest, KilledWriterLosesNothingItConfirmed)
     EXPECT_EQ(messages.count(), 0);
     releaseAddressBook(contacts, groups);
     RecordStore::dropAllItemIndexes();
+}
+
+// Writers that never pause: a waiting scan must get its turn when a writer
+// lets go, not only when a poll happens to find the file free.
+TEST(ConcurrencyTest, ScanGetsItsTurnUnderContinuousWriters)
+{
+    TempProfile dir;
+    const QString path = dir.filePath(QStringLiteral("busy.grp"));
+    constexpr int kWriters = 8;
+    std::vector<std::unique_ptr<WorkerProcess>> writers;
+    for (int id = 0; id < kWriters; ++id) {
+        writers.push_back(
+            std::make_unique<WorkerProcess>(QStringList { QStringLiteral("hammer"), path, QString::number(id) }));
+        ASSERT_TRUE(writers.back()->started());
+    }
+    for (auto& writer : writers)
+        ASSERT_EQ(writer->readLine(), "started");
+
+    std::chrono::milliseconds longest { 0 };
+    for (int scan = 0; scan < 20; ++scan) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto start = std::chrono::steady_clock::now();
+        QString error;
+        int items = 0;
+        EXPECT_TRUE(RecordStore::readAllItems(
+            error, path, kItem, [&](const char*, void*) { return ++items, true; }, nullptr, 60, false))
+            << error.toStdString();
+        const auto took
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        longest = std::max(longest, took);
+        EXPECT_LT(took, std::chrono::seconds(5)) << "scan " << scan;
+        EXPECT_GT(items, 0);
+    }
+    std::printf("longest of 20 scans under %d writers: %lld ms\n", kWriters, static_cast<long long>(longest.count()));
+    for (auto& writer : writers) {
+        writer->closeStdin();
+        const QByteArray line = writer->readLine();
+        EXPECT_TRUE(line.startsWith("writes ")) << line.constData();
+        EXPECT_GT(line.mid(7).toInt(), 1) << "the writers kept writing meanwhile";
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
 }
 
 } // namespace

@@ -9,9 +9,14 @@
 #include "addressbook/ContactGroup.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
+#include "base/FileSystem.h"
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +209,65 @@ TEST(FileNamesTest, RemoveFileReportsFailure)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// Group file names as other clients write them: UTF-8, or the code page.
+TEST(FileNamesTest, FolderFilesAreReadAsUtf8OrElseTheCodePage)
+{
+    TempProfile dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    struct Case
+    {
+        QByteArray fileName;
+        const char* name; // UTF-8
+    };
+    const Case cases[] = {
+        { "Plain.grp", "Plain" },
+        { "Team--1.grp", "Team-1" },
+        { "Caf\xc3\xa9.grp", "Caf\xc3\xa9" }, // UTF-8
+        { "Sch\xf6n-9de.grp", "Sch\xc3\xb6n.de" }, // the code page
+        { "\xa4uro.grp",
+            "\xe2\x82\xac"
+            "uro" }, // the euro sign in the code page
+        { "\xff\xfe.grp", "\xc3\xbf\xc3\xbe" },
+    };
+    for (const Case& c : cases) {
+        // By the bytes of the name: Qt has no name for a file that is not UTF-8.
+        const int fd = ::open((folder + c.fileName).constData(), O_WRONLY | O_CREAT, 0666);
+        ASSERT_GE(fd, 0);
+        const QByteArray slot = slotBytes(c.fileName, "");
+        EXPECT_EQ(::write(fd, slot.constData(), size_t(slot.size())), slot.size());
+        ::close(fd);
+    }
+    setFileBytes(dir.filePath(QStringLiteral("notes.txt")), "not a group");
+    QDir().mkpath(dir.filePath(QStringLiteral("folder.grp")));
+
+    const QList<FolderFile> files = listFolderFiles(dir.path(), QStringLiteral(".grp"));
+    EXPECT_EQ(files.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.toHex().constData());
+        const QString name = QString::fromUtf8(c.name);
+        const auto file = std::find_if(files.begin(), files.end(), [&](const FolderFile& f) { return f.name == name; });
+        ASSERT_NE(file, files.end());
+        // The path opens that very file, and the name leads back to it.
+        QList<QByteArray> keys;
+        QString error;
+        EXPECT_TRUE(RecordStore::readAllItems(
+            error, file->path, 256,
+            [&](const char* item, void*) { return keys.append(RecordStore::keyOf(item + 1, 80)), true; }, nullptr, 1,
+            false))
+            << error.toStdString();
+        EXPECT_EQ(keys, QList<QByteArray> { c.fileName });
+        EXPECT_EQ(folderFilePath(dir.path(), name, QStringLiteral(".grp")), file->path);
+    }
+    // A new group's file gets a UTF-8 name.
+    EXPECT_EQ(folderFilePath(dir.path(),
+                  QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                    "e"),
+                  QStringLiteral(".grp")),
+        dir.path()
+            + QString::fromUtf8("/Gr\xc3\xbc\xc3\x9f"
+                                "e.grp"));
+}
+
 TEST(ContactChecksTest, PhoneAndFaxPattern)
 {
     const struct
@@ -281,6 +345,53 @@ TEST(ContactChecksTest, ChecksComeInTheDialogsOrder)
         record.Email = QLatin1String(c.email);
         EXPECT_EQ(checkContact(record, c.addMode, contacts), c.message) << c.name << " " << c.phone;
     }
+}
+
+// Tabs and line breaks would split every list that shows the field.
+TEST(ContactChecksTest, ControlCharactersAreRefusedInEveryFieldAndGroupName)
+{
+    const QString control = QStringLiteral("%1 contains a tab, a line break or another control character, which "
+                                           "cannot be stored.");
+    struct Case
+    {
+        const char* label;
+        QString ContactRecord::*field;
+    };
+    const Case fields[] = { { "Name", &ContactRecord::Name }, { "Email", &ContactRecord::Email },
+        { "Phone", &ContactRecord::Phone }, { "Fax", &ContactRecord::Fax }, { "Extra 1", &ContactRecord::Extra1 },
+        { "Extra 2", &ContactRecord::Extra2 }, { "Extra 3", &ContactRecord::Extra3 },
+        { "Extra 4", &ContactRecord::Extra4 }, { "Extra 5", &ContactRecord::Extra5 },
+        { "Extra 6", &ContactRecord::Extra6 } };
+    const QString texts[] = { QStringLiteral("a\tb"), QStringLiteral("New\nLine"), QStringLiteral("cr\r"),
+        QStringLiteral("\x01"), QStringLiteral("del\x7f"), QString::fromUtf8("c1\xc2\x85") };
+    for (const Case& c : fields) {
+        for (const QString& text : texts) {
+            ContactRecord record;
+            record.Name = QStringLiteral("Ann");
+            record.*c.field = text;
+            EXPECT_EQ(checkStorable(record), control.arg(QLatin1String(c.label))) << c.label;
+        }
+    }
+    ContactRecord plain;
+    plain.Name = QString::fromUtf8("Zoë Ünal €");
+    plain.Extra1 = QStringLiteral("~!@#$%^&*()_+ \\ \"'");
+    EXPECT_EQ(checkStorable(plain), QString());
+    EXPECT_EQ(checkGroupName(QStringLiteral("Line\nBreak")), control.arg(QStringLiteral("Group Name")));
+    EXPECT_EQ(checkGroupName(QStringLiteral(" Team-1 ")), QString());
+}
+
+TEST(ContactChecksTest, VisibleTextEscapesControlCharactersAndBackslashes)
+{
+    const std::pair<QString, QString> cases[] = {
+        { QStringLiteral("plain Zoë €"), QStringLiteral("plain Zoë €") },
+        { QStringLiteral("a\tb\nc\rd"), QStringLiteral("a\\tb\\nc\\rd") },
+        { QStringLiteral("back\\slash"), QStringLiteral("back\\\\slash") },
+        { QStringLiteral("\x01\x1f\x7f"), QStringLiteral("\\x01\\x1f\\x7f") },
+        { QString::fromUtf8("\xc2\x85\xc2\x9f"), QStringLiteral("\\x85\\x9f") },
+        { QString(QChar(0)), QStringLiteral("\\x00") },
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(visibleText(text), shown) << text.toStdString();
 }
 
 class ContactGroupTest : public ::testing::Test

@@ -48,6 +48,11 @@ const ContactCase kContactCases[] = {
         QStringLiteral("Name contains the character \u2713 (U+2713), which cannot be stored.") },
     { "unstorable_emoji_named_whole", QStringLiteral("Ann \U0001F600"), "", "+6140011", "",
         QStringLiteral("Name contains the character \U0001F600 (U+1F600), which cannot be stored.") },
+    { "line_break_in_name", QStringLiteral("New\nLine"), "", "+6140011", "",
+        QStringLiteral("Name contains a tab, a line break or another control character, which cannot be stored.") },
+    // The e-mail pattern itself lets a tab through.
+    { "tab_in_email", "Ann", QStringLiteral("ann\t@example.com"), "+6140011", "",
+        QStringLiteral("Email contains a tab, a line break or another control character, which cannot be stored.") },
 };
 
 TEST_P(ContactDetailsTest, OkChecksInOrderAndChangesTheRecordOnlyWhenAccepted)
@@ -98,6 +103,19 @@ TEST_F(ContactDetailsModifyTest, CancelAfterAFailedCheckLeavesTheRecordAsItWas)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(bob->Phone, QStringLiteral("+6140022"));
     EXPECT_TRUE(bob->Extra1.isEmpty());
+}
+
+TEST_F(ContactDetailsModifyTest, ExtraWithALineBreakIsRefusedAndTheRecordStaysAsItWas)
+{
+    ContactRecord* bob = addContact(QStringLiteral("Bob"));
+    CContactDetailsDlg dialog(book(), *bob);
+    typeInto(&dialog, "extra4Edit", QStringLiteral("two\nlines"));
+    click(&dialog, "okButton");
+    EXPECT_EQ(rec.texts(),
+        QStringList { QStringLiteral(
+            "Extra 4 contains a tab, a line break or another control character, which cannot be stored.") });
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(bob->Extra4.isEmpty());
 }
 
 TEST_F(ContactDetailsModifyTest, ModifyModeMakesNoDuplicateCheckAndWritesTheFlags)
@@ -170,6 +188,7 @@ TEST_F(GroupDetailsTest, AddModeRefusesBlankAndExistingNamesAndKeepsBlanks)
     } cases[] = {
         { QString(), AddressBookUiText::kGroupNameBlank },
         { QStringLiteral("Team"), AddressBookUiText::kGroupExists },
+        { QStringLiteral("Line\nBreak"), AddressBookUiText::kControlCharacter.arg(QStringLiteral("Group Name")) },
         { QStringLiteral(" Team "), QString() },
     };
     for (const auto& c : cases) {

@@ -23,6 +23,8 @@ public:
         m_throw = throwInstead;
     }
     void setLockConflict(bool conflict) { m_conflict = conflict; }
+    // The next count opens are refused as a sharing conflict.
+    void setOpenConflicts(int count) { m_openConflicts = count; }
     void useFakeClock(std::int64_t start)
     {
         m_fakeClock = true;
@@ -36,7 +38,11 @@ public:
     int open(const QByteArray& path, bool writable) override
     {
         if (shouldFail(Open))
-            return -1;
+            return RecordStore::kOpenFailed;
+        if (m_openConflicts > 0) {
+            --m_openConflicts;
+            return RecordStore::kOpenConflict;
+        }
         const int fd = m_real.open(path, writable);
         if (fd >= 0)
             ++m_open;
@@ -103,6 +109,7 @@ private:
     int m_failNth = 0;
     bool m_throw = false;
     bool m_conflict = false;
+    int m_openConflicts = 0;
     bool m_fakeClock = false;
     std::int64_t m_nowMs = 0;
     int m_open = 0;

@@ -6,11 +6,15 @@
 #include "WorkerProcess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 
 using namespace RecordStore;
 
@@ -656,6 +660,26 @@ TEST_F(HeldFileTest, WriteAndDeleteWaitForScansAndTimeOut)
     EXPECT_EQ(fileBytes(path), slotBytes("a", "1"));
 }
 
+// A group deleted and made again while a write waits for the old file: the
+// write must land in the file that the path names now.
+TEST_F(HeldFileTest, WriteThatWaitedGoesIntoTheFileThePathNamesNow)
+{
+    setFileBytes(path, slotBytes("a", "1"));
+    slotOf("a");
+    hold("exclusive");
+    std::thread replace([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QFile::remove(path);
+        setFileBytes(path, slotBytes("a", "new file"));
+        holder->closeStdin();
+    });
+    QString error;
+    EXPECT_TRUE(write("b", "2", &error)) << error.toStdString();
+    replace.join();
+    holder->wait();
+    EXPECT_EQ(fileBytes(path), slotBytes("a", "new file") + slotBytes("b", "2"));
+}
+
 TEST_F(HeldFileTest, CreateDbSucceedsWhileAnotherProcessWrites)
 {
     hold("exclusive");
@@ -689,6 +713,475 @@ TEST_F(HeldFileTest, WriteGoesThroughOnceTheHolderLetsGo)
     QString error;
     ASSERT_TRUE(write("b", "2", &error)) << error.toStdString();
     EXPECT_EQ(polls, 3);
+}
+
+// --- Two live slots of one key, as older versions or other clients leave them. ---
+
+// The bytes at which two files differ.
+QList<qsizetype> changedBytes(const QByteArray& before, const QByteArray& after)
+{
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < qMax(before.size(), after.size()); ++i) {
+        if (i >= before.size() || i >= after.size() || before[i] != after[i])
+            changed.append(i);
+    }
+    return changed;
+}
+
+TEST_F(RecordStoreTest, DuplicateSlotsOfOneKeyHealOnTheNextWriteOrDelete)
+{
+    enum class Op { WriteNew, WriteDuplicated, DeleteDuplicated, DeleteOther, DeleteAbsent };
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        Op op;
+        // The slots whose status byte the heal clears, then what the
+        // operation itself does to the file.
+        QList<qsizetype> healed;
+        QList<QByteArray> liveAfter;
+        bool deletedAfter = false;
+    };
+    const QByteArray a1 = slotBytes("a", "first");
+    const QByteArray a2 = slotBytes("a", "second");
+    const QByteArray b = slotBytes("b", "pb");
+    const Case cases[] = {
+        // A copy of slot 0 over slot 1: the index used to count fewer keys
+        // than slots and refuse every new key.
+        { "copy over slot 1, new key", a1 + a1, Op::WriteNew, { 0 }, { "1:a:first", "1:c:new" } },
+        { "write the key", a1 + b + a2, Op::WriteDuplicated, { 0 }, { "1:b:pb", "1:a:new" } },
+        { "delete the key", a1 + b + a2, Op::DeleteDuplicated, { 0 }, { "1:b:pb" }, true },
+        { "delete another key", a1 + b + a2, Op::DeleteOther, { 0 }, { "1:a:second" }, true },
+        { "delete an absent key", a1 + b + a2, Op::DeleteAbsent, { 0 }, { "1:b:pb", "1:a:second" } },
+        { "three live copies", a1 + a1 + b + a2, Op::DeleteDuplicated, { 0, 1 }, { "1:b:pb" }, true },
+        // One live slot and a later deleted one: the live one is the key's,
+        // and nothing needs healing.
+        { "later copy deleted, write", a1 + slotBytes("a", "old", 0), Op::WriteDuplicated, {}, { "1:a:new" } },
+        { "later copy deleted, delete", a1 + slotBytes("a", "old", 0), Op::DeleteDuplicated, {}, {}, true },
+        { "earlier copy deleted, delete", slotBytes("a", "old", 0) + a2, Op::DeleteDuplicated, {}, {}, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dropAllItemIndexes();
+        setFileBytes(path, c.file);
+        QString error;
+        bool deleted = false;
+        bool ok = false;
+        QList<qsizetype> opBytes;
+        switch (c.op) {
+        case Op::WriteNew:
+            ok = write("c", "new", &error);
+            break;
+        case Op::WriteDuplicated:
+            ok = write("a", "new", &error);
+            break;
+        case Op::DeleteDuplicated:
+            ok = remove("a", deleted, &error);
+            break;
+        case Op::DeleteOther:
+            ok = remove("b", deleted, &error);
+            break;
+        case Op::DeleteAbsent:
+            ok = remove("zzz", deleted, &error);
+            break;
+        }
+        EXPECT_TRUE(ok) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(deleted, c.deletedAfter);
+        EXPECT_EQ(scan(false), c.liveAfter);
+        // The heal changes one status byte per duplicate and nothing else.
+        const QByteArray after = fileBytes(path);
+        for (qsizetype slot : c.healed)
+            EXPECT_EQ(after[slot * kItem], 0) << "slot " << slot;
+        QList<qsizetype> outsideOp;
+        for (qsizetype at : changedBytes(c.file, after)) {
+            const bool healedByte = c.healed.contains(at / kItem) && at % kItem == 0;
+            if (!healedByte)
+                outsideOp.append(at / kItem);
+        }
+        outsideOp.erase(std::unique(outsideOp.begin(), outsideOp.end()), outsideOp.end());
+        EXPECT_LE(outsideOp.size(), 1) << "the operation itself touches one slot";
+        // Healed for good: every later operation works.
+        ASSERT_TRUE(write("d", "later", &error)) << error.toStdString();
+        ASSERT_TRUE(remove("d", deleted, &error)) << error.toStdString();
+        EXPECT_TRUE(deleted);
+    }
+}
+
+TEST_F(RecordStoreTest, HealUnderTheLockTrustsTheFileNotAStaleIndex)
+{
+    const QByteArray a1 = slotBytes("a", "first");
+    setFileBytes(path, a1 + slotBytes("b", "pb") + slotBytes("a", "second"));
+    EXPECT_EQ(slotOf("a"), 2);
+    // Another client rewrites the file before this process's next write: its
+    // slot 0 is now another key, which the heal must leave alone.
+    const QByteArray replaced = slotBytes("x", "px") + slotBytes("b", "pb") + slotBytes("a", "second");
+    setFileBytes(path, replaced);
+    QString error;
+    ASSERT_TRUE(write("c", "new", &error)) << error.toStdString();
+    EXPECT_EQ(fileBytes(path), replaced + slotBytes("c", "new"));
+}
+
+// The heal's own steps fail with the texts of the operation's matching steps.
+TEST_F(RecordStoreTest, FailedHealStepsReportWhatFailed)
+{
+    struct Case
+    {
+        bool deleteOp;
+        FaultIo::Step step;
+        int nth;
+        const char* error;
+    };
+    // Without an index the building scan reads three slots first.
+    const Case cases[] = {
+        { false, FaultIo::Seek, 1, "[writeItem:6 - Can't set index position!]" },
+        { false, FaultIo::Read, 4, "[writeItem:8 - Can't read from database!]" },
+        { false, FaultIo::Seek, 2, "[writeItem:6 - Can't set index position!]" },
+        { false, FaultIo::Write, 1, "[writeItem:9 - Can't write to database!]" },
+        { false, FaultIo::Allocate, 2, "[writeItem:7 - Out of memory!]" },
+        { true, FaultIo::Seek, 1, "[deleteItem:4 - Can't set index position!]" },
+        { true, FaultIo::Read, 4, "[deleteItem:6 - Read item error!]" },
+        { true, FaultIo::Seek, 2, "[deleteItem:4 - Can't set index position!]" },
+        { true, FaultIo::Write, 1, "[deleteItem:8 - Can't write item to database!]" },
+        { true, FaultIo::Allocate, 2, "[deleteItem:5 - Out of memory!]" },
+    };
+    const QByteArray file = slotBytes("a", "first") + slotBytes("b", "pb") + slotBytes("a", "second");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        dropAllItemIndexes();
+        setFileBytes(path, file);
+        FaultIo io;
+        io.failAt(c.step, c.nth);
+        QString error;
+        bool deleted = false;
+        {
+            ScopedRecordIo scoped(io);
+            QByteArray item = slotBytes("c", "new");
+            EXPECT_FALSE(c.deleteOp ? deleteItem(error, path, "b", kKey, kItem, deleted, 1)
+                                    : writeItem(error, path, kKey, kItem, item.data(), 1));
+        }
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+        EXPECT_EQ(io.openFiles(), 0);
+        EXPECT_EQ(fileBytes(path), file);
+        // The next call heals and goes through.
+        ASSERT_TRUE(c.deleteOp ? remove("b", deleted) : write("c", "new"));
+        EXPECT_EQ(fileBytes(path)[0], 0);
+    }
+}
+
+// --- A long-lived process whose index is older than the file. ---
+
+// The file replaced by a copy with its slots in another order (a restore from
+// backup, another client's compaction): a delete must still find its key.
+TEST_F(RecordStoreTest, DeleteWithAnIndexOlderThanTheFileRebuildsOnceAndDeletes)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray replacement;
+        const char* key;
+        qsizetype slotOnDisk;
+        int exclusiveLocks; // one per attempt
+    };
+    const QByteArray a = slotBytes("a", "pa");
+    const QByteArray b = slotBytes("b", "pb");
+    const QByteArray c = slotBytes("c", "pc");
+    const Case cases[] = {
+        { "key moved before its indexed slot", c + b + a, "c", 0, 2 },
+        { "key moved behind its indexed slot", b + a + c, "a", 1, 1 },
+        { "file shorter than the indexed slot", c + a, "c", 0, 2 },
+        { "file shorter and the key gone", b + a, "c", -1, 1 },
+        { "indexed slot holds another key and the key is gone", b + a + slotBytes("d", "pd"), "c", -1, 1 },
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        dropAllItemIndexes();
+        setFileBytes(path, a + b + c);
+        slotOf("a"); // this process's index: a 0, b 1, c 2
+        setFileBytes(path, tc.replacement);
+        struct CountingIo : FaultIo
+        {
+            int exclusive = 0;
+            RecordStore::LockResult lock(int fd, LockMode mode) override
+            {
+                exclusive += mode == LockMode::Exclusive;
+                return FaultIo::lock(fd, mode);
+            }
+        } io;
+        bool deleted = false;
+        QString error;
+        {
+            ScopedRecordIo scoped(io);
+            EXPECT_TRUE(deleteItem(error, path, tc.key, kKey, kItem, deleted, 1)) << error.toStdString();
+        }
+        EXPECT_EQ(deleted, tc.slotOnDisk >= 0);
+        EXPECT_EQ(io.exclusive, tc.exclusiveLocks);
+        const QByteArray after = fileBytes(path);
+        const QList<qsizetype> changed = changedBytes(tc.replacement, after);
+        if (tc.slotOnDisk >= 0)
+            EXPECT_EQ(changed, QList<qsizetype> { tc.slotOnDisk * kItem });
+        else
+            EXPECT_TRUE(changed.isEmpty());
+    }
+}
+
+// Even a fresh index can be out of date when the file keeps changing: the
+// delete then searches the whole file under its lock.
+TEST_F(RecordStoreTest, DeleteSearchesTheWholeFileWhenEvenAFreshIndexIsWrong)
+{
+    const QByteArray a = slotBytes("a", "pa");
+    const QByteArray b = slotBytes("b", "pb");
+    const QByteArray c = slotBytes("c", "pc");
+    setFileBytes(path, a + b + c);
+    slotOf("a");
+    // Before every exclusive lock the file is rewritten with c first.
+    struct ReorderingIo : FaultIo
+    {
+        QString path;
+        QByteArray bytes;
+        RecordStore::LockResult lock(int fd, LockMode mode) override
+        {
+            if (mode == LockMode::Exclusive) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadWrite))
+                    file.write(bytes);
+                bytes = bytes.right(kItem) + bytes.left(bytes.size() - kItem);
+            }
+            return FaultIo::lock(fd, mode);
+        }
+    } io;
+    io.path = path;
+    io.bytes = c + a + b;
+    bool deleted = false;
+    QString error;
+    {
+        ScopedRecordIo scoped(io);
+        EXPECT_TRUE(deleteItem(error, path, "c", kKey, kItem, deleted, 1)) << error.toStdString();
+    }
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(fileBytes(path), b + slotBytes("c", "pc", 0) + a);
+    EXPECT_FALSE(hasItemIndex(path)) << "the wrong index is not kept";
+}
+
+// --- Sharing conflicts and unavailable locks are waited for like a held lock. ---
+
+TEST_F(RecordStoreTest, SharingConflictsAndUnavailableLocksAreRetriedWithTheSameTimeoutsAndTexts)
+{
+    enum class Call { Scan, Write, Delete };
+    enum class Refusal { Open, Lock };
+    struct Case
+    {
+        Call call;
+        Refusal refusal;
+        int refusals; // -1: until the time-out
+        const char* error;
+        int sleeps;
+    };
+    const Case cases[] = {
+        { Call::Scan, Refusal::Open, 3, "", 3 },
+        { Call::Write, Refusal::Open, 3, "", 3 },
+        { Call::Delete, Refusal::Open, 3, "", 3 },
+        { Call::Scan, Refusal::Open, -1, kScanShare, 122 },
+        { Call::Write, Refusal::Open, -1, kWriteShare, 122 },
+        { Call::Delete, Refusal::Open, -1, kDeleteShare, 122 },
+        // ENOLCK reaches the store as a lock refused by a conflict.
+        { Call::Scan, Refusal::Lock, -1, kScanShare, 122 },
+        { Call::Write, Refusal::Lock, -1, kWriteShare, 122 },
+        { Call::Delete, Refusal::Lock, -1, kDeleteShare, 122 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.call) * 10 + int(c.refusal));
+        dropAllItemIndexes();
+        setFileBytes(path, slotBytes("a", "1"));
+        slotOf("a");
+        FaultIo io;
+        io.useFakeClock(100);
+        if (c.refusal == Refusal::Open)
+            io.setOpenConflicts(c.refusals < 0 ? 1000000 : c.refusals);
+        else
+            io.setLockConflict(true);
+        QString error;
+        bool ok = false;
+        {
+            ScopedRecordIo scoped(io);
+            QByteArray item = slotBytes("a", "2");
+            bool deleted = false;
+            switch (c.call) {
+            case Call::Scan:
+                ok = readAllItems(error, path, kItem, nullptr, nullptr, 60, false);
+                break;
+            case Call::Write:
+                ok = writeItem(error, path, kKey, kItem, item.data(), 60);
+                break;
+            case Call::Delete:
+                ok = deleteItem(error, path, "a", kKey, kItem, deleted, 60);
+                break;
+            }
+        }
+        EXPECT_EQ(ok, c.refusals >= 0);
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+        EXPECT_EQ(io.sleeps(), c.sleeps);
+        EXPECT_EQ(io.openFiles(), 0);
+    }
+}
+
+TEST_F(RecordStoreTest, CreateDbCountsASharingConflictAsSuccess)
+{
+    FaultIo io;
+    io.setOpenConflicts(1);
+    ScopedRecordIo scoped(io);
+    QString error;
+    EXPECT_TRUE(createDb(error, path));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(io.sleeps(), 0);
+}
+
+// --- Maintenance: member clean-up, repair, check, copy ---
+
+TEST_F(RecordStoreTest, DeleteItemsAsksUnderTheExclusiveLockAndMarksEveryLiveSlotOfWhatIsLeft)
+{
+    const QByteArray file = slotBytes("ghost", "") + slotBytes("kept", "") + slotBytes("ghost", "")
+        + slotBytes("gone", "", 0) + slotBytes("other", "");
+    setFileBytes(path, file);
+    bool heldWhileAsked = false;
+    const KeysCheck confirm = [&](QSet<QByteArray>& keys, QString&) {
+        RecordIo& io = posixRecordIo();
+        const int fd = io.open(QFile::encodeName(path), false);
+        heldWhileAsked = io.lock(fd, LockMode::Shared) == LockResult::Conflict;
+        io.close(fd);
+        keys.remove("kept");
+        return true;
+    };
+    QList<QByteArray> deletedKeys;
+    QString error;
+    ASSERT_TRUE(deleteItems(
+        error, path, { "ghost", "kept", "gone", "absent" }, kKey, kItem, confirm, &deletedKeys, kDefaultTimeoutSeconds))
+        << error.toStdString();
+    EXPECT_TRUE(heldWhileAsked);
+    EXPECT_EQ(deletedKeys, QList<QByteArray> { "ghost" });
+    EXPECT_EQ(changedBytes(file, fileBytes(path)), (QList<qsizetype> { 0, 2 * kItem }));
+
+    // A confirm that fails stops the call with its text; nothing is written.
+    const QByteArray before = fileBytes(path);
+    error.clear();
+    EXPECT_FALSE(deleteItems(
+        error, path, { "other" }, kKey, kItem,
+        [](QSet<QByteArray>&, QString& e) { return e += QStringLiteral("[confirm]"), false; }, nullptr, 1));
+    EXPECT_EQ(error, QStringLiteral("[confirm]"));
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST_F(RecordStoreTest, RepairCutsThePartialSlotAndMarksEarlierLiveCopiesDeleted)
+{
+    const QByteArray file = slotBytes("a", "1") + slotBytes("b", "") + slotBytes("a", "2") + slotBytes("b", "", 0)
+        + slotBytes("a", "3") + QByteArray(17, 'x');
+    setFileBytes(path, file);
+    slotOf("a"); // an index that still lists the duplicates
+    Repair repair;
+    QString error;
+    ASSERT_TRUE(repairItems(error, path, kKey, kItem, repair, kDefaultTimeoutSeconds)) << error.toStdString();
+    EXPECT_EQ(repair.cutBytes, 17);
+    ASSERT_EQ(repair.marked.size(), 2);
+    EXPECT_EQ(repair.marked[0].slot, 0);
+    EXPECT_EQ(repair.marked[1].slot, 2);
+    EXPECT_EQ(repair.marked[1].key, "a");
+    EXPECT_EQ(changedBytes(file.left(5 * kItem), fileBytes(path)), (QList<qsizetype> { 0, 2 * kItem }));
+    EXPECT_EQ(scan(false), (QList<QByteArray> { "1:b:", "1:a:3" }));
+    EXPECT_FALSE(hasItemIndex(path));
+    // A sound file is left alone.
+    const QByteArray sound = fileBytes(path);
+    ASSERT_TRUE(repairItems(error, path, kKey, kItem, repair, kDefaultTimeoutSeconds));
+    EXPECT_EQ(repair.cutBytes, 0);
+    EXPECT_TRUE(repair.marked.isEmpty());
+    EXPECT_EQ(fileBytes(path), sound);
+}
+
+TEST_F(RecordStoreTest, InspectAndCopyShowTheFileAsItIs)
+{
+    const QByteArray file = slotBytes("a", "1") + slotBytes("b", "", 0) + QByteArray(3, '\x01');
+    setFileBytes(path, file);
+    QList<std::int64_t> seen;
+    FileShape shape;
+    QString error;
+    ASSERT_TRUE(inspectItems(
+        error, path, kItem, [&](std::int64_t slot, const char*) { return seen.append(slot), true; }, shape, 1));
+    EXPECT_EQ(seen, (QList<std::int64_t> { 0, 1 }));
+    EXPECT_EQ(shape.slotCount, 2);
+    EXPECT_EQ(shape.trailingBytes, 3);
+    const QString copy = dir.filePath(QStringLiteral("copy.grp"));
+    ASSERT_TRUE(copyItems(error, path, copy, 1)) << error.toStdString();
+    EXPECT_EQ(fileBytes(copy), file);
+}
+
+TEST_F(RecordStoreTest, MaintenanceStepsFailWithTheirTextsAndCloseTheFile)
+{
+    enum class Op { DeleteItems, Repair, Inspect, Copy };
+    struct Case
+    {
+        Op op;
+        FaultIo::Step step;
+        int nth;
+        const char* error;
+    };
+    const Case cases[] = {
+        { Op::DeleteItems, FaultIo::Open, 1, "[deleteItems:2 - Database open error!]" },
+        { Op::DeleteItems, FaultIo::Size, 1, "[deleteItems:3 - Determine database size error!]" },
+        { Op::DeleteItems, FaultIo::Seek, 1, "[deleteItems:4 - Can't set index position!]" },
+        { Op::DeleteItems, FaultIo::Allocate, 1, "[deleteItems:5 - Out of memory!]" },
+        { Op::DeleteItems, FaultIo::Read, 1, "[deleteItems:6 - Read item error!]" },
+        { Op::DeleteItems, FaultIo::Write, 1, "[deleteItems:7 - Can't write item to database!]" },
+        { Op::Repair, FaultIo::Lock, 1, "[repairItems:2 - Database open error!]" },
+        { Op::Repair, FaultIo::Size, 1, "[repairItems:3 - Determine database size error!]" },
+        { Op::Repair, FaultIo::Allocate, 1, "[repairItems:5 - Out of memory!]" },
+        { Op::Repair, FaultIo::Read, 2, "[repairItems:6 - Read item error!]" },
+        { Op::Repair, FaultIo::Seek, 1, "[repairItems:7 - Can't write item to database!]" },
+        { Op::Repair, FaultIo::Write, 1, "[repairItems:7 - Can't write item to database!]" },
+        { Op::Repair, FaultIo::Truncate, 1, "[repairItems:8 - Can't cut the partial item off!]" },
+        { Op::Inspect, FaultIo::Open, 1, "[inspectItems:2 - Database open error!]" },
+        { Op::Inspect, FaultIo::Size, 1, "[inspectItems:3 - Determine database size error!]" },
+        { Op::Inspect, FaultIo::Allocate, 1, "[inspectItems:4 - Out of memory!]" },
+        { Op::Inspect, FaultIo::Read, 3, "[inspectItems:5 - Read from database error!]" },
+        { Op::Copy, FaultIo::Open, 1, "[copyItems:2 - Database open error!]" },
+        { Op::Copy, FaultIo::Size, 1, "[copyItems:3 - Determine database size error!]" },
+        { Op::Copy, FaultIo::Allocate, 1, "[copyItems:4 - Out of memory!]" },
+        { Op::Copy, FaultIo::Open, 2, "[copyItems:6 - Can't create the copy!]" },
+        { Op::Copy, FaultIo::Truncate, 1, "[copyItems:7 - Can't write the copy!]" },
+        { Op::Copy, FaultIo::Read, 1, "[copyItems:5 - Read from database error!]" },
+        { Op::Copy, FaultIo::Write, 1, "[copyItems:7 - Can't write the copy!]" },
+        { Op::Copy, FaultIo::Open, 1, "[copyItems:8 - Unknown error!]" },
+    };
+    const QByteArray file = slotBytes("a", "1") + slotBytes("b", "") + slotBytes("a", "2") + QByteArray(9, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        setFileBytes(path, file);
+        FaultIo io;
+        io.failAt(c.step, c.nth, QByteArray(c.error).contains("Unknown"));
+        QString error;
+        bool ok = true;
+        {
+            ScopedRecordIo scoped(io);
+            Repair repair;
+            FileShape shape;
+            switch (c.op) {
+            case Op::DeleteItems:
+                ok = deleteItems(error, path, { "b" }, kKey, kItem, nullptr, nullptr, 1);
+                break;
+            case Op::Repair:
+                ok = repairItems(error, path, kKey, kItem, repair, 1);
+                break;
+            case Op::Inspect:
+                ok = inspectItems(error, path, kItem, nullptr, shape, 1);
+                break;
+            case Op::Copy:
+                ok = copyItems(error, path, dir.filePath(QStringLiteral("copy.grp")), 1);
+                break;
+            }
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+        EXPECT_EQ(io.openFiles(), 0);
+        EXPECT_GE(io.calls(c.step), c.nth) << "the step was reached";
+    }
 }
 
 } // namespace

@@ -23,13 +23,18 @@ namespace {
 constexpr int kItemSize = 256;
 constexpr int kKeyLength = 80;
 
-// The real files and locks, but a short poll so that contention costs
-// milliseconds instead of half seconds.
+// The real files and locks, but a short poll (where a poll is left: after an
+// open refused by a sharing conflict) so that it costs milliseconds.
 class FastPollIo final : public RecordStore::RecordIo
 {
 public:
     int open(const QByteArray& path, bool writable) override { return real().open(path, writable); }
     RecordStore::LockResult lock(int fd, RecordStore::LockMode mode) override { return real().lock(fd, mode); }
+    RecordStore::LockResult waitForLock(int fd, RecordStore::LockMode mode, int milliseconds) override
+    {
+        return real().waitForLock(fd, mode, milliseconds);
+    }
+    bool isCurrent(int fd, const QByteArray& path) override { return real().isCurrent(fd, path); }
     bool size(int fd, std::int64_t& length) override { return real().size(fd, length); }
     bool seek(int fd, std::int64_t offset, int whence) override { return real().seek(fd, offset, whence); }
     bool read(int fd, char* buffer, std::size_t count) override { return real().read(fd, buffer, count); }
@@ -187,20 +192,47 @@ int runScanner(const QString& path)
     return 0;
 }
 
-int addContactsUntilKilled(const QString& folder)
+// Writes without a pause until stdin closes, as a crowd of users would.
+int hammer(const QString& path, int id)
+{
+    int writes = 0;
+    for (bool closed = false; !closed; closed = stdinClosed(0)) {
+        QString error;
+        const QByteArray key = "hammer-" + QByteArray::number(id) + "-" + QByteArray::number(writes % 20);
+        // Losing the race for the index eleven times in a row is allowed.
+        if (!writeKey(path, key, QByteArray::number(writes), error)
+            && !error.startsWith(QLatin1String("[writeItem:5 ")))
+            failWith(error);
+        if (++writes == 1)
+            say("started");
+    }
+    say("writes " + QByteArray::number(writes));
+    return 0;
+}
+
+// A long-lived process of the library, as the desktop program is: adds
+// contacts, each to the group, and says which it has confirmed.
+int addContactsUntilKilled(const QString& folder, const QString& groupName, const QString& prefix)
 {
     qm::setMessageBoxHandler([](const QString& text, unsigned) -> int { failWith(text); });
     AllContacts contacts;
     AllGroups groups;
     qm::Notices notices;
-    ContactGroup* team = saveGroup(folder, groups, std::make_unique<ContactGroup>(QStringLiteral("Team")), notices);
+    ContactGroup* team = saveGroup(folder, groups, std::make_unique<ContactGroup>(groupName), notices);
     for (int i = 0;; ++i) {
         auto fields = std::make_unique<ContactRecord>();
-        fields->Name = QStringLiteral("Person %1").arg(i, 5, 10, QLatin1Char('0'));
+        fields->Name = prefix + QStringLiteral(" %1").arg(i, 5, 10, QLatin1Char('0'));
         fields->Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
         fields->Extra1 = QStringLiteral("round 1");
         ContactRecord* contact = saveContact(folder, contacts, std::move(fields), notices);
-        team->addContact(contact, folder, notices);
+        // Losing the race for the index eleven times in a row is allowed:
+        // that contact is not confirmed and not made a member.
+        if (notices.size() == 1 && notices.first().text.contains(QLatin1String("[writeItem:5 "))) {
+            notices.clear();
+            continue;
+        }
+        if (notices.isEmpty())
+            team->addContact(contact, folder, notices);
         if (!notices.isEmpty())
             failWith(notices.first().text);
         say("confirmed " + contact->Name.toUtf8());
@@ -226,7 +258,11 @@ int main(int argc, char** argv)
         return runWriter(path, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (mode == "scanner")
         return runScanner(path);
-    if (mode == "contacts")
-        return addContactsUntilKilled(path);
+    if (mode == "hammer" && argc == 4)
+        return hammer(path, std::atoi(argv[3]));
+    if (mode == "contacts" && argc == 3)
+        return addContactsUntilKilled(path, QStringLiteral("Team"), QStringLiteral("Person"));
+    if (mode == "contacts" && argc == 5)
+        return addContactsUntilKilled(path, QString::fromUtf8(argv[3]), QString::fromUtf8(argv[4]));
     return 2;
 }

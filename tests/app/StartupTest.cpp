@@ -1,103 +1,14 @@
 #include "MessageRecorder.h"
+#include "StartupSteps.h"
 #include "TempDir.h"
 #include "app/CBrevantApp.h"
-#include "app/StartupServices.h"
-#include "base/Progress.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Every step, and every show and hide of the progress window, lands in one
-// log so that the order of the whole sequence can be compared at once.
-QStringList g_log;
-
-class LoggingProgress : public qm::ProgressWindow
-{
-public:
-    explicit LoggingProgress(const QString& text) : m_text(text) { g_log << QStringLiteral("progress:") + text; }
-    ~LoggingProgress() override { g_log << QStringLiteral("hideProgress"); }
-    void setText(const QString& text) override { m_text = text; }
-    QString text() const override { return m_text; }
-    void showOnTop() override { }
-
-private:
-    QString m_text;
-};
-
-class FakeSteps : public qm::StartupServices
-{
-public:
-    explicit FakeSteps(CBrevantApp& app) : m_app(app) { }
-
-    bool addressBookOk = true;
-    bool locatorOk = true;
-    QString locatorClientVersion = QStringLiteral("2.24");
-    int versionStatus = 0;
-    int version = 103;
-    bool loginOk = true;
-    QString sessionAfterLogin = QStringLiteral("S-1");
-
-    bool loadAddressBook() override { return log("loadAddressBook"), addressBookOk; }
-    void loadStatus() override { log("loadStatus"); }
-    bool locateGateway() override
-    {
-        log("locateGateway");
-        m_app.session().locatorClientVersion = locatorClientVersion;
-        return locatorOk;
-    }
-    int getVersion(int* v) override
-    {
-        log("getVersion");
-        *v = version;
-        return versionStatus;
-    }
-    void showUpgrade(const QString& v) override { g_log << QStringLiteral("upgrade:") + v; }
-    bool runLogin() override
-    {
-        log("login");
-        if (loginOk)
-            m_app.session().sessionId = sessionAfterLogin;
-        return loginOk;
-    }
-    void runMainWindow() override { log("mainWindow"); }
-    void releaseAddressBook() override { log("releaseAddressBook"); }
-    void saveStatus() override { log("saveStatus"); }
-    void releaseStatus() override { log("releaseStatus"); }
-    void endSession(const QString& id) override { g_log << QStringLiteral("sessionEnd:") + id; }
-    void dropAllItemIndexes() override { log("dropAllItemIndexes"); }
-
-private:
-    void log(const char* step) { g_log << QString::fromLatin1(step); }
-    CBrevantApp& m_app;
-};
-
-class StartupTest : public ::testing::Test
-{
-protected:
-    StartupTest() : app(QStringLiteral("startup-test")), steps(app)
-    {
-        g_log.clear();
-        qm::setProgressWindowFactory([](const QString& text, QWidget*) -> std::unique_ptr<qm::ProgressWindow> {
-            return std::make_unique<LoggingProgress>(text);
-        });
-    }
-    ~StartupTest() override { qm::setProgressWindowFactory({}); }
-
-    QStringList run()
-    {
-        app.initInstance(steps);
-        exitStatus = app.exitInstance(steps);
-        return g_log;
-    }
-
-    TempProfile profile;
-    MessageRecorder messages;
-    CBrevantApp app;
-    FakeSteps steps;
-    int exitStatus = 0;
-};
+using StartupTest = StartupFixture;
 
 const QStringList kShutdown = { "hideProgress", "releaseAddressBook", "releaseStatus", "dropAllItemIndexes" };
 

@@ -44,6 +44,8 @@ protected:
         : simulator(QStringLiteral(QM_GATEWAYD_PATH), { "--max-file-size-mobile", "51200" })
         , app(QStringLiteral("media-sim-test"))
     {
+        // The history has a file, as at start-up; each send saves it.
+        app.status().loadStatus(profile.filePath(QStringLiteral("Status.xml")));
         qputenv("no_proxy", "127.0.0.1");
         LocatorOptions options;
         options.siteHost = QStringLiteral("127.0.0.1");

@@ -116,6 +116,8 @@ protected:
     MainWindowFixture()
     {
         app.session().endpoint = gateway.endpoint();
+        // The history has a file, as at start-up; each send saves it.
+        app.status().loadStatus(profile.filePath(QStringLiteral("Status.xml")));
         app.session().sessionId = QStringLiteral("S-1");
         app.session().maxFileSize = 51200;
         app.session().maxFileSizeMobile = 51200;

@@ -2,9 +2,11 @@
 
 #include "FakeGateway.h"
 #include "MessageRecorder.h"
+#include "TempDir.h"
 #include "gateway/GatewaySession.h"
 #include "status/StatusStore.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +33,8 @@ protected:
         hooks.showProgress = [this] { events << "show"; };
         hooks.hideProgress = [this] { events << "hide"; };
         hooks.now = [] { return QDateTime(QDate(2011, 12, 16), QTime(14, 5, 0)); };
+        // The history has a file, as at start-up; each send saves it.
+        status.loadStatus(profile.filePath(QStringLiteral("Status.xml")));
     }
 
     qm::SendResult send(const QString& numbers, bool flash = false, const QString& schedule = "Send Message Now",
@@ -40,6 +44,7 @@ protected:
             qm::smsRequest("Hello", flash, numbers, schedule, "2011/12/24 22:30:00", senderId), session, status, hooks);
     }
 
+    TempProfile profile;
     FakeGateway gateway;
     GatewaySession session;
     StatusStore status;
@@ -117,7 +122,13 @@ TEST_F(SendSequenceTest, SuccessMakesOneRecordPerNumberAndSaysSo)
     EXPECT_EQ(r2->Status, "Delivered to Gateway");
     EXPECT_EQ(r2->Type, "SMS");
     EXPECT_EQ(r2->Date, "16/12/2011 14:05:00");
-    EXPECT_TRUE(status.changed());
+    // On disk before the user hears of the success.
+    EXPECT_FALSE(status.changed());
+    EXPECT_TRUE(result.historyNotices.isEmpty());
+    StatusStore disk;
+    disk.loadStatus(status.path());
+    ASSERT_EQ(disk.count(), 2);
+    EXPECT_EQ(disk.find("R2")->Status, "Delivered to Gateway");
 }
 
 TEST_F(SendSequenceTest, RefusedNumbersAreListedAndStillRecorded)
@@ -132,7 +143,35 @@ TEST_F(SendSequenceTest, RefusedNumbersAreListedAndStillRecorded)
     EXPECT_EQ(result.notice.kind, qm::Notice::Kind::Information);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(status.count(), 3);
-    EXPECT_NE(status.find("FAIL"), nullptr);
+    ASSERT_NE(status.find("FAIL"), nullptr);
+    // A refused number is never shown as delivered; the receipt stays the gateway's.
+    EXPECT_EQ(status.find("FAIL")->Status, "Refused by Gateway");
+    EXPECT_EQ(status.find("FAIL")->Phone, "+6140022");
+    EXPECT_EQ(status.find("R1")->Status, "Delivered to Gateway");
+    StatusStore disk;
+    disk.loadStatus(status.path());
+    ASSERT_NE(disk.find("FAIL"), nullptr);
+    EXPECT_EQ(disk.find("FAIL")->Status, "Refused by Gateway");
+}
+
+TEST_F(SendSequenceTest, WhatTheSaveAfterASendHasToTellComesWithTheResult)
+{
+    // A folder where the file should be: the save after the send fails.
+    StatusStore unwritable;
+    ASSERT_TRUE(QDir(profile.path()).mkpath(QStringLiteral("blocked/Status.xml/inside")));
+    unwritable.loadStatus(profile.filePath(QStringLiteral("blocked/Status.xml")));
+    gateway.answer("scheduleMessageDisable", kOk);
+    gateway.answer("sendSms", receipts("+6140011:R1"));
+    const qm::SendResult result = qm::sendMessage(
+        qm::smsRequest("Hello", false, "+6140011", "Send Message Now", "", {}), session, unwritable, hooks);
+    EXPECT_EQ(result.outcome, qm::SendResult::Outcome::Sent);
+    EXPECT_EQ(result.notice.text, kDelivered);
+    ASSERT_EQ(result.historyNotices.size(), 1);
+    EXPECT_TRUE(result.historyNotices[0].text.startsWith("Could not save the status file "));
+    // Kept in memory for the next save.
+    EXPECT_TRUE(unwritable.changed());
+    EXPECT_NE(unwritable.find("R1"), nullptr);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(SendSequenceTest, ReceiptCountMismatchMakesNoRecordsButStillReports)

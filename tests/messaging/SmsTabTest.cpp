@@ -68,6 +68,8 @@ protected:
     SmsTabTest()
     {
         app.session().endpoint = gateway.endpoint();
+        // The history has a file, as at start-up; each send saves it.
+        app.status().loadStatus(profile.filePath(QStringLiteral("Status.xml")));
         app.session().sessionId = QStringLiteral("S-1");
         app.setTemplatesFolder(profile.filePath("templates"));
         gateway.answer("getAccountBalance", "<dValue>10.0</dValue><nErrorCode>0</nErrorCode>");
@@ -205,6 +207,27 @@ TEST_F(SmsTabTest, RefusedNumbersAreListedAndTheTabIsKept)
     EXPECT_EQ(contactsBox(), "Ann [+6140011],Bob [+6140022]");
     EXPECT_EQ(window->currentPage(), int(CBrevantDlg::SmsPage));
     EXPECT_EQ(app.status().count(), 2);
+}
+
+TEST_F(SmsTabTest, AFullHistorySaysHowManyOldRecordsTheSendPushedOut)
+{
+    // 999 older records on disk, taken in by the save after the send.
+    for (int i = 0; i < 999; ++i)
+        app.status().addStatus(std::make_unique<StatusRecord>(QStringLiteral("+1"), QStringLiteral("OLD%1").arg(i),
+            QStringLiteral("Delivered to Gateway"), QStringLiteral("SMS"), QStringLiteral("01/01/2011 00:00:00")));
+    ASSERT_TRUE(app.status().saveStatus().saved);
+    gateway.answer("sendSms", "<sListReciepts>+6140011:R1,+6140022:R2</sListReciepts><nErrorCode>0</nErrorCode>");
+    loadTemplate("Ann [+6140011],Bob [+6140022]", "Hello");
+    messages.clear();
+    click(sms, "sendButton");
+    EXPECT_EQ(messages.texts(),
+        (QStringList { "SMS message successfully delivered to the server.",
+            "The history of sent messages keeps only the newest 1000 messages, so the oldest one was removed from "
+            "it." }));
+    EXPECT_EQ(messages.messages().value(1).icon(), unsigned(qm::MB_ICONEXCLAMATION));
+    EXPECT_EQ(app.status().count(), 1000);
+    EXPECT_NE(app.status().find(QStringLiteral("R1")), nullptr);
+    EXPECT_NE(app.status().find(QStringLiteral("R2")), nullptr);
 }
 
 TEST_F(SmsTabTest, ExpiredSessionShowsTheLoginDialog)

@@ -44,6 +44,8 @@ protected:
     {
         app.session().endpoint = gateway.endpoint();
         app.session().sessionId = QStringLiteral("S-42");
+        // The history has a file, as at start-up; each refresh saves it.
+        app.status().loadStatus(profile.filePath(QStringLiteral("Status.xml")));
     }
 
     void add(const QString& receipt, const QString& type, const QString& date,
@@ -145,7 +147,7 @@ TEST_F(StatusTabTest, RowsAreNewestFirstWithDecimalDatesAndRowZeroSelected)
     EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::DateColumn), "01/01/2027 00:00:00");
     EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::PhoneColumn), "+6140000new-year");
     EXPECT_EQ(list->topLevelItem(0)->text(CStatusListCtrl::StatusColumn), "Delivered to Gateway");
-    EXPECT_EQ(CStatusDlg::rowRecord(0, *list), app.status().find(QStringLiteral("new-year")));
+    EXPECT_EQ(tab.rowRecord(0), app.status().find(QStringLiteral("new-year")));
 }
 
 TEST_F(StatusTabTest, ShowingTheTabListsRecordsAddedWhileItWasHidden)
@@ -157,7 +159,7 @@ TEST_F(StatusTabTest, ShowingTheTabListsRecordsAddedWhileItWasHidden)
     EXPECT_EQ(receipts(tab), QStringList { "R9" });
 }
 
-TEST_F(StatusTabTest, GetStatusReplacesTheSelectedRowsStatusAndMarksTheStoreChanged)
+TEST_F(StatusTabTest, GetStatusReplacesTheSelectedRowsStatusAndSavesIt)
 {
     add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
     add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 09:00:00"));
@@ -175,7 +177,13 @@ TEST_F(StatusTabTest, GetStatusReplacesTheSelectedRowsStatusAndMarksTheStoreChan
     EXPECT_EQ(app.status().find(QStringLiteral("R2"))->Status, "Delivered & <read>");
     EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "Delivered to Gateway");
     EXPECT_EQ(tab.statusList()->topLevelItem(1)->text(CStatusListCtrl::StatusColumn), "Delivered & <read>");
-    EXPECT_TRUE(app.status().changed());
+    // The row stays selected, and the answer is on disk at once.
+    EXPECT_EQ(tab.statusList()->currentItem(), tab.statusList()->topLevelItem(1));
+    EXPECT_FALSE(app.status().changed());
+    StatusStore disk;
+    disk.loadStatus(app.status().path());
+    ASSERT_NE(disk.find(QStringLiteral("R2")), nullptr);
+    EXPECT_EQ(disk.find(QStringLiteral("R2"))->Status, "Delivered & <read>");
     EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
 }
 
@@ -186,7 +194,34 @@ TEST_F(StatusTabTest, AnAnswerWithoutStatusTextEmptiesTheStatus)
     CStatusDlg tab(app.accountContext());
     tab.requestStatus();
     EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "");
-    EXPECT_TRUE(app.status().changed());
+    StatusStore disk;
+    disk.loadStatus(app.status().path());
+    ASSERT_NE(disk.find(QStringLiteral("R1")), nullptr);
+    EXPECT_EQ(disk.find(QStringLiteral("R1"))->Status, "");
+}
+
+TEST_F(StatusTabTest, ARefreshShowsWhatAnotherWriterAddedAndKeepsTheRowSelected)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    gateway.answer(QStringLiteral("getStatus"), QStringLiteral("<nErrorCode>0</nErrorCode><sStatus>Queued</sStatus>"));
+    CStatusDlg tab(app.accountContext());
+    tab.show();
+    ASSERT_EQ(receipts(tab), QStringList { "R1" });
+    {
+        // The command line sends meanwhile.
+        StatusStore other;
+        other.loadStatus(app.status().path());
+        other.addStatus(std::make_unique<StatusRecord>(QStringLiteral("+61400009"), QStringLiteral("CLI1"),
+            QStringLiteral("Delivered to Gateway"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 11:00:00")));
+        ASSERT_TRUE(other.saveStatus().saved);
+    }
+    clickRow(tab, 0);
+    pressGetStatus(tab);
+    EXPECT_EQ(receipts(tab), (QStringList { "CLI1", "R1" }));
+    EXPECT_EQ(tab.statusList()->currentItem()->text(CStatusListCtrl::ReceiptColumn), "R1");
+    EXPECT_EQ(tab.statusList()->currentItem()->text(CStatusListCtrl::StatusColumn), "Queued");
+    EXPECT_EQ(tab.rowRecord(1), app.status().find(QStringLiteral("R1")));
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(StatusTabTest, FailuresLeaveRecordAndStoreUnchanged)

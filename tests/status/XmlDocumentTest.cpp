@@ -59,6 +59,7 @@ TEST_F(XmlDocumentTest, AFailedLoadDiscardsThePreviousTree)
     ASSERT_NE(document.root(), nullptr);
     EXPECT_EQ(document.load(write("<a>")), XmlDocument::ParseFailed);
     EXPECT_EQ(document.root(), nullptr);
+    EXPECT_EQ(document.errorString(), QStringLiteral("Premature end of document."));
     ASSERT_EQ(document.load(write("<a/>")), XmlDocument::Loaded);
     EXPECT_EQ(document.load(m_dir.filePath(QStringLiteral("missing.xml"))), XmlDocument::OpenFailed);
     EXPECT_EQ(document.root(), nullptr);
@@ -102,10 +103,11 @@ TEST_F(XmlDocumentTest, SaveTextReportsTheParseErrorWithLineAndPosition)
         SCOPED_TRACE(c.text);
         m_messages.clear();
         XmlDocument document;
-        EXPECT_FALSE(document.saveText(QString::fromUtf8(c.text), path));
-        ASSERT_EQ(m_messages.count(), 1);
-        EXPECT_EQ(m_messages.messages()[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(m_messages.messages()[0].style, unsigned(qm::MB_OK | qm::MB_ICONEXCLAMATION));
+        QString error;
+        EXPECT_FALSE(document.saveText(QString::fromUtf8(c.text), path, &error));
+        EXPECT_EQ(error, QString::fromUtf8(c.message));
+        // The caller decides what to show.
+        EXPECT_EQ(m_messages.count(), 0);
         EXPECT_FALSE(QFile::exists(path));
     }
 }

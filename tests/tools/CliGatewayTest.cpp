@@ -1,6 +1,7 @@
 #include "GatewaySimulator.h"
 #include "HostileGateway.h"
 #include "MessageRecorder.h"
+#include "OutsideXml.h"
 #include "TempDir.h"
 #include "app/CBrevantApp.h"
 #include "app/UpgradeText.h"
@@ -8,8 +9,10 @@
 #include "gateway/Locator.h"
 #include "status/CStatusDlg.h"
 #include "status/CStatusListCtrl.h"
+#include "status/StatusText.h"
 
 #include <QDate>
+#include <csignal>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,10 +44,8 @@ protected:
         EXPECT_GT(simulator.port(), 0) << simulator.output().constData();
     }
 
-    CliRun cli(
-        const QStringList& arguments, const QHash<QString, QString>& extraEnv = {}, const QStringList& removedEnv = {})
+    QProcessEnvironment environment(const QHash<QString, QString>& extraEnv, const QStringList& removedEnv) const
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : { "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY", "QUILLMOOR_SITE" })
             env.remove(QLatin1String(name));
@@ -57,7 +58,14 @@ protected:
             env.insert(it.key(), it.value());
         for (const QString& name : removedEnv)
             env.remove(name);
-        process.setProcessEnvironment(env);
+        return env;
+    }
+
+    CliRun cli(
+        const QStringList& arguments, const QHash<QString, QString>& extraEnv = {}, const QStringList& removedEnv = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment(extraEnv, removedEnv));
         process.start(cliPath, QStringList { QStringLiteral("--contacts-folder"), folder } + arguments);
         process.closeWriteChannel(); // stdin is no terminal: no prompt
         EXPECT_TRUE(process.waitForFinished(30000));
@@ -208,7 +216,7 @@ TEST_F(CliGatewayTest, SendToAGroupPrintsReceiptsAndTheNextStartListsThem)
         MessageRecorder messages;
         CBrevantApp app(QStringLiteral("quillmoor"));
         app.setModuleFolderForTesting(binFolder);
-        app.status().loadStatus(app.statusFilePath());
+        EXPECT_TRUE(app.status().loadStatus(app.statusFilePath()).isEmpty());
         EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
         CStatusDlg tab(app.accountContext());
         const CStatusListCtrl* list = tab.statusList();
@@ -606,6 +614,202 @@ TEST_F(CliGatewayTest, HelpNamesTheNewCommandsAndOptions)
         EXPECT_TRUE(run.out.contains(c.mustContain)) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
+}
+
+// The history through the command line: what the gateway says is kept
+// whatever its bytes, a damaged file is kept aside, the limit is told, and a
+// desktop program's later save keeps what the command line wrote.
+class CliHistoryTest : public CliGatewayTest
+{
+protected:
+    void writeStatusFile(const QByteArray& bytes) const
+    {
+        QFile file(statusFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The file is well-formed for parsers of others; their view of it.
+    QList<OutsideXml::Message> outsideMessages() const { return OutsideXml::checkedMessages(statusFile()); }
+    static QString receiptOf(const CliRun& sent, int line = 0)
+    {
+        return sent.out.split(QLatin1Char('\n')).value(line).section(QLatin1Char('\t'), 1);
+    }
+    static QByteArray history(int records)
+    {
+        QByteArray text = "<Status>\n";
+        for (int i = 0; i < records; ++i)
+            text += "<Message Date=\"01/01/2011 00:" + QByteArray::number(i / 60).rightJustified(2, '0') + ":"
+                + QByteArray::number(i % 60).rightJustified(2, '0') + "\" Type=\"SMS\" Phone=\"+1\" Status=\"old\">OLD"
+                + QByteArray::number(i) + "</Message>\n";
+        return text + "</Status>";
+    }
+};
+
+TEST_F(CliHistoryTest, AStatusWithControlCharactersIsKeptAndTheFileStaysReadable)
+{
+    GatewaySimulator careless { QStringLiteral(QUILLMOOR_GATEWAYD), { "--status", "bad\x01 and \x0b." }, kPassword };
+    writeStatusFile(history(1));
+    const CliRun sent = cli({ "--site", careless.site(), "send-sms", "--to", "+61400000001", "Hi" });
+    ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    const QString receipt = receiptOf(sent);
+    ASSERT_FALSE(receipt.isEmpty()) << sent.out.toStdString();
+
+    const CliRun asked = cli({ "--site", careless.site(), "status", receipt });
+    EXPECT_EQ(asked.exitCode, 0) << asked.err.toStdString();
+    EXPECT_EQ(asked.out, QStringLiteral("bad\x01 and \x0b.\n"));
+    EXPECT_FALSE(asked.err.contains(QStringLiteral("Error 0x"))) << asked.err.toStdString();
+
+    const QList<OutsideXml::Message> messages = outsideMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].receipt, QStringLiteral("OLD0"));
+    EXPECT_EQ(messages[1].receipt, receipt);
+    EXPECT_EQ(messages[1].status, QStringLiteral("bad\u2401 and \u240b."));
+    StatusStore back;
+    back.loadStatus(statusFile());
+    ASSERT_NE(back.find(receipt), nullptr);
+    EXPECT_EQ(back.find(receipt)->Status, QStringLiteral("bad\x01 and \x0b."));
+}
+
+TEST_F(CliHistoryTest, ADamagedFileIsKeptAsideAndToldOnce)
+{
+    const QByteArray damaged = "<Status>\n<Message Date=\"01/01/2011 00:00:00\">R1</Message>\n<Mess\xff";
+    writeStatusFile(damaged);
+    const CliRun first = viaSite({ "send-sms", "--to", "+61400000001", "Hi" });
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QStringList copies = QDir(binFolder).entryList({ "Status.xml.damaged-*" }, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = binFolder + QLatin1Char('/') + copies[0];
+    EXPECT_EQ(first.err.count(QStringLiteral("is damaged and could not be read")), 1) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains(StatusText::kStatusFileDamaged.arg(statusFile(), copy))) << first.err.toStdString();
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    ASSERT_EQ(outsideMessages().size(), 1);
+
+    const CliRun second = viaSite({ "send-sms", "--to", "+61400000002", "Hi" });
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_FALSE(second.err.contains(QStringLiteral("damaged"))) << second.err.toStdString();
+    EXPECT_EQ(outsideMessages().size(), 2);
+    EXPECT_EQ(QDir(binFolder).entryList({ "Status.xml.damaged-*" }, QDir::Files).size(), 1);
+}
+
+TEST_F(CliHistoryTest, TheLimitTellsHowManyOldRecordsWent)
+{
+    writeStatusFile(history(999));
+    const CliRun sent = viaSite({ "send-sms", "--to", "+61400000001,+61400000002,+61400000003", "Hi" });
+    EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    EXPECT_TRUE(sent.err.contains(StatusText::kOlderRecordsDropped.arg(1000).arg(2))) << sent.err.toStdString();
+    const QList<OutsideXml::Message> messages = outsideMessages();
+    EXPECT_EQ(messages.size(), 1000);
+    QSet<QString> receipts;
+    for (const OutsideXml::Message& message : messages)
+        receipts.insert(message.receipt);
+    for (int line = 0; line < 3; ++line)
+        EXPECT_TRUE(receipts.contains(receiptOf(sent, line))) << line;
+    // The two oldest went.
+    EXPECT_FALSE(receipts.contains(QStringLiteral("OLD0")));
+    EXPECT_FALSE(receipts.contains(QStringLiteral("OLD1")));
+    EXPECT_TRUE(receipts.contains(QStringLiteral("OLD2")));
+}
+
+TEST_F(CliHistoryTest, ACommandLineSendSurvivesTheDesktopsLaterSave)
+{
+    writeStatusFile(history(2));
+    MessageRecorder messages;
+    CBrevantApp app(QStringLiteral("quillmoor"));
+    app.setModuleFolderForTesting(binFolder);
+    EXPECT_TRUE(app.status().loadStatus(app.statusFilePath()).isEmpty());
+
+    const CliRun sent = viaSite({ "send-sms", "--to", "+61400000001", "Hi" });
+    ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    const QString receipt = receiptOf(sent);
+    // Meanwhile the desktop program refreshed one of its records and sent one.
+    app.status().setStatus(*app.status().find(QStringLiteral("OLD0")), QStringLiteral("Delivered to Handset"));
+    app.status().addStatus(std::make_unique<StatusRecord>(QStringLiteral("+61400000009"), QStringLiteral("DESK1"),
+        StatusText::kDeliveredToGateway, QStringLiteral("SMS"), QStringLiteral("02/01/2011 00:00:00")));
+    const StatusStore::SaveOutcome saved = app.status().saveStatus();
+    EXPECT_TRUE(saved.saved);
+    EXPECT_TRUE(saved.notices.isEmpty());
+
+    QHash<QString, QString> statuses;
+    for (const OutsideXml::Message& message : outsideMessages())
+        statuses.insert(message.receipt, message.status);
+    EXPECT_EQ(statuses.size(), 4);
+    EXPECT_EQ(statuses.value(receipt), QStringLiteral("Delivered to Gateway"));
+    EXPECT_EQ(statuses.value(QStringLiteral("OLD0")), QStringLiteral("Delivered to Handset"));
+    EXPECT_EQ(statuses.value(QStringLiteral("OLD1")), QStringLiteral("old"));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("DESK1")));
+
+    // And the other way round: a status the command line fetched is kept by the desktop's next save.
+    const CliRun asked = viaSite({ "status", receipt });
+    ASSERT_EQ(asked.exitCode, 0) << asked.err.toStdString();
+    app.status().setStatus(*app.status().find(QStringLiteral("OLD1")), QStringLiteral("Expired"));
+    EXPECT_TRUE(app.status().saveStatus().saved);
+    EXPECT_EQ(app.status().find(receipt)->Status, asked.out.trimmed());
+    StatusStore back;
+    back.loadStatus(statusFile());
+    EXPECT_EQ(back.find(receipt)->Status, asked.out.trimmed());
+    EXPECT_EQ(back.find(QStringLiteral("OLD1"))->Status, QStringLiteral("Expired"));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(CliHistoryTest, ATerminationSignalLetsASendInProgressFinishAndEndsTheSession)
+{
+    struct Case
+    {
+        const char* name;
+        const char* delayed; // the call under way when the signal comes
+        int signalNumber;
+        int exitCode;
+        bool sent;
+    };
+    const Case cases[] = {
+        { "SIGTERM during the send", "sendSms", SIGTERM, 0, true },
+        { "SIGHUP during the send", "sendSms", SIGHUP, 0, true },
+        { "SIGINT during the login", "sessionStart", SIGINT, 1, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(statusFile());
+        GatewaySimulator slow { QStringLiteral(QUILLMOOR_GATEWAYD), { "--delay", QStringLiteral("%1=1").arg(c.delayed) },
+            kPassword };
+        QProcess process;
+        process.setProcessEnvironment(environment({}, {}));
+        process.start(cliPath,
+            { "--contacts-folder", folder, "--site", slow.site(), "send-sms", "--to", "+61400000001", "Hi" });
+        process.closeWriteChannel();
+        ASSERT_TRUE(operationsUntil(slow, c.delayed).contains(c.delayed));
+        ::kill(pid_t(process.processId()), c.signalNumber);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.exitCode) << process.readAllStandardError().constData();
+        const QByteArray operations = operationsUntil(slow, "sessionEnd");
+        EXPECT_TRUE(operations.contains("quillmoor-gatewayd: sessionEnd")) << operations.constData();
+        if (c.sent) {
+            const QString receipt = QString::fromUtf8(process.readAllStandardOutput()).section('\t', 1).trimmed();
+            ASSERT_FALSE(receipt.isEmpty());
+            const QList<OutsideXml::Message> messages = outsideMessages();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0].receipt, receipt);
+        } else {
+            EXPECT_FALSE(operations.contains("sendSms")) << operations.constData();
+            EXPECT_TRUE(process.readAllStandardError().contains("before sending; nothing was sent."));
+            EXPECT_FALSE(QFile::exists(statusFile()));
+        }
+    }
+}
+
+TEST_F(CliHistoryTest, ARefusedNumberIsKeptAsRefused)
+{
+    const CliRun sent = viaSite({ "send-sms", "--to", "+61400000005,+1x", "Hi" });
+    EXPECT_EQ(sent.exitCode, 1) << sent.err.toStdString();
+    QHash<QString, OutsideXml::Message> byPhone;
+    for (const OutsideXml::Message& message : outsideMessages())
+        byPhone.insert(message.phone, message);
+    ASSERT_EQ(byPhone.size(), 2);
+    EXPECT_EQ(byPhone.value("+1x").receipt, "FAIL");
+    EXPECT_EQ(byPhone.value("+1x").status, "Refused by Gateway");
+    EXPECT_EQ(byPhone.value("+61400000005").status, "Delivered to Gateway");
 }
 
 TEST_F(CliGatewayTest, AGatewayOfAnotherProtocolAsksForTheUpgradeAndNoLogin)

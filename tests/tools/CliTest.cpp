@@ -1,10 +1,17 @@
+#include "StoreFiles.h"
 #include "TempDir.h"
+#include "addressbook/ContactRecord.h"
+#include "base/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,6 +209,10 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand)
         { { QStringLiteral("groups"), QStringLiteral("delete"), QStringLiteral("--help") },
             QStringLiteral("\"My Personal Contacts\"") },
         { { QStringLiteral("groups"), QStringLiteral("--help") }, QStringLiteral("groups list") },
+        { { QStringLiteral("contacts"), QStringLiteral("edit"), QStringLiteral("--help") },
+            QStringLiteral("the fields not given keep their values") },
+        { { QStringLiteral("check"), QStringLiteral("--help") }, QStringLiteral("--repair") },
+        { { QStringLiteral("--help") }, QStringLiteral("check [--repair]") },
     };
     for (const Case& c : cases) {
         const CliRun run = cli(c.arguments, false);
@@ -211,6 +222,315 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand)
     }
     const CliRun unknown = cli({ QStringLiteral("contacts"), QStringLiteral("frob"), QStringLiteral("--help") });
     EXPECT_EQ(unknown.exitCode, 2);
+}
+
+// --- Control characters ---
+
+TEST_F(CliTest, ControlCharactersAreRefusedInEveryFieldAndGroupName)
+{
+    const QString refusal = QStringLiteral("contains a tab, a line break or another control character");
+    const QStringList cases[] = {
+        { QStringLiteral("New\nLine"), QStringLiteral("--phone"), QStringLiteral("+1") },
+        { QStringLiteral("Tab\there"), QStringLiteral("--phone"), QStringLiteral("+1") },
+        { QStringLiteral("Ann"), QStringLiteral("--phone"), QStringLiteral("+1"), QStringLiteral("--email"),
+            QStringLiteral("a\r@b.cd") },
+        { QStringLiteral("Ann"), QStringLiteral("--phone"), QStringLiteral("+1"), QStringLiteral("--extra"),
+            QStringLiteral("3=x\x01y") },
+        { QStringLiteral("Ann"), QStringLiteral("--phone"), QStringLiteral("+1"), QStringLiteral("--extra"),
+            QString::fromUtf8("6=a\xc2\x85"
+                              "b") }, // C1 next line
+        { QStringLiteral("Ann"), QStringLiteral("--phone"), QStringLiteral("+1"), QStringLiteral("--group"),
+            QStringLiteral("Line\nBreak") },
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cli(QStringList { QStringLiteral("contacts"), QStringLiteral("add") } + arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(refusal)) << run.err.toStdString();
+    }
+    add({ QStringLiteral("Ann"), QStringLiteral("--phone"), QStringLiteral("+1") });
+    const CliRun edit = cli({ QStringLiteral("contacts"), QStringLiteral("edit"), QStringLiteral("Ann"),
+        QStringLiteral("--extra"), QStringLiteral("1=a\tb") });
+    EXPECT_EQ(edit.exitCode, 1);
+    EXPECT_TRUE(edit.err.contains(QStringLiteral("Extra 1 ") + refusal)) << edit.err.toStdString();
+    EXPECT_EQ(cli({ QStringLiteral("contacts"), QStringLiteral("list") }).out.count(QLatin1Char('\n')), 2);
+}
+
+// Bytes that other clients or damage left in a slot are listed as escapes,
+// so every row has its twelve fields.
+TEST_F(CliTest, StoredControlBytesAreListedAsVisibleEscapes)
+{
+    QByteArray garbage(ContactRecord::kItemSize, '\0');
+    garbage[0] = 1;
+    garbage.replace(ContactRecord::kNameOffset, 8, "Ga\tr\nb\\e");
+    garbage.replace(ContactRecord::kPhoneOffset, 3, "\r\x01\x7f");
+    garbage[ContactRecord::kSmsOffset] = '\x1b';
+    garbage.replace(ContactRecord::kExtraOffset, 2, "\x85\x9f");
+    QDir().mkpath(folder);
+    setFileBytes(folder + QStringLiteral("/All Contacts.all_grp"), garbage);
+    setFileBytes(folder + QStringLiteral("/Line\nGroup.grp"), QByteArray());
+
+    const CliRun run = cli({ QStringLiteral("contacts"), QStringLiteral("list") });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, header + QStringLiteral("Ga\\tr\\nb\\\\e\t\\r\\x01\\x7f\t\\x1b\t\t\t\t\\x85\\x9f\t\t\t\t\t\n"));
+    for (const QString& row : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_EQ(row.count(QLatin1Char('\t')), 11) << row.toStdString();
+    const CliRun groups = cli({ QStringLiteral("groups"), QStringLiteral("list") });
+    EXPECT_EQ(groups.out, QStringLiteral("Line\\nGroup\t0\nMy Personal Contacts\t0\n"));
+}
+
+// --- contacts edit ---
+
+TEST_F(CliTest, EditChangesTheGivenFieldsWithTheDialogsChecks)
+{
+    add({ QStringLiteral("Ann"), QStringLiteral("--phone"), QStringLiteral("+61400000001"), QStringLiteral("--email"),
+        QStringLiteral("ann@example.com"), QStringLiteral("--extra"), QStringLiteral("2=Sales"),
+        QStringLiteral("--group"), QStringLiteral("Team") });
+    add({ QStringLiteral("Bob"), QStringLiteral("--phone"), QStringLiteral("+61400000002") });
+    const QString annBefore = QStringLiteral("Ann\t+61400000001\tY\tY\t\tann@example.com\t\tSales\t\t\t\t\n");
+    const QString bob = QStringLiteral("Bob\t+61400000002\tY\tY\t\t\t\t\t\t\t\t\n");
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        QString message; // in stderr
+        QString annAfter; // the listed row
+    };
+    const Case cases[] = {
+        { { QStringLiteral("--phone"), QStringLiteral(" +61400000009 "), QStringLiteral("--sms"), QStringLiteral("n"),
+              QStringLiteral("--extra"), QStringLiteral("6=Zürich") },
+            0, QString(), QStringLiteral("Ann\t+61400000009\tN\tY\t\tann@example.com\t\tSales\t\t\t\tZürich\n") },
+        { { QStringLiteral("--email"), QString(), QStringLiteral("--fax"), QStringLiteral("+61290000000") }, 0,
+            QString(), QStringLiteral("Ann\t+61400000009\tN\tY\t+61290000000\t\t\tSales\t\t\t\tZürich\n") },
+        { { QStringLiteral("--phone"), QStringLiteral("0400") }, 1,
+            QStringLiteral("Invalid Phone Number. Ensure that the phone number is in an International format."),
+            QString() },
+        { { QStringLiteral("--email"), QStringLiteral("ann@localhost") }, 1, QStringLiteral("Invalid Email Address"),
+            QString() },
+        { { QStringLiteral("--phone"), QString(), QStringLiteral("--fax"), QString() }, 1,
+            QStringLiteral("You must provide a valid phone number or valid fax number. "), QString() },
+        { { QStringLiteral("--extra"), QString(41, QLatin1Char('x')).prepend(QStringLiteral("1=")) }, 1,
+            QStringLiteral("Extra 1 is longer than 40 characters."), QString() },
+        { { QStringLiteral("--group"), QStringLiteral("Other") }, 2, QStringLiteral("unknown option: --group"),
+            QString() },
+        { { QStringLiteral("--sms") }, 2, QStringLiteral("--sms needs a value"), QString() },
+        { {}, 2, QStringLiteral("contacts edit needs a field to change"), QString() },
+    };
+    QString ann = annBefore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cli(
+            QStringList { QStringLiteral("contacts"), QStringLiteral("edit"), QStringLiteral("Ann") } + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        }
+        if (!c.annAfter.isEmpty())
+            ann = c.annAfter;
+        EXPECT_EQ(cli({ QStringLiteral("contacts"), QStringLiteral("list") }).out, header + ann + bob)
+            << "a refused edit changes nothing";
+    }
+    // The contact stays in its group and keeps one slot.
+    EXPECT_EQ(
+        cli({ QStringLiteral("contacts"), QStringLiteral("list"), QStringLiteral("--group"), QStringLiteral("Team") })
+            .out,
+        header + ann);
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("/All Contacts.all_grp")).size(), 2 * ContactRecord::kItemSize);
+    const CliRun unknown = cli({ QStringLiteral("contacts"), QStringLiteral("edit"), QStringLiteral("Nobody"),
+        QStringLiteral("--phone"), QStringLiteral("+1") });
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("No contact named \"Nobody\"."))) << unknown.err.toStdString();
+}
+
+// --- check and check --repair ---
+
+QByteArray contactSlot(const QByteArray& name, const QByteArray& phone, char status = 1)
+{
+    QByteArray item(ContactRecord::kItemSize, '\0');
+    item[0] = status;
+    item.replace(ContactRecord::kNameOffset, name.size(), name);
+    item.replace(ContactRecord::kPhoneOffset, phone.size(), phone);
+    item[ContactRecord::kSmsOffset] = 'Y';
+    item[ContactRecord::kMediaOffset] = 'Y';
+    return item;
+}
+
+QByteArray memberSlot(const QByteArray& name, char status = 1)
+{
+    return slotBytes(name, QByteArray(), status);
+}
+
+// Writes a file by the bytes of its name, which need not be UTF-8.
+void layFile(const QString& folder, const QByteArray& name, const QByteArray& bytes)
+{
+    const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+}
+
+QByteArray readFile(const QString& folder, const QByteArray& name)
+{
+    const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_RDONLY);
+    QByteArray bytes;
+    if (fd < 0)
+        return bytes;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
+        bytes.append(chunk, got);
+    ::close(fd);
+    return bytes;
+}
+
+struct DamagedFolder
+{
+    const char* label;
+    QList<std::pair<QByteArray, QByteArray>> files; // name bytes, contents
+    QStringList found; // check's lines before the summary
+    QStringList changes; // --repair's lines after the backup line
+    QList<std::pair<QByteArray, QByteArray>> repaired; // files as they must be afterwards
+    QStringList remaining = {}; // what check still finds after the repair
+};
+
+class CliCheckTest : public CliTest, public ::testing::WithParamInterface<DamagedFolder>
+{
+};
+
+const QByteArray kAnn = contactSlot("Ann", "+1");
+const QByteArray kBob = contactSlot("Bob", "+2");
+const QByteArray kAll = "All Contacts.all_grp";
+
+const DamagedFolder kDamagedFolders[] = {
+    { "clean", { { kAll, kAnn + kBob }, { "Team.grp", memberSlot("Ann") + memberSlot("Bob", 0) } }, {}, {}, {} },
+    { "partial_contact", { { kAll, kAnn + kBob.left(100) } },
+        { QStringLiteral("All Contacts.all_grp: 100 bytes of a partial item at the end") },
+        { QStringLiteral("All Contacts.all_grp: cut off 100 bytes of a partial item") }, { { kAll, kAnn } } },
+    { "partial_member", { { kAll, kAnn }, { "Team.grp", memberSlot("Ann") + QByteArray(3, '\x01') } },
+        { QStringLiteral("Team.grp: 3 bytes of a partial item at the end") },
+        { QStringLiteral("Team.grp: cut off 3 bytes of a partial item") }, { { "Team.grp", memberSlot("Ann") } } },
+    // A copy of slot 0 over slot 1: the later live slot is the key's.
+    { "duplicate_contact", { { kAll, kAnn + kBob + contactSlot("Ann", "+3") } },
+        { QStringLiteral("All Contacts.all_grp: slot 0: \"Ann\" is live here and again in slot 2, which counts") },
+        { QStringLiteral("All Contacts.all_grp: slot 0: marked deleted: \"Ann\" is live in a later slot") },
+        { { kAll, contactSlot("Ann", "+1", 0) + kBob + contactSlot("Ann", "+3") } } },
+    { "duplicate_member", { { kAll, kAnn }, { "Team.grp", memberSlot("Ann") + memberSlot("Ann") + memberSlot("Ann") } },
+        { QStringLiteral("Team.grp: slot 0: \"Ann\" is live here and again in slot 2, which counts"),
+            QStringLiteral("Team.grp: slot 1: \"Ann\" is live here and again in slot 2, which counts") },
+        { QStringLiteral("Team.grp: slot 0: marked deleted: \"Ann\" is live in a later slot"),
+            QStringLiteral("Team.grp: slot 1: marked deleted: \"Ann\" is live in a later slot") },
+        { { "Team.grp", memberSlot("Ann", 0) + memberSlot("Ann", 0) + memberSlot("Ann") } } },
+    { "missing_members",
+        { { kAll, kAnn + contactSlot("Gone", "+4", 0) },
+            { "Team.grp", memberSlot("Ghost") + memberSlot("Ann") + memberSlot("Gone") } },
+        { QStringLiteral("Team.grp: slot 0: the member \"Ghost\" has no contact"),
+            QStringLiteral("Team.grp: slot 2: the member \"Gone\" has no contact") },
+        { QStringLiteral("Team.grp: removed the member \"Ghost\", which has no contact"),
+            QStringLiteral("Team.grp: removed the member \"Gone\", which has no contact") },
+        { { "Team.grp", memberSlot("Ghost", 0) + memberSlot("Ann") + memberSlot("Gone", 0) } } },
+    // A group file named in the code page.
+    { "code_page_group", { { kAll, kAnn }, { "Caf\xe9.grp", memberSlot("Ghost") } },
+        { QStringLiteral("Café.grp: slot 0: the member \"Ghost\" has no contact") },
+        { QStringLiteral("Café.grp: removed the member \"Ghost\", which has no contact") },
+        { { "Caf\xe9.grp", memberSlot("Ghost", 0) } } },
+    // Fields that do not read as a contact's: found, left as they are.
+    { "bad_fields",
+        { { kAll,
+              kAnn + contactSlot("Tab\tName", "+5") + contactSlot("", "+6")
+                  + contactSlot("Odd", "+7").replace(ContactRecord::kSmsOffset, 1, "x").replace(0, 1, "\x07") },
+            { "Team.grp", memberSlot("Line\nBreak") } },
+        { QStringLiteral("All Contacts.all_grp: slot 1: the Name holds a control character"),
+            QStringLiteral("All Contacts.all_grp: slot 2: a live item without a name"),
+            QStringLiteral("All Contacts.all_grp: slot 3: the status byte is 7, not 0 or 1"),
+            QStringLiteral("All Contacts.all_grp: slot 3: the SMS flag is \"x\", not Y or N"),
+            QStringLiteral("Team.grp: slot 0: the member's name holds a control character"),
+            QStringLiteral("Team.grp: slot 0: the member \"Line\\nBreak\" has no contact") },
+        { QStringLiteral("Team.grp: removed the member \"Line\\nBreak\", which has no contact") },
+        { { "Team.grp", memberSlot("Line\nBreak", 0) } },
+        { QStringLiteral("All Contacts.all_grp: slot 1: the Name holds a control character"),
+            QStringLiteral("All Contacts.all_grp: slot 2: a live item without a name"),
+            QStringLiteral("All Contacts.all_grp: slot 3: the status byte is 7, not 0 or 1"),
+            QStringLiteral("All Contacts.all_grp: slot 3: the SMS flag is \"x\", not Y or N") } },
+};
+
+void PrintTo(const DamagedFolder& folder, std::ostream* out)
+{
+    *out << folder.label;
+}
+
+TEST_P(CliCheckTest, EachDamageIsReportedRepairedAndBackedUpAsItWas)
+{
+    const DamagedFolder& c = GetParam();
+    QDir().mkpath(folder);
+    for (const auto& [name, bytes] : c.files)
+        layFile(folder, name, bytes);
+    const bool clean = c.found.isEmpty();
+    qsizetype problems = c.found.size();
+
+    // The check reads only.
+    const CliRun check = cli({ QStringLiteral("check") });
+    EXPECT_EQ(check.exitCode, clean ? 0 : 1) << check.err.toStdString();
+    QStringList lines = check.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    const QString summary = lines.takeLast();
+    EXPECT_EQ(lines, c.found);
+    EXPECT_TRUE(summary.endsWith(
+        QStringLiteral(" checked, %1 found.")
+            .arg(problems == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(problems))))
+        << summary.toStdString();
+    for (const auto& [name, bytes] : c.files)
+        EXPECT_EQ(readFile(folder, name), bytes) << "check changed " << name.constData();
+
+    const CliRun repair = cli({ QStringLiteral("check"), QStringLiteral("--repair") });
+    EXPECT_EQ(repair.exitCode, clean ? 0 : 1) << repair.err.toStdString();
+    EXPECT_TRUE(repair.err.isEmpty()) << repair.err.toStdString();
+    const QStringList backups
+        = QDir(dir.path()).entryList({ QStringLiteral("book-backup-*") }, QDir::Dirs | QDir::NoDotAndDotDot);
+    if (clean) {
+        EXPECT_TRUE(backups.isEmpty()) << "nothing to repair, nothing copied";
+        EXPECT_FALSE(repair.out.contains(QStringLiteral("Backup:")));
+        return;
+    }
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^book-backup-\\d{8}-\\d{6}$")).match(backups[0]).hasMatch())
+        << backups[0].toStdString();
+    const QString backup = dir.filePath(backups[0]);
+    lines = repair.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const qsizetype at = lines.indexOf(QStringLiteral("Backup: ") + backup);
+    ASSERT_GE(at, 0) << repair.out.toStdString();
+    EXPECT_EQ(lines.mid(0, at - 1), c.found);
+    EXPECT_EQ(lines.mid(at + 1, lines.size() - at - 2), c.changes);
+    EXPECT_EQ(lines.last(),
+        c.changes.size() == 1 ? QStringLiteral("1 change made.")
+                              : QStringLiteral("%1 changes made.").arg(c.changes.size()));
+
+    // The backup holds every file as it was, byte for byte.
+    EXPECT_EQ(qm::fileNamesIn(backup).size(), c.files.size());
+    for (const auto& [name, bytes] : c.files)
+        EXPECT_EQ(readFile(backup, name), bytes) << name.constData();
+    for (const auto& [name, bytes] : c.repaired)
+        EXPECT_EQ(readFile(folder, name), bytes) << name.constData();
+
+    // What could be mended is gone; the rest is still reported.
+    const CliRun again = cli({ QStringLiteral("check") });
+    EXPECT_EQ(again.exitCode, c.remaining.isEmpty() ? 0 : 1);
+    lines = again.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeLast();
+    EXPECT_EQ(lines, c.remaining);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CliCheckTest, ::testing::ValuesIn(kDamagedFolders),
+    [](const ::testing::TestParamInfo<DamagedFolder>& info) { return std::string(info.param.label); });
+
+TEST_F(CliTest, CheckOfAMissingFolderFailsAndUsageIsChecked)
+{
+    const CliRun missing = cli({ QStringLiteral("check") });
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("There is no contacts folder"))) << missing.err.toStdString();
+    EXPECT_FALSE(QDir(folder).exists()) << "a check makes nothing";
+    EXPECT_EQ(cli({ QStringLiteral("check"), QStringLiteral("--force") }).exitCode, 2);
+    const CliRun help = cli({ QStringLiteral("check"), QStringLiteral("--repair"), QStringLiteral("--help") }, false);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("contacts-backup-YYYYMMDD-HHMMSS"))) << help.out.toStdString();
 }
 
 } // namespace

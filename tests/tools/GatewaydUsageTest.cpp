@@ -26,7 +26,7 @@ TEST(GatewaydUsage, HelpNamesEveryOption)
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : { "--port", "--password", "--protocol-version", "--client-version", "--idle-timeout",
              "--balance", "--max-file-size", "--max-file-size-mobile", "--error", "--fault", "--delay",
-             "--malformed" })
+             "--malformed", "--status" })
         EXPECT_TRUE(run.out.contains(QLatin1String(option))) << option;
 }
 

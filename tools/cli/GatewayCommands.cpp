@@ -5,6 +5,7 @@
 #include "app/CBrevantApp.h"
 #include "app/UpgradeText.h"
 #include "base/MessageBox.h"
+#include "base/TerminationSignals.h"
 #include "controls/Site.h"
 #include "gateway/Credentials.h"
 #include "gateway/GatewayClient.h"
@@ -26,6 +27,7 @@
 #include "status/StatusText.h"
 
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <termios.h>
@@ -40,6 +42,8 @@ const QString kNoUser = QStringLiteral(
 const QString kNoPassword
     = QStringLiteral("No password: set QUILLMOOR_PASSWORD, or run on a terminal to be asked for it.");
 const QString kNoSession = QStringLiteral("The gateway accepted the login but started no session.");
+// Filled with the signal's number.
+const QString kStoppedBeforeSend = QStringLiteral("Stopped by signal %1 before sending; nothing was sent.");
 const QString kNoProxyCredentials
     = QStringLiteral("The web site asks for proxy credentials: set QUILLMOOR_PROXY_USER and QUILLMOOR_PROXY_PASSWORD, "
                      "or run on a terminal to be asked for them.");
@@ -324,6 +328,39 @@ int parseSendMedia(const MediaCommand& command, QStringList words, SendOptions& 
     return kSuccess;
 }
 
+// SIGTERM, SIGINT and SIGHUP during a gateway command: the first lets the
+// step under way finish (a send then keeps its receipts and the session is
+// ended) and stops the command before a send that has not begun; a second
+// ends the program at once.
+class TerminationGuard
+{
+public:
+    TerminationGuard()
+    {
+        g_signal = 0;
+        qm::installTerminationHandler(&onSignal, m_previous);
+    }
+    ~TerminationGuard() { qm::restoreTerminationActions(m_previous); }
+    TerminationGuard(const TerminationGuard&) = delete;
+    TerminationGuard& operator=(const TerminationGuard&) = delete;
+
+    static int received() { return g_signal; }
+
+private:
+    static void onSignal(int signalNumber)
+    {
+        if (g_signal != 0) {
+            ::signal(signalNumber, SIG_DFL);
+            ::raise(signalNumber);
+            return;
+        }
+        g_signal = signalNumber;
+    }
+
+    static inline volatile std::sig_atomic_t g_signal = 0;
+    qm::TerminationActions m_previous = {};
+};
+
 // One gateway command from location to logout. Every message of the shared
 // code lands on stderr; a stop icon marks the run as failed.
 class GatewayRun
@@ -431,7 +468,7 @@ public:
         qm::Notices refusals;
         const bool balanceOk = qm::checkBalance(zeroBalance(), refusals);
         report(refusals);
-        if (!balanceOk)
+        if (!balanceOk || stoppedBeforeSend())
             return kFailure;
         loadStatusQuietly();
         const qm::SendResult sent
@@ -439,9 +476,11 @@ public:
                                   options.scheduleText, options.scheduleGmt, options.senderId),
                 m_app.session(), m_app.status());
         report({ sent.notice });
+        report(sent.historyNotices);
         if (!sent.answered())
             return kFailure;
-        if (m_app.status().changed() && !m_app.status().saveStatus())
+        // The send saved the history; still changed means that save failed.
+        if (m_app.status().changed())
             m_failed = true;
         printReceipts(sent.receipts);
         return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
@@ -459,7 +498,7 @@ public:
         if (!pickRecipients(options, QLatin1String(command.takes), recipients) || !checkForSend(recipients))
             return kFailure;
 
-        if (!logIn())
+        if (!logIn() || stoppedBeforeSend())
             return kFailure;
         loadStatusQuietly();
         const qm::MediaMessage message { options.filePath, options.text, options.scheduleText, options.scheduleGmt,
@@ -467,9 +506,11 @@ public:
         const qm::SendResult sent
             = qm::sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
         report({ sent.notice });
+        report(sent.historyNotices);
         if (!sent.answered())
             return kFailure;
-        if (m_app.status().changed() && !m_app.status().saveStatus())
+        // The send saved the history; still changed means that save failed.
+        if (m_app.status().changed())
             m_failed = true;
         printReceipts(sent.receipts);
         return sent.outcome == qm::SendResult::Outcome::Sent ? result() : kFailure;
@@ -478,9 +519,6 @@ public:
 private:
     int onMessage(const QString& text, unsigned style)
     {
-        // Every run that adds records writes the file; its absence is no news here.
-        if (m_quietMissingStatus && text == StatusText::kStatusFileMissing)
-            return qm::IDOK;
         printError(text);
         if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP)
             m_failed = true;
@@ -503,6 +541,15 @@ private:
         const bool ok = recipients.checkForSend(refusals);
         report(refusals);
         return ok;
+    }
+
+    // A request to end that came before the send began: nothing is sent.
+    bool stoppedBeforeSend()
+    {
+        if (TerminationGuard::received() == 0)
+            return false;
+        fail(kStoppedBeforeSend.arg(TerminationGuard::received()));
+        return true;
     }
 
     int fail(const QString& text)
@@ -636,7 +683,8 @@ private:
     {
         if (!options.groupNames.isEmpty() || !options.contactNames.isEmpty()) {
             qm::Notices notices;
-            const bool loaded = loadAddressBook(m_folder, m_contacts, m_groups, notices);
+            // Sending reads the address book and writes nothing to it.
+            const bool loaded = loadAddressBook(m_folder, m_contacts, m_groups, notices, LoadMode::ReadOnly);
             report(notices);
             if (!loaded)
                 return false;
@@ -689,20 +737,30 @@ private:
 
     void loadStatusQuietly()
     {
-        m_quietMissingStatus = true;
-        m_app.status().loadStatus(m_app.statusFilePath());
-        m_quietMissingStatus = false;
+        qm::Notices notices = m_app.status().loadStatus(m_app.statusFilePath());
+        // Every run that adds records writes the file; its absence is no news here.
+        notices.removeIf([](const qm::Notice& notice) { return notice.text == StatusText::kStatusFileMissing; });
+        report(notices);
+    }
+
+    void saveStatus()
+    {
+        if (!m_app.status().changed())
+            return;
+        const StatusStore::SaveOutcome saved = m_app.status().saveStatus();
+        report(saved.notices);
+        if (!saved.saved)
+            m_failed = true;
     }
 
     void updateStatusRecord(const QString& receipt, const QString& status)
     {
         if (!QFileInfo::exists(m_app.statusFilePath()))
             return;
-        m_app.status().loadStatus(m_app.statusFilePath());
+        report(m_app.status().loadStatus(m_app.statusFilePath()));
         if (StatusRecord* record = m_app.status().find(receipt)) {
             m_app.status().setStatus(*record, status);
-            if (!m_app.status().saveStatus())
-                m_failed = true;
+            saveStatus();
         }
     }
 
@@ -717,6 +775,7 @@ private:
         }
     }
 
+    TerminationGuard m_termination;
     CBrevantApp& m_app;
     QString m_folder;
     SiteOption m_site;
@@ -725,7 +784,6 @@ private:
     AllGroups m_groups;
     bool m_loggedIn = false;
     bool m_failed = false;
-    bool m_quietMissingStatus = false;
 };
 
 } // namespace

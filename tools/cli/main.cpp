@@ -1,17 +1,22 @@
-// quillmoor-cli: lists, adds and deletes contacts and groups of the address
-// book, for scripting and backups, and sends SMS, MMS, WAP and faxes through the gateway. Exit
-// status 0 on success, 1 on a failure, 2 on bad usage.
+// quillmoor-cli: lists, adds, edits and deletes contacts and groups of the
+// address book, checks and repairs its files, for scripting and backups, and
+// sends SMS, MMS, WAP and faxes through the gateway. Exit status 0 on
+// success, 1 on a failure, 2 on bad usage.
 #include "CliOutput.h"
 #include "GatewayCommands.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
+#include "addressbook/FileNames.h"
+#include "addressbook/FolderCheck.h"
 #include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
 #include "base/CodePage.h"
 #include "base/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +35,8 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "Reads and changes the Quillmoor address book, the same files the desktop\n"
                                "program uses, and sends SMS, MMS, WAP and faxes through the Quillmoor gateway.\n"
                                "Output is UTF-8 "
-                               "and tab-separated; messages go to stderr.\n"
+                               "and tab-separated; messages go to stderr. A control character\n"
+                               "in a stored field is shown as \\t, \\n, \\r or \\xHH, a backslash as \\\\.\n"
                                "\n"
                                "Options (before the command):\n"
                                "  --contacts-folder DIR  the address book in DIR instead of the profile's\n"
@@ -43,9 +49,12 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  contacts list [--group NAME]\n"
                                "  contacts add NAME [--phone P] [--fax F] [--email E] [--sms Y|N] [--media Y|N]\n"
                                "               [--extra N=VALUE]... [--group G]...\n"
+                               "  contacts edit NAME [--phone P] [--fax F] [--email E] [--sms Y|N]\n"
+                               "               [--media Y|N] [--extra N=VALUE]...\n"
                                "  contacts delete NAME\n"
                                "  groups list\n"
                                "  groups delete NAME\n"
+                               "  check [--repair]\n"
                                "  balance\n"
                                "  status RECEIPT\n"
                                "  history\n"
@@ -65,7 +74,8 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "gets $QUILLMOOR_PROXY_USER and $QUILLMOOR_PROXY_PASSWORD, or asks on the\n"
                                "terminal. A call ends after $QUILLMOOR_CALL_DEADLINE seconds (default 600).\n"
                                "\n"
-                               "Exit status: 0 on success, 1 when the operation failed, 2 on bad usage.\n";
+                               "Exit status: 0 on success, 1 when the operation failed (check: when it\n"
+                               "found something), 2 on bad usage.\n";
 
 struct CommandHelp
 {
@@ -92,6 +102,17 @@ const CommandHelp kCommandHelp[] = {
         "  --extra N=VALUE  extra attribute N (1 to 6); may be repeated\n"
         "  --group G        also add the contact to group G, made when missing;\n"
         "                   may be repeated\n" },
+    { "contacts", "edit",
+        "usage: quillmoor-cli contacts edit NAME [OPTIONS]\n"
+        "  Changes fields of the contact NAME, after the checks of the Contact\n"
+        "  Details dialog; the fields not given keep their values.\n"
+        "  --phone P        phone number: \"+\" and 1 to 30 digits; \"\" for none\n"
+        "  --fax F          fax number: \"+\" and 1 to 30 digits; \"\" for none\n"
+        "                   (a phone or a fax number is required)\n"
+        "  --email E        e-mail address; \"\" for none\n"
+        "  --sms Y|N        the contact takes SMS\n"
+        "  --media Y|N      the contact takes MMS and WAP\n"
+        "  --extra N=VALUE  extra attribute N (1 to 6); may be repeated\n" },
     { "contacts", "delete",
         "usage: quillmoor-cli contacts delete NAME\n"
         "  Deletes the contact NAME and removes it from every group.\n" },
@@ -103,6 +124,19 @@ const CommandHelp kCommandHelp[] = {
         "usage: quillmoor-cli groups delete NAME\n"
         "  Deletes the group NAME; its contacts stay in the address book.\n"
         "  \"My Personal Contacts\" and the letter groups A to Z cannot be deleted.\n" },
+    { "check", "",
+        "usage: quillmoor-cli check [--repair]\n"
+        "  Reads every file of the address book and prints what is wrong, one line\n"
+        "  each: a partial item at the end of a file, a name with two live items,\n"
+        "  a group member without a contact, a field that does not read as one.\n"
+        "  Reading only; other users may go on working meanwhile.\n"
+        "  --repair  first copies the folder's files into a new folder beside it,\n"
+        "            named after it and the time (contacts-backup-YYYYMMDD-HHMMSS),\n"
+        "            then mends what it can, each file under its lock: cuts the\n"
+        "            partial item off, marks the earlier of two live items deleted,\n"
+        "            removes members whose contact is missing. Prints the backup\n"
+        "            folder and every change.\n"
+        "  Exit status 0 when nothing was found, 1 when something was.\n" },
 };
 
 // The help of subject verb, or of every command of subject when verb is empty.
@@ -137,11 +171,15 @@ public:
         if (const int help = helpRequested(); help >= 0)
             return help;
         const QString subject = take();
+        if (subject == QLatin1String("check"))
+            return checkFolder();
         const QString verb = take();
         if (subject == QLatin1String("contacts") && verb == QLatin1String("list"))
             return listContacts();
         if (subject == QLatin1String("contacts") && verb == QLatin1String("add"))
             return addContact();
+        if (subject == QLatin1String("contacts") && verb == QLatin1String("edit"))
+            return editContact();
         if (subject == QLatin1String("contacts") && verb == QLatin1String("delete"))
             return deleteContactNamed();
         if (subject == QLatin1String("groups") && verb == QLatin1String("list"))
@@ -172,7 +210,9 @@ private:
         if (at < 0 || at > 2)
             return -1;
         const QString subject = m_words.value(0);
-        const QString verb = at == 2 ? m_words.value(1) : QString();
+        // check has no verb: "check --repair --help" asks about check.
+        const bool oneWord = subject == QLatin1String("check");
+        const QString verb = at == 2 && !oneWord ? m_words.value(1) : QString();
         const QString text = commandHelp(subject, verb);
         if (text.isEmpty())
             return usage(QStringLiteral("unknown command: %1 %2").arg(subject, verb).trimmed());
@@ -191,10 +231,11 @@ private:
         }
     }
 
-    bool load()
+    // A command that only reads loads without writing anything.
+    bool load(LoadMode mode = LoadMode::Tidy)
     {
         qm::Notices notices;
-        if (!loadAddressBook(m_folder, m_contacts, m_groups, notices))
+        if (!loadAddressBook(m_folder, m_contacts, m_groups, notices, mode))
             m_failed = true;
         report(notices);
         return !m_failed;
@@ -212,7 +253,7 @@ private:
             groupName = take();
             byGroup = true;
         }
-        if (!load())
+        if (!load(LoadMode::ReadOnly))
             return kFailure;
         QList<ContactRecord*> rows;
         if (byGroup) {
@@ -233,6 +274,8 @@ private:
             QStringList fields { c->Name, c->Phone, c->SMS, c->Media, c->Fax, c->Email };
             for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
                 fields << c->getExtra(n);
+            for (QString& field : fields)
+                field = visibleText(field);
             printOut(fields.join(QLatin1Char('\t')));
         }
         return result();
@@ -242,12 +285,12 @@ private:
     {
         if (!m_words.isEmpty())
             return usage(QStringLiteral("unexpected argument: %1").arg(m_words.first()));
-        if (!load())
+        if (!load(LoadMode::ReadOnly))
             return kFailure;
         QStringList names = m_groups.items().keys();
         std::sort(names.begin(), names.end(), lessIgnoringCase);
         for (const QString& name : std::as_const(names))
-            printOut(name + QLatin1Char('\t') + QString::number(m_groups.find(name)->members.size()));
+            printOut(visibleText(name) + QLatin1Char('\t') + QString::number(m_groups.find(name)->members.size()));
         return result();
     }
 
@@ -262,32 +305,15 @@ private:
         return true;
     }
 
-    // Refuses what the store cannot hold instead of cutting or mangling it.
-    static QString checkStorable(const ContactRecord& c)
+    // Refuses what the store cannot hold instead of cutting or mangling it:
+    // the dialog's edits have these limits, the command line has not.
+    static QString checkFits(const ContactRecord& c)
     {
-        struct Field
-        {
-            const char* label;
-            const QString& text;
-            int width;
-        };
-        const Field fields[] = {
-            { "Name", c.Name, ContactRecord::kNameWidth },
-            { "Phone", c.Phone, ContactRecord::kPhoneWidth },
-            { "Fax", c.Fax, ContactRecord::kFaxWidth },
-            { "Email", c.Email, ContactRecord::kEmailWidth },
-            { "Extra 1", c.Extra1, ContactRecord::kExtraWidth },
-            { "Extra 2", c.Extra2, ContactRecord::kExtraWidth },
-            { "Extra 3", c.Extra3, ContactRecord::kExtraWidth },
-            { "Extra 4", c.Extra4, ContactRecord::kExtraWidth },
-            { "Extra 5", c.Extra5, ContactRecord::kExtraWidth },
-            { "Extra 6", c.Extra6, ContactRecord::kExtraWidth },
-        };
-        for (const Field& field : fields) {
-            if (!qm::codepage::canEncode(field.text))
-                return AddressBookUiText::kUnstorableCharacter.arg(QLatin1String(field.label),
-                    qm::codepage::characterName(qm::codepage::firstUnencodableCodePoint(field.text)));
-            if (field.text.size() > field.width)
+        const QString unstorable = checkStorable(c);
+        if (!unstorable.isEmpty())
+            return unstorable;
+        for (const ContactTextField& field : contactTextFields()) {
+            if ((c.*field.member).size() > field.width)
                 return QStringLiteral("%1 is longer than %2 characters.")
                     .arg(QLatin1String(field.label))
                     .arg(field.width);
@@ -295,13 +321,11 @@ private:
         return QString();
     }
 
-    int addContact()
+    // The field options of contacts add and edit into fields; group names
+    // into groupNames when given (add), else --group is unknown. -1 when all
+    // is well, otherwise the exit status of the usage error.
+    int parseContactOptions(ContactRecord& fields, QStringList* groupNames)
     {
-        if (m_words.isEmpty() || m_words.first().startsWith(QLatin1String("--")))
-            return usage(QStringLiteral("contacts add needs a NAME"));
-        ContactRecord fields;
-        fields.Name = take().trimmed();
-        QStringList groupNames;
         while (!m_words.isEmpty()) {
             const QString option = take();
             if (m_words.isEmpty())
@@ -326,18 +350,48 @@ private:
                 if (equals < 0 || !isNumber || n < 1 || n > ContactRecord::kExtraCount)
                     return usage(QStringLiteral("--extra takes N=VALUE with N from 1 to 6"));
                 fields.setExtra(n, value.mid(equals + 1).trimmed());
-            } else if (option == QLatin1String("--group")) {
-                groupNames << value;
+            } else if (option == QLatin1String("--group") && groupNames) {
+                *groupNames << value;
             } else {
                 return usage(QStringLiteral("unknown option: %1").arg(option));
             }
         }
-        const QString unstorable = checkStorable(fields);
+        return -1;
+    }
+
+    // The checks of the details dialog, then what the store can hold; false
+    // after printing the first problem.
+    bool acceptable(const ContactRecord& fields, bool addMode)
+    {
+        QString problem = checkContact(fields, addMode, m_contacts);
+        if (problem.isEmpty())
+            problem = checkFits(fields);
+        if (problem.isEmpty())
+            return true;
+        printError(problem);
+        return false;
+    }
+
+    int addContact()
+    {
+        if (m_words.isEmpty() || m_words.first().startsWith(QLatin1String("--")))
+            return usage(QStringLiteral("contacts add needs a NAME"));
+        ContactRecord fields;
+        fields.Name = take().trimmed();
+        QStringList groupNames;
+        if (const int bad = parseContactOptions(fields, &groupNames); bad >= 0)
+            return bad;
+        const QString unstorable = checkFits(fields);
         if (!unstorable.isEmpty()) {
             printError(unstorable);
             return kFailure;
         }
         for (const QString& groupName : std::as_const(groupNames)) {
+            const QString problem = checkGroupName(groupName);
+            if (!problem.isEmpty()) {
+                printError(problem);
+                return kFailure;
+            }
             if (groupName.isEmpty() || !qm::codepage::canEncode(groupName)) {
                 printError(QStringLiteral("The group name \"%1\" cannot be used.").arg(groupName));
                 return kFailure;
@@ -345,13 +399,16 @@ private:
         }
         if (!load())
             return kFailure;
-        const QString problem = checkContact(fields, true, m_contacts);
-        if (!problem.isEmpty()) {
-            printError(problem);
+        if (!acceptable(fields, true))
             return kFailure;
-        }
         qm::Notices notices;
         ContactRecord* contact = saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
+        // A contact that did not reach the all-contacts file must not become
+        // a member: its groups' files would name a contact that is not there.
+        if (!notices.isEmpty()) {
+            report(notices);
+            return kFailure;
+        }
         for (const QString& groupName : std::as_const(groupNames)) {
             ContactGroup* group = m_groups.find(groupName);
             if (!group)
@@ -360,6 +417,94 @@ private:
         }
         report(notices);
         return result();
+    }
+
+    int editContact()
+    {
+        if (m_words.isEmpty() || m_words.first().startsWith(QLatin1String("--")))
+            return usage(QStringLiteral("contacts edit needs a NAME"));
+        const QString name = take();
+        if (m_words.isEmpty())
+            return usage(QStringLiteral("contacts edit needs a field to change"));
+        // The options go onto the stored fields, so they are read after the
+        // load; a usage error still comes before any file is touched.
+        const QStringList options = m_words;
+        ContactRecord dry;
+        if (const int bad = parseContactOptions(dry, nullptr); bad >= 0)
+            return bad;
+        if (!load())
+            return kFailure;
+        const ContactRecord* stored = m_contacts.find(name);
+        if (!stored) {
+            printError(QStringLiteral("No contact named \"%1\".").arg(name));
+            return kFailure;
+        }
+        ContactRecord fields(*stored);
+        m_words = options;
+        parseContactOptions(fields, nullptr);
+        if (!acceptable(fields, false))
+            return kFailure;
+        qm::Notices notices;
+        saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
+        report(notices);
+        return result();
+    }
+
+    static QString counted(qsizetype n, const char* what)
+    {
+        return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(what)).arg(n == 1 ? "" : "s");
+    }
+
+    static void printProblem(const FolderProblem& problem)
+    {
+        QString line = visibleText(problem.fileName) + QStringLiteral(": ");
+        if (problem.slot >= 0)
+            line += QStringLiteral("slot %1: ").arg(problem.slot);
+        printOut(line + problem.text);
+    }
+
+    int checkFolder()
+    {
+        bool repair = false;
+        while (!m_words.isEmpty()) {
+            const QString option = take();
+            if (option != QLatin1String("--repair"))
+                return usage(QStringLiteral("unexpected argument: %1").arg(option));
+            repair = true;
+        }
+        const QString folder = normalizeFolder(m_folder);
+        if (!QFileInfo(folder).isDir()) {
+            printError(QStringLiteral("There is no contacts folder %1.").arg(folder));
+            return kFailure;
+        }
+        FolderReport report;
+        QString error;
+        if (!checkContactsFolder(folder, report, error)) {
+            printError(AddressBookText::kConnectFailed + error);
+            return kFailure;
+        }
+        for (const FolderProblem& problem : std::as_const(report.problems))
+            printProblem(problem);
+        printOut(QStringLiteral("%1 checked, %2 found.")
+                     .arg(counted(report.files, "file"), counted(report.problems.size(), "problem")));
+        if (report.problems.isEmpty())
+            return kSuccess;
+        if (!repair)
+            return kFailure;
+        QString backup;
+        if (!backupContactsFolder(folder, QDateTime::currentDateTime(), backup, error)) {
+            printError(QStringLiteral("Nothing was repaired: the backup failed. Error=") + error);
+            return kFailure;
+        }
+        printOut(QStringLiteral("Backup: ") + visibleText(backup));
+        QList<FolderProblem> changes;
+        const bool repaired = repairContactsFolder(folder, report, changes, error);
+        for (const FolderProblem& change : std::as_const(changes))
+            printProblem(change);
+        printOut(QStringLiteral("%1 made.").arg(counted(changes.size(), "change")));
+        if (!repaired)
+            printError(QStringLiteral("The repair stopped. Error=") + error);
+        return kFailure;
     }
 
     int deleteContactNamed()

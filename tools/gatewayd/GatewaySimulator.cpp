@@ -25,7 +25,7 @@ const QByteArray kNamespaces = "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap
 
 // Request texts arrive as Latin-1 bytes; each byte above 127 goes back as the
 // character of that value.
-QByteArray escaped(const QByteArray& text)
+QByteArray escaped(const QByteArray& text, bool keepControls = false)
 {
     QByteArray out;
     for (const char c : text) {
@@ -40,6 +40,8 @@ QByteArray escaped(const QByteArray& text)
             out += "&quot;";
         else if (c == '\r')
             out += "&#13;"; // a raw CR would be folded away by XML line-end handling
+        else if (keepControls && byte < 32)
+            out += c;
         else if (byte >= 128 || (byte < 32 && c != '\t' && c != '\n' && c != '\r'))
             out += byte < 32 ? QByteArray() : "&#" + QByteArray::number(byte) + ";";
         else
@@ -104,6 +106,12 @@ GatewaySimulator::GatewaySimulator(SimulatorOptions chosen) : options(std::move(
 GatewaySimulator::Reply& GatewaySimulator::Reply::text(const char* name, const QByteArray& value)
 {
     children += QByteArray("<") + name + ">" + escaped(value) + "</" + name + ">";
+    return *this;
+}
+
+GatewaySimulator::Reply& GatewaySimulator::Reply::rawText(const char* name, const QByteArray& value)
+{
+    children += QByteArray("<") + name + ">" + escaped(value, true) + "</" + name + ">";
     return *this;
 }
 
@@ -380,8 +388,13 @@ int ns3__getStatus(struct soap* soap, char* sSession, char* sReciept, ns3__getSt
     QByteArray status;
     if (code == 0)
         status = sim().receiptStatus(sReciept, code);
-    return sim().answer(
-        soap, "getStatus", Reply().number("nErrorCode", sim().errorCode("getStatus", code)).text("sStatus", status));
+    Reply reply;
+    reply.number("nErrorCode", sim().errorCode("getStatus", code));
+    if (code == 0 && !sim().options.statusText.isEmpty())
+        reply.rawText("sStatus", sim().options.statusText);
+    else
+        reply.text("sStatus", status);
+    return sim().answer(soap, "getStatus", reply);
 }
 
 int ns3__sendWap(

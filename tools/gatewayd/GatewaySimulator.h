@@ -28,6 +28,9 @@ struct SimulatorOptions
     QHash<QByteArray, bool> faults;
     QHash<QByteArray, int> delays;
     QHash<QByteArray, bool> malformed;
+    // When set, what getStatus answers for every known receipt, byte for
+    // byte: control characters go out raw, as a careless gateway sends them.
+    QByteArray statusText;
 };
 
 // The gateway's state for one run: the demo account, its sessions, receipts,
@@ -51,6 +54,8 @@ public:
     {
     public:
         Reply& text(const char* name, const QByteArray& value);
+        // The same with control characters left in.
+        Reply& rawText(const char* name, const QByteArray& value);
         Reply& number(const char* name, int value);
         Reply& real(const char* name, double value);
         Reply& flag(const char* name, bool value);

@@ -34,7 +34,9 @@ void usage(std::FILE* out)
                "  --error OP=CODE           OP answers with nErrorCode CODE\n"
                "  --fault OP                OP answers with a SOAP fault\n"
                "  --delay OP=S              OP answers after S seconds\n"
-               "  --malformed OP            OP answers with a body that is not XML\n",
+               "  --malformed OP            OP answers with a body that is not XML\n"
+               "  --status TEXT             getStatus answers TEXT for every known receipt, control\n"
+               "                            characters sent raw\n",
         out);
 }
 
@@ -109,6 +111,8 @@ int main(int argc, char** argv)
             options.faults.insert(value, true);
         } else if (needs("--malformed")) {
             options.malformed.insert(value, true);
+        } else if (needs("--status")) {
+            options.statusText = value;
         } else {
             std::fprintf(stderr, "quillmoor-gatewayd: unknown or malformed option %s\n", arg);
             std::fputs(kHint, stderr);
