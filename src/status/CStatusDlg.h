@@ -10,6 +10,7 @@ class CFlatButton;
 class CStatusListCtrl;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class StatusRecord;
 
@@ -30,6 +31,17 @@ public:
     void refillList();
     // Asks the gateway for the status of the selected row.
     void requestStatus();
+    // Asks the gateway for the status of every listed row, one after another.
+    void refreshAll();
+    // Writes the listed rows to a CSV file the user chooses.
+    void exportList();
+    // Shows the record's status where its row is listed (the delivery
+    // followed in the background changed it).
+    void showRecordStatus(const QString& receipt);
+    // Says under the list that following the delivery waits for a login.
+    void setFollowPaused(bool paused);
+    // The receipts of the rows listed now, in their order.
+    QStringList listedReceipts() const;
 
     CStatusListCtrl* statusList() const { return m_list; }
     // The record a row shows; null when the store no longer holds it. Rows
@@ -58,7 +70,11 @@ private:
 
     QLabel* m_typeLabel = nullptr;
     QComboBox* m_typeCombo = nullptr;
+    QLineEdit* m_searchBox = nullptr;
     CStatusListCtrl* m_list = nullptr;
     CFlatButton* m_getStatusButton = nullptr;
+    CFlatButton* m_refreshAllButton = nullptr;
+    CFlatButton* m_exportButton = nullptr;
+    QLabel* m_followNote = nullptr;
     QPushButton* m_logoButton = nullptr;
 };
