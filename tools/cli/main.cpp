@@ -56,7 +56,7 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  groups delete NAME\n"
                                "  check [--repair]\n"
                                "  balance\n"
-                               "  status RECEIPT\n"
+                               "  status RECEIPT | status --all [--since DATE] [--json]\n"
                                "  history\n"
                                "  send-sms [--unicode] [--flash] [--plain] [--at \"YYYY/MM/DD HH:MM:SS\"]\n"
                                "           [--sender-id +NNN]\n"
