@@ -73,7 +73,8 @@ void CBrevantSMSDlg::createControls()
     m_plainButton = button(this, MessagingText::kUsePlainCharacters, "plainCharactersButton", du.rect(210, 88, 97, 14));
     m_costLine = label(this, QString(), du.rect(7, 102, 366, 9));
     m_costLine->setObjectName(QStringLiteral("costLine"));
-    m_costLine->setAccessibleName(QStringLiteral("Cost"));
+    // Its text is its accessible name: a screen reader reads the cost itself.
+    m_costLine->setAccessibleDescription(QStringLiteral("What the message costs"));
     m_costLine->setTextFormat(Qt::PlainText);
 
     m_loadTemplateButton
