@@ -77,6 +77,11 @@ char32_t firstUnencodableCodePoint(const QString& text)
     return 0;
 }
 
+int byteFor(char32_t ch)
+{
+    return ch < 0x10000 ? toByte(char16_t(ch)) : -1;
+}
+
 bool isVisibleCharacter(char32_t ch)
 {
     if (QChar::isSurrogate(ch) || !QChar::isPrint(ch))

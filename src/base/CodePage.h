@@ -32,6 +32,9 @@ char32_t firstUnencodableCodePoint(const QString& text);
 // control or format character, half a surrogate pair) by its code point alone.
 QString characterName(char32_t ch);
 
+// The byte of ch in the code page, or -1 when it has none.
+int byteFor(char32_t ch);
+
 // True when ch shows as a sign of its own, so that naming it alone is clear.
 bool isVisibleCharacter(char32_t ch);
 

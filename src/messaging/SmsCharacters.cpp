@@ -121,7 +121,7 @@ char32_t codePointAt(const QString& text, qsizetype i, int& length)
 
 bool inStandardSet(char32_t ch)
 {
-    return ch < 0x10000 && qm::codepage::canEncode(QString(QChar(char16_t(ch))));
+    return qm::codepage::byteFor(ch) >= 0;
 }
 
 QString notInSetTip(char32_t ch)

@@ -109,11 +109,8 @@ int countStandardBytes(const QByteArray& bytes)
 
 bool countsTwiceInStandardSet(char32_t ch)
 {
-    if (ch >= 0x10000)
-        return false;
-    bool ok = false;
-    const QByteArray byte = qm::codepage::encode(QString(QChar(char16_t(ch))), &ok);
-    return ok && isExtensionByte(byte.at(0));
+    const int byte = qm::codepage::byteFor(ch);
+    return byte >= 0 && isExtensionByte(char(byte));
 }
 
 int smsTotal(int counted, SmsEncoding encoding)
