@@ -13,8 +13,8 @@ import time
 
 import pyatspi
 
-from history_e2e import (CONTACTS_TITLE, DELIVERED, NOTE_TITLE, Failure, Session, check, click_at, find, log, press,
-                         set_text, text_of, wait_for)
+from history_e2e import (CONTACTS_TITLE, DELIVERED, NOTE_TITLE, check, click_at, find, log, press, run, set_text,
+                         text_of, wait_for)
 
 TYPED = 'Price {5€} “ok” 😀'
 
@@ -121,20 +121,7 @@ SCENARIOS = {
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
-        print(f'usage: composer_e2e.py BIN_FOLDER {{{"|".join(SCENARIOS)}}}', file=sys.stderr)
-        return 2
-    session = Session(sys.argv[1])
-    try:
-        SCENARIOS[sys.argv[2]](session)
-    except Failure as failure:
-        log('FAILED:', failure)
-        log('simulator said:', session.gateway_text()[-2000:])
-        return 1
-    finally:
-        session.close()
-    log('passed:', sys.argv[2])
-    return 0
+    return run('composer_e2e.py', SCENARIOS)
 
 
 if __name__ == '__main__':

@@ -76,6 +76,17 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
+    // A gateway of its own for one case: answer for getStatus, none (HTTP 500) when empty.
+    std::unique_ptr<FakeGateway> failingGateway(const QString& answer)
+    {
+        auto failing = std::make_unique<FakeGateway>();
+        if (!answer.isEmpty())
+            failing->answer(QStringLiteral("getStatus"), answer);
+        app.session().endpoint = failing->endpoint();
+        messages.clear();
+        return failing;
+    }
+
     static void pressGetStatus(CStatusDlg& tab)
     {
         QTest::mouseClick(tab.findChild<QPushButton*>(QStringLiteral("getStatusButton")), Qt::LeftButton);
@@ -243,15 +254,11 @@ TEST_F(StatusTabTest, FailuresLeaveRecordAndStoreUnchanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeGateway failing;
-        if (!c.answer.isEmpty())
-            failing.answer(QStringLiteral("getStatus"), c.answer);
-        app.session().endpoint = failing.endpoint();
+        const std::unique_ptr<FakeGateway> failing = failingGateway(c.answer);
         add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
-        messages.clear();
         CStatusDlg tab(app.accountContext());
         tab.requestStatus();
-        EXPECT_EQ(failing.calls(), QStringList { "getStatus" });
+        EXPECT_EQ(failing->calls(), QStringList { "getStatus" });
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.messages()[0].text, c.message);
         EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
@@ -476,16 +483,12 @@ TEST_F(StatusTabTest, RefreshAllStopsAtTheFirstFailedCallAndCountsRefusals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeGateway failing;
-        if (!c.answer.isEmpty())
-            failing.answer(QStringLiteral("getStatus"), c.answer);
-        app.session().endpoint = failing.endpoint();
-        messages.clear();
+        const std::unique_ptr<FakeGateway> failing = failingGateway(c.answer);
         CStatusDlg tab(app.accountContext());
         int logins = 0;
         QObject::connect(&tab, &CStatusDlg::loginRequested, [&logins] { ++logins; });
         tab.refreshAll();
-        EXPECT_EQ(failing.calls().size(), c.calls);
+        EXPECT_EQ(failing->calls().size(), c.calls);
         EXPECT_EQ(messages.texts(), QStringList { c.message });
         EXPECT_EQ(logins, c.name == std::string("expired") ? 1 : 0);
         EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "Delivered to Gateway");
