@@ -46,7 +46,7 @@ inline const QString kPlainTooLong = QStringLiteral(
 // The question before a send of more messages than the Settings tab allows
 // without asking, filled with the cost and the limit.
 inline const QString kLargeSend
-    = QStringLiteral("This send takes %1, more than the %2 messages you set on the Settings tab.\r\n\r\nSend it?");
+    = QStringLiteral("This send takes %1, more than the %2 set on the Settings tab.\r\n\r\nSend it?");
 inline const QString kInvalidSenderId
     = QStringLiteral("Invalid Phone Number. Ensure that the phone number is in an International format.");
 inline const QString kTemplateSeparator = QStringLiteral("{|/SEP/|}");

@@ -371,6 +371,27 @@ TEST_P(MediaTabTest, ErrorCodeAndRefusedNumbersUseTheTabsTexts)
     EXPECT_NE(window->currentPage(), int(CBrevantDlg::StatusPage));
 }
 
+TEST_P(MediaTabTest, ASendAboveTheLimitAsksFirstAndNoSendsNothing)
+{
+    app.setLargeSendLimit(1);
+    prepare(10);
+    answerSuccess();
+    const int callsBefore = int(gateway.calls().size());
+    messages.answer(qm::IDNO);
+    click(tab(), "sendButton");
+    EXPECT_EQ(messages.texts(),
+        QStringList { "This send takes 1 message per recipient × 2 recipients = 2 messages, more than the 1 set on "
+                      "the Settings tab.\r\n\r\nSend it?" });
+    EXPECT_EQ(gateway.calls().size(), callsBefore);
+    EXPECT_EQ(app.status().count(), 0);
+    EXPECT_FALSE(field("fileBox").isEmpty());
+
+    app.setLargeSendLimit(2);
+    messages.clear();
+    click(tab(), "sendButton");
+    EXPECT_EQ(messages.texts(), QStringList { QString::fromLatin1(GetParam().delivered) });
+}
+
 TEST_P(MediaTabTest, ExpiredSessionShowsTheLoginDialog)
 {
     prepare(10);

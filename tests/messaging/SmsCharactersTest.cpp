@@ -136,11 +136,15 @@ TEST(MessageCostTest, CountsNumbersAndAsksOnlyAboveTheLimit)
     EXPECT_FALSE(qm::largeSendQuestion({ 2, 50 }, 100));
     EXPECT_FALSE(qm::largeSendQuestion({ 1, 100 }, 100));
     EXPECT_EQ(qm::largeSendQuestion({ 2, 120 }, 100),
-        QStringLiteral("This send takes 2 SMS per recipient × 120 recipients = 240 SMS, more than the 100 messages "
-                       "you set on the Settings tab.\r\n\r\nSend it?"));
+        QStringLiteral("This send takes 2 SMS per recipient × 120 recipients = 240 SMS, more than the 100 set on "
+                       "the Settings tab.\r\n\r\nSend it?"));
     EXPECT_EQ(qm::largeSendQuestion({ 1, 150, QStringLiteral("message"), QStringLiteral("messages") }, 100),
         QStringLiteral("This send takes 1 message per recipient × 150 recipients = 150 messages, more than the 100 "
-                       "messages you set on the Settings tab.\r\n\r\nSend it?"));
+                       "set on the Settings tab.\r\n\r\nSend it?"));
+    // One recipient, one part: the singular throughout.
+    EXPECT_EQ(qm::largeSendQuestion({ 3, 1 }, 1),
+        QStringLiteral("This send takes 3 SMS per recipient × 1 recipient = 3 SMS, more than the 1 set on the "
+                       "Settings tab.\r\n\r\nSend it?"));
 }
 
 TEST(PlainCharactersTest, ReplacesTypographicAndSpecialCharactersByPlainOnes)

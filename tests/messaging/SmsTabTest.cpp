@@ -523,8 +523,8 @@ TEST_F(SmsTabTest, ASendAboveTheLimitAsksWithTheNumbersAndNoSendsNothing)
     click(sms, "sendButton");
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.texts()[0],
-        QStringLiteral("This send takes 2 SMS per recipient × 3 recipients = 6 SMS, more than the 5 messages you "
-                       "set on the Settings tab.\r\n\r\nSend it?"));
+        QStringLiteral("This send takes 2 SMS per recipient × 3 recipients = 6 SMS, more than the 5 set on the "
+                       "Settings tab.\r\n\r\nSend it?"));
     EXPECT_EQ(messages.messages()[0].buttons(), unsigned(qm::MB_YESNO));
     EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONQUESTION));
     EXPECT_EQ(gateway.calls().size(), callsBefore);
