@@ -8,7 +8,7 @@ GATEWAY_PASSWORD ?= demo
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST_ENV   = QT_QPA_PLATFORM=offscreen
 
-.PHONY: all deps run-deps build run test test-asan package check-package clean
+.PHONY: all deps run-deps build run test test-asan test-tsan package check-package clean
 
 all: build
 
@@ -37,6 +37,20 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && $(CTEST_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The tests that start threads (waits off the window thread, the fake
+# gateway), built with ThreadSanitizer; any report ends the run.
+TSAN_BUILD ?= build-tsan
+TSAN_TESTS = base_off_thread_test app_waits_and_keys_test app_login_main_window_test
+$(TSAN_BUILD)/build.ninja: | deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_TSAN=ON -DQM_BUILD_BENCH=OFF
+
+test-tsan: deps $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
+	for t in $(TSAN_TESTS); do \
+	    $(CTEST_ENV) TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" \
+	        $(TSAN_BUILD)/bin/$$t || exit 1; \
+	done
+
 # Only the programs, in a build folder of their own, so that neither the
 # tests' packages nor their build are needed to try the client.
 RUN_BUILD ?= build-run
@@ -64,4 +78,4 @@ check-package: package
 	scripts/check-package quillmoor*.deb quillmoor*.ddeb
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) quillmoor*.deb quillmoor*.ddeb
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(PACKAGE_BUILD) quillmoor*.deb quillmoor*.ddeb

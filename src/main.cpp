@@ -2,6 +2,8 @@
 #include "app/CProgressDlg.h"
 #include "app/DesktopShutdown.h"
 #include "app/DesktopStartup.h"
+#include "app/DesktopWait.h"
+#include "app/DisplayCheck.h"
 #include "app/SingleInstance.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
@@ -11,11 +13,19 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    if (const QString problem = qm::displayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
     QApplication qapp(argc, argv);
     qm::applyDialogColours(qapp);
     qm::installNotificationBox();
+    qm::installDesktopProgress();
+    qm::installDesktopWaits();
 
     CBrevantApp app;
     // One window per data folder: two would each write the history.
@@ -35,6 +45,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::raiseRequested, [&app] { qm::raiseProgramWindow(app.mainWindow()); });
 
     qm::installDesktopProgress();
+    qm::installDesktopWaits();
     qm::DesktopShutdown shutdown(app);
     qm::DesktopStartup startup(app);
     app.initInstance(startup);

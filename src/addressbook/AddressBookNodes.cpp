@@ -2,6 +2,8 @@
 
 #include "addressbook/AddressBook.h"
 
+#include <algorithm>
+
 namespace {
 bool isAsciiLetter(QChar c)
 {
@@ -37,4 +39,20 @@ QList<ContactRecord*> allContactsList(const AllContacts& contacts)
 QList<ContactRecord*> groupMembersList(const ContactGroup* group)
 {
     return group ? group->members.values() : QList<ContactRecord*>();
+}
+
+bool groupNameBefore(const QString& a, const QString& b)
+{
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+QList<const ContactGroup*> groupsByName(const AllGroups& groups)
+{
+    QList<const ContactGroup*> sorted;
+    for (const ContactGroup* group : groups.items())
+        sorted.append(group);
+    std::sort(sorted.begin(), sorted.end(),
+        [](const ContactGroup* a, const ContactGroup* b) { return groupNameBefore(a->Name, b->Name); });
+    return sorted;
 }

@@ -12,6 +12,7 @@
 #include "controls/BusyScope.h"
 #include "controls/CFlatButton.h"
 #include "controls/DialogUnits.h"
+#include "controls/DialogUtil.h"
 #include "controls/PageButtons.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
@@ -59,7 +60,7 @@ void CAddressBookDlg::createControls()
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setAccessibleName(QStringLiteral("Search contacts"));
     m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
-    m_search->setClearButtonEnabled(true);
+    qm::enableNamedClearButton(m_search);
     m_search->setGeometry(du.rect(153, 7, 370, 13));
 
     m_list = new CContactListCtrl(m_book, this);
@@ -126,7 +127,7 @@ void CAddressBookDlg::buildTree()
 {
     m_root = new QTreeWidgetItem(m_tree, { AddressBookUiText::kRootNode });
     m_root->setIcon(0, m_tree->image(CGroupTreeCtrl::AddressBookImage));
-    for (const ContactGroup* group : m_book.groups.items()) {
+    for (const ContactGroup* group : groupsByName(m_book.groups)) {
         auto* node = new QTreeWidgetItem(m_root, { group->Name });
         const bool personal = group->Name == kPersonalGroupName;
         node->setIcon(0, m_tree->image(personal ? CGroupTreeCtrl::PersonalImage : CGroupTreeCtrl::GroupImage));
@@ -277,7 +278,11 @@ void CAddressBookDlg::newGroup()
     qm::showNotices(notices);
     auto* node = new QTreeWidgetItem({ held->Name });
     node->setIcon(0, m_tree->image(CGroupTreeCtrl::GroupImage));
-    m_root->insertChild(0, node);
+    int at = 0;
+    while (at < m_root->childCount() && m_root->child(at) != m_allContactsNode
+        && groupNameBefore(m_root->child(at)->text(0), held->Name))
+        ++at;
+    m_root->insertChild(at, node);
     m_root->setExpanded(true);
 }
 

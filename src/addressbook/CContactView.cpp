@@ -1,6 +1,7 @@
 #include "addressbook/CContactView.h"
 
 #include "controls/CSkinListCtrl.h"
+#include "controls/ColumnWidths.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -11,6 +12,7 @@ CContactView::CContactView(ContactListModel::Layout layout, QWidget* parent)
     : QTreeView(parent), m_model(new ContactListModel(layout, this))
 {
     setModel(m_model);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { qm::fitColumnsToContents(this); });
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -26,7 +28,7 @@ CContactView::CContactView(ContactListModel::Layout layout, QWidget* parent)
 
     auto* header = new CSkinHeader(this);
     header->setSectionsMovable(true);
-    header->setStretchLastSection(false);
+    header->setStretchLastSection(true);
     setHeader(header);
     setVerticalScrollBar(new CSkinScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new CSkinScrollBar(Qt::Horizontal, this));
@@ -34,8 +36,7 @@ CContactView::CContactView(ContactListModel::Layout layout, QWidget* parent)
 
 void CContactView::setColumnWidths(const QList<int>& widths)
 {
-    for (int column = 0; column < widths.size(); ++column)
-        setColumnWidth(column, widths[column]);
+    qm::fitColumns(this, widths);
 }
 
 QList<ContactRecord*> CContactView::selectedContacts() const

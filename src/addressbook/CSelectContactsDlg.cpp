@@ -1,12 +1,14 @@
 #include "addressbook/CSelectContactsDlg.h"
 
 #include "addressbook/AddressBook.h"
+#include "addressbook/AddressBookNodes.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/CContactView.h"
 #include "addressbook/ContactPicking.h"
 #include "addressbook/ContactSelection.h"
 #include "controls/CFlatButton.h"
 #include "controls/CSkinListCtrl.h"
+#include "controls/ColumnWidths.h"
 #include "controls/DialogUtil.h"
 
 #include <QGridLayout>
@@ -78,8 +80,7 @@ void CSelectContactsDlg::createControls()
     m_groupList->setup();
     m_groupList->setColumnCount(2);
     m_groupList->setHeaderLabels({ QStringLiteral("Select"), QStringLiteral("Name") });
-    m_groupList->setColumnWidth(0, 30);
-    m_groupList->setColumnWidth(1, 200);
+    qm::fitColumns(m_groupList, { 30, 200 });
     auto* groupsLabel = new QLabel(QStringLiteral("&Groups:"), this);
     groupsLabel->setBuddy(m_groupList);
 
@@ -87,7 +88,7 @@ void CSelectContactsDlg::createControls()
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setAccessibleName(QStringLiteral("Search contacts"));
     m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
-    m_search->setClearButtonEnabled(true);
+    qm::enableNamedClearButton(m_search);
     auto* searchLabel = new QLabel(QStringLiteral("Searc&h:"), this);
     searchLabel->setBuddy(m_search);
 
@@ -141,12 +142,7 @@ void CSelectContactsDlg::connectControls()
 
 void CSelectContactsDlg::fillGroups()
 {
-    QList<const ContactGroup*> groups;
-    for (const ContactGroup* group : m_book.groups.items())
-        groups.append(group);
-    std::sort(groups.begin(), groups.end(),
-        [](const ContactGroup* a, const ContactGroup* b) { return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0; });
-    for (const ContactGroup* group : std::as_const(groups)) {
+    for (const ContactGroup* group : groupsByName(m_book.groups)) {
         auto* row = new QTreeWidgetItem(m_groupList);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);

@@ -11,7 +11,7 @@
 #include "controls/DialogUnits.h"
 #include "controls/DialogUtil.h"
 #include "controls/Site.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "gateway/GatewayText.h"
 #include "import/ImportIntoGroup.h"
 #include "messaging/CBrevantFaxDlg.h"
@@ -23,18 +23,28 @@
 #include "status/CSettingsDlg.h"
 #include "status/CStatusDlg.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 // Design size and places, in dialog units.
 constexpr int kWidth = 566;
 constexpr int kHeight = 338;
+// The smallest window that keeps the top row clear of the logo and leaves
+// the tab control some room; the pages scroll below their own design size.
+constexpr int kMinimumWidth = 470;
+constexpr int kMinimumHeight = 150;
 } // namespace
 
 CBrevantDlg::CBrevantDlg(const qm::MessagingContext& context, QWidget* parent)
@@ -59,64 +69,106 @@ CBrevantDlg::CBrevantDlg(const qm::MessagingContext& context, QWidget* parent)
     m_tabs->setFocus();
     QTimer::singleShot(0, this, &CBrevantDlg::showNews);
     anchorControls();
+    fitScreen();
+}
+
+CBrevantDlg::~CBrevantDlg()
+{
+    // The pages go before the window does, and the focus moves as they go.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void CBrevantDlg::fitScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    // Room for the window manager's frame and title.
+    const QSize room = shown->availableGeometry().size() - QSize(kFrameAllowance, 2 * kFrameAllowance);
+    const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitting == size())
+        return;
+    resize(fitting);
+    // Its title bar on the screen too.
+    move(shown->availableGeometry().topLeft());
 }
 
 void CBrevantDlg::buildControls()
 {
     const qm::DialogUnits du(font());
     resize(du.size(kWidth, kHeight));
-    setMinimumSize(du.size(kWidth, kHeight));
+    // The controls sit on a canvas that shrinks with the window down to the
+    // smallest size that keeps them apart; a smaller window (a large scale
+    // on a small screen) scrolls it.
+    m_canvas = new qm::ResizeWatcher;
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    m_canvas->setMinimumSize(du.size(kMinimumWidth, kMinimumHeight));
+    m_canvas->resize(size());
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("canvasScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_canvas);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroller);
+    setMinimumSize(kSmallestWindow);
+    QWidget* canvas = m_canvas;
 
-    auto* strip = new QLabel(this);
+    auto* strip = new QLabel(canvas);
     strip->setObjectName(QStringLiteral("leftStrip"));
     strip->setGeometry(du.rect(0, 0, 12, kHeight));
     strip->setStyleSheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e64d2, stop:1 #82cdff);"));
 
-    auto* userLabel = new QLabel(QStringLiteral("User Name:"), this);
+    auto* userLabel = new QLabel(QStringLiteral("User Name:"), canvas);
     userLabel->setGeometry(du.rect(20, 9, 44, 10));
-    m_userEdit = new QLineEdit(this);
+    m_userEdit = new QLineEdit(canvas);
     m_userEdit->setObjectName(QStringLiteral("userName"));
     m_userEdit->setAccessibleName(QStringLiteral("User Name"));
     m_userEdit->setReadOnly(true);
     m_userEdit->setGeometry(du.rect(64, 7, 110, 13));
     userLabel->setBuddy(m_userEdit);
 
-    auto* balanceLabel = new QLabel(QStringLiteral("Account Balance: "), this);
+    auto* balanceLabel = new QLabel(QStringLiteral("Account Balance: "), canvas);
     balanceLabel->setGeometry(du.rect(184, 9, 62, 10));
-    m_balanceEdit = new QLineEdit(this);
+    m_balanceEdit = new QLineEdit(canvas);
     m_balanceEdit->setObjectName(QStringLiteral("balance"));
     m_balanceEdit->setAccessibleName(QStringLiteral("Account Balance"));
     m_balanceEdit->setReadOnly(true);
     m_balanceEdit->setGeometry(du.rect(246, 7, 56, 13));
     balanceLabel->setBuddy(m_balanceEdit);
 
-    auto* note = new QLabel(QStringLiteral("(in your account's base currency)"), this);
+    auto* note = new QLabel(QStringLiteral("(in your account's base currency)"), canvas);
     note->setGeometry(du.rect(306, 9, 130, 10));
 
-    m_logo = new QLabel(this);
+    m_logo = new QLabel(canvas);
     m_logo->setObjectName(QStringLiteral("logo"));
+    m_logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
     m_logo->setPixmap(qm::applicationIcon().pixmap(32, 32));
     m_logo->setGeometry(QRect(du.point(kWidth - 30, 2), QSize(32, 32)));
 
-    m_tabs = new QTabWidget(this);
+    m_tabs = new QTabWidget(canvas);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setAccessibleName(QStringLiteral("Pages"));
     m_tabs->setGeometry(du.rect(18, 26, kWidth - 24, 288));
     m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: #d6efff; padding: 4px 5px; }"
                                          "QTabBar::tab:selected { background: #ffffff; }"));
 
-    m_bottom = new QLabel(this);
+    m_bottom = new QLabel(canvas);
     m_bottom->setObjectName(QStringLiteral("bottomPicture"));
     m_bottom->setGeometry(du.rect(12, 318, kWidth - 80, 14));
     m_bottom->setStyleSheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #82cdff, stop:1 #d6efff);"));
 
-    m_exitButton = new CFlatButton(QStringLiteral("&Exit"), this);
+    m_exitButton = new CFlatButton(QStringLiteral("&Exit"), canvas);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setStandardLook();
     m_exitButton->setAutoDefault(false);
     m_exitButton->setGeometry(du.rect(kWidth - 60, 318, 50, 14));
+    // Its access key is the window's Alt+E below, which yields to Send.
+    m_exitButton->setShortcut(QKeySequence());
+    m_exitKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
 
     QWidget::setTabOrder(m_userEdit, m_balanceEdit);
     QWidget::setTabOrder(m_balanceEdit, m_tabs);
@@ -126,7 +178,11 @@ void CBrevantDlg::buildControls()
 void CBrevantDlg::connectControls()
 {
     connect(m_tabs, &QTabWidget::currentChanged, this, &CBrevantDlg::selectPage);
-    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_exitButton, &QPushButton::clicked, this, &CBrevantDlg::onExit);
+    connect(m_exitKey, &QShortcut::activated, m_exitButton, [this] { m_exitButton->animateClick(); });
+    // Within a sending tab Alt+E is that tab's Send: two live shortcuts on one
+    // key would only move the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_exitKey->setEnabled(!sendingTabWithFocus()); });
     // Window managers here have no system menu to extend: the About item is
     // on the window's context menu and on F1.
     auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -142,6 +198,7 @@ template<typename Tab> Tab* CBrevantDlg::addAboutPage(Tab* page, const QString& 
 
 void CBrevantDlg::connectSendingTab(qm::SendingTab* tab)
 {
+    m_sendingTabs.append(tab);
     connect(tab, &qm::SendingTab::statusTabRequested, this, &CBrevantDlg::showStatusTab);
     connect(tab, &qm::SendingTab::contactsTabRequested, this, &CBrevantDlg::showContactsTab);
     connect(tab, &qm::SendingTab::loginRequested, this, &CBrevantDlg::logInAgain);
@@ -169,8 +226,16 @@ void CBrevantDlg::addPage(QWidget* page, const QString& caption)
     if (!page)
         return;
     m_pages.append(page);
+    // A page shrinks with the window down to its design size; below that
+    // it scrolls, so that no control is cut off or overlaps another.
+    page->setMinimumSize(page->size());
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(page->objectName() + QStringLiteral("Scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
     m_tabs->blockSignals(true);
-    m_tabs->addTab(page, caption);
+    m_tabs->addTab(scroller, caption);
     m_tabs->blockSignals(false);
     if (m_pages.size() == 1) {
         m_current = 0;
@@ -216,11 +281,9 @@ bool CBrevantDlg::readBalance()
 {
     const GatewaySession& session = m_context.account.session;
     BalanceResponse response;
-    int status = 0;
-    {
-        GatewayClient client(session);
-        status = client.getAccountBalance(session.sessionId, response);
-    }
+    const int status = qm::callGateway(session, [&response](GatewayClient& client, const GatewaySession& copy) {
+        return client.getAccountBalance(copy.sessionId, response);
+    });
     if (status != 0) {
         qm::hideProgress();
         qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_ICONSTOP);
@@ -240,7 +303,7 @@ bool CBrevantDlg::readBalance()
 
 void CBrevantDlg::anchorControls()
 {
-    m_layout.attach(this);
+    m_layout.attach(m_canvas);
     m_layout.addCornerAnchors(m_exitButton);
     m_layout.addAnchor(m_logo, AnchorLayout::kLeft, AnchorLayout::kRight);
     m_layout.addAnchor(m_logo, AnchorLayout::kRight, AnchorLayout::kRight);
@@ -248,15 +311,14 @@ void CBrevantDlg::anchorControls()
     m_layout.addAnchor(m_tabs, AnchorLayout::kBottom, AnchorLayout::kBottom);
     m_layout.addAnchor(m_bottom, AnchorLayout::kTop, AnchorLayout::kBottom);
     m_layout.addAnchor(m_bottom, AnchorLayout::kBottom, AnchorLayout::kBottom);
-    m_layout.recordDistances(width(), height());
-    m_anchored = true;
-}
-
-void CBrevantDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    if (m_anchored)
-        m_layout.resize(width(), height());
+    // The controls stand where the design puts them on a canvas of the
+    // design size; the canvas itself may be smaller already.
+    const qm::DialogUnits du(font());
+    const QSize design = du.size(kWidth, kHeight);
+    m_layout.recordDistances(design.width(), design.height());
+    m_layout.resize(m_canvas->width(), m_canvas->height());
+    connect(m_canvas, &qm::ResizeWatcher::resized, this,
+        [this] { m_layout.resize(m_canvas->width(), m_canvas->height()); });
 }
 
 void CBrevantDlg::contextMenuEvent(QContextMenuEvent* event)
@@ -272,11 +334,8 @@ void CBrevantDlg::showNews()
 {
     NewsResponse response;
     response.nErrorCode = -1;
-    int status = -1;
-    {
-        GatewayClient client(m_context.account.session);
-        status = client.getNews(response);
-    }
+    const int status = qm::callGateway(m_context.account.session,
+        [&response](GatewayClient& client, const GatewaySession&) { return client.getNews(response); });
     if (status == 0 && response.nErrorCode == 0) {
         qm::hideProgress();
         CNewsDlg news(this);
@@ -284,6 +343,56 @@ void CBrevantDlg::showNews()
         news.exec();
     }
     qm::hideProgress();
+}
+
+qm::SendingTab* CBrevantDlg::sendingTabWithFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (qm::SendingTab* tab : m_sendingTabs) {
+        if (focus && (focus == tab || tab->isAncestorOf(focus)))
+            return tab;
+    }
+    return nullptr;
+}
+
+bool CBrevantDlg::mayLeave()
+{
+    for (qm::SendingTab* tab : std::as_const(m_sendingTabs)) {
+        if (!tab->hasUnsentMessage())
+            continue;
+        const QString caption = m_tabs->tabText(int(m_pages.indexOf(tab)));
+        if (qm::messageBox(kUnsentQuestion.arg(caption), qm::MB_YESNO | qm::MB_ICONQUESTION) != qm::IDYES)
+            return false;
+        break;
+    }
+    return true;
+}
+
+void CBrevantDlg::onExit()
+{
+    if (mayLeave())
+        accept();
+}
+
+void CBrevantDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would reject the dialog: the main window ends only on purpose.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CBrevantDlg::closeEvent(QCloseEvent* event)
+{
+    // The close box and the window manager ask like Exit; a close the
+    // program makes itself (a logout) does not.
+    if (event->spontaneous() && !mayLeave()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void CBrevantDlg::showAbout(QWidget* parent)

@@ -10,10 +10,26 @@ class CFlatButton;
 class CStatusDlg;
 class QLabel;
 class QLineEdit;
+class QShortcut;
 class QTabWidget;
 namespace qm {
 class SendingTab;
-}
+
+// A widget that says when it was resized.
+class ResizeWatcher : public QWidget
+{
+    Q_OBJECT
+signals:
+    void resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        emit resized();
+    }
+};
+} // namespace qm
 
 // The main window: user name, balance, and the nine tab pages. Start-up runs
 // it modally; closing it ends the program. The pages ask for what lies
@@ -26,10 +42,13 @@ public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Messaging Client");
     static inline const QString kAboutItem = QStringLiteral("&About Quillmoor Client...");
     static constexpr double kLowBalance = 2.0;
+    static inline const QString kUnsentQuestion
+        = QStringLiteral("The message on the %1 tab has not been sent.\r\n\r\nExit and lose it?");
 
     enum Page { SmsPage, WapPage, MmsPage, FaxPage, ReceivePage, ContactsPage, HistoryPage, StatusPage, SettingsPage };
 
     explicit CBrevantDlg(const qm::MessagingContext& context, QWidget* parent = nullptr);
+    ~CBrevantDlg() override;
 
     void showContactsTab();
     void showStatusTab(const QString& messageType);
@@ -43,9 +62,15 @@ public:
     static QString zeroBalanceText();
     static QString lowBalanceText();
 
+    // "&Exit": after the question about an unsent message, the end of the run.
+    void onExit();
+    // The sending tab that holds the keyboard focus, or null.
+    qm::SendingTab* sendingTabWithFocus() const;
+
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -59,24 +84,33 @@ private:
     // could not be had.
     bool readBalance();
     void anchorControls();
+    // A window larger than the screen starts as large as the screen allows.
+    void fitScreen();
+    static constexpr int kFrameAllowance = 32;
+    static constexpr QSize kSmallestWindow { 320, 200 };
     void showNews();
     void showAbout(QWidget* parent);
     // After an expired session: the login dialog again.
     void logInAgain();
+    // False when a sending tab holds a message and the user keeps it.
+    bool mayLeave();
 
     qm::MessagingContext m_context;
     QString m_userName;
     QString m_balance;
     QList<QWidget*> m_pages;
+    QList<qm::SendingTab*> m_sendingTabs;
     int m_current = -1;
     AnchorLayout m_layout;
-    bool m_anchored = false;
 
+    qm::ResizeWatcher* m_canvas = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_userEdit = nullptr;
     QLineEdit* m_balanceEdit = nullptr;
     QLabel* m_logo = nullptr;
     QLabel* m_bottom = nullptr;
     CFlatButton* m_exitButton = nullptr;
+    // Alt+E, for Exit wherever Send does not take it.
+    QShortcut* m_exitKey = nullptr;
     CStatusDlg* m_statusPage = nullptr;
 };

@@ -48,6 +48,8 @@ CLoginDlg::CLoginDlg(GatewaySession& session, qm::Settings& settings, QWidget* p
     buildControls();
     connectControls();
     m_userEdit->setText(m_userName);
+    // A returning user types only the password.
+    (m_userName.isEmpty() ? m_userEdit : m_passwordEdit)->setFocus(Qt::OtherFocusReason);
     qm::setDialogIcons(this);
     setWindowTitle(kTitle + QStringLiteral(" v") + CBrevantApp::kClientVersion);
     raise();
@@ -64,6 +66,7 @@ void CLoginDlg::buildControls()
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
+    logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
     logo->setPixmap(qm::applicationIcon().pixmap(48, 48));
     logo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
@@ -140,7 +143,12 @@ void CLoginDlg::onLogin()
         qm::messageBox(refusal, qm::MB_ICONSTOP);
         return;
     }
+    // No second login and no Cancel while one is under way.
+    m_loginButton->setEnabled(false);
+    m_cancelButton->setEnabled(false);
     const qm::LoginOutcome outcome = qm::logIn(m_session, m_userName, m_password);
+    m_loginButton->setEnabled(true);
+    m_cancelButton->setEnabled(true);
     m_password.clear();
     if (!outcome.accepted()) {
         qm::messageBox(outcome.errorText(), qm::MB_ICONSTOP);

@@ -5,23 +5,34 @@
 #include "controls/DialogUtil.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
 
 CProgressDlg::CProgressDlg(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_message(text)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_message(text)
 {
     setObjectName(QStringLiteral("progressWindow"));
     setAccessibleName(QStringLiteral("Progress"));
-    setModal(false);
+    // Shown without a loop of its own, yet the program's other windows take
+    // no input while it is up; it stays in the ordinary stacking, so the
+    // program's message boxes and other programs' windows may cover it.
+    setWindowModality(Qt::ApplicationModal);
     const qm::DialogUnits du(font());
     setFixedSize(du.size(194, 38));
 
+    // The thin border: a frame over the whole window, kept there by a layout.
     auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("progressBorder"));
     frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(rect());
+    frame->setLineWidth(1);
+    auto* border = new QVBoxLayout(this);
+    border->setContentsMargins(0, 0, 0, 0);
+    border->addWidget(frame);
 
     m_picture = new CAnimatedPicture(this);
     m_picture->setObjectName(QStringLiteral("progressAnimation"));
@@ -67,6 +78,30 @@ public:
             m_dialog->setMessage(text);
     }
     QString text() const override { return m_dialog ? m_dialog->message() : QString(); }
+    void paintNow() override
+    {
+        if (!m_dialog || !m_dialog->isVisible())
+            return;
+        // What the user waits for stays above the window it waits for (the
+        // main window opened after it, say); boxes opened later go above it.
+        // A window manager stacks a transient window above its parent when
+        // it maps it, so a new parent means a new mapping.
+        // The window the user works in: the newest modal one but itself.
+        const QWidget* active = QApplication::activeModalWidget();
+        QWindow* window = m_dialog->windowHandle();
+        if (active && active != m_dialog && active->windowHandle()
+            && window->transientParent() != active->windowHandle()) {
+            m_dialog->hide();
+            window->setTransientParent(active->windowHandle());
+            m_dialog->show();
+        }
+        m_dialog->raise();
+        // A window just shown is painted once the server has mapped it.
+        QDeadlineTimer deadline(kExposeWaitMs);
+        while (window && !window->isExposed() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        m_dialog->repaint();
+    }
     void showOnTop() override
     {
         if (!m_dialog)
@@ -77,6 +112,7 @@ public:
     }
 
 private:
+    static constexpr int kExposeWaitMs = 500;
     QPointer<CProgressDlg> m_dialog;
 };
 } // namespace

@@ -7,7 +7,7 @@
 #include "app/CUpgradeDlg.h"
 #include "base/Notice.h"
 #include "gateway/CProxyLoginDlg.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "gateway/Locator.h"
 
 #include <QGuiApplication>
@@ -40,9 +40,9 @@ bool DesktopStartup::locateGateway()
 
 int DesktopStartup::getVersion(int* version)
 {
-    GatewayClient client(m_app.session());
     VersionResponse response;
-    const int status = client.getVersion(response);
+    const int status = callGateway(
+        m_app.session(), [&](GatewayClient& client, const GatewaySession&) { return client.getVersion(response); });
     *version = response.nVersion;
     return status;
 }
@@ -84,9 +84,10 @@ void DesktopStartup::releaseStatus()
 
 void DesktopStartup::endSession(const QString& sessionId)
 {
-    GatewayClient client(m_app.session());
     ErrorCodeResponse response;
-    client.sessionEnd(sessionId, response);
+    callGateway(m_app.session(), [&response, sessionId](GatewayClient& client, const GatewaySession&) {
+        return client.sessionEnd(sessionId, response);
+    });
 }
 
 void DesktopStartup::dropAllItemIndexes()

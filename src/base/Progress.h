@@ -20,6 +20,8 @@ public:
     virtual void setText(const QString& text) = 0;
     virtual QString text() const = 0;
     virtual void showOnTop() = 0;
+    // Before a wait: the window is on screen and painted.
+    virtual void paintNow() { }
 };
 
 using ProgressWindowFactory = std::function<std::unique_ptr<ProgressWindow>(const QString& text, QWidget* parent)>;

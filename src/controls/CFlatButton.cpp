@@ -5,8 +5,10 @@
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 
+#include <QAccessibleWidget>
 #include <QBitmap>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -16,12 +18,89 @@ namespace {
 constexpr int kMarkSize = 13;
 constexpr int kPadding = 4;
 
+// What assistive technology sees of a flat button: a push button, a check
+// box, a radio button or a link after its kind, its checked state, and
+// actions that all click it, so that they run what a mouse click runs. The
+// click comes from the event loop, as Qt's own buttons do it, so that the
+// tool's request is answered before a message box opens.
+class FlatButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit FlatButtonAccessible(CFlatButton* button) : QAccessibleWidget(button, roleOf(button)) { }
+
+    static QAccessible::Role roleOf(const CFlatButton* button)
+    {
+        if (button->isLink())
+            return QAccessible::Link;
+        if (button->isRadio())
+            return QAccessible::RadioButton;
+        if (button->isToggle())
+            return QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
+
+    CFlatButton* button() const { return static_cast<CFlatButton*>(widget()); }
+
+    QAccessible::Role role() const override { return roleOf(button()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = QString(button()->text()).remove(QLatin1Char('&'));
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (button()->isToggle()) {
+            state.checkable = true;
+            state.checked = button()->isChecked();
+        }
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled())
+            names
+                = button()->isToggle() ? QStringList { toggleAction(), pressAction() } : QStringList { pressAction() };
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction() && action != toggleAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (button()->isEnabled())
+            button()->animateClick();
+    }
+};
+
+QAccessibleInterface* accessibleFlatButton(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CFlatButton") && object && object->isWidgetType())
+        return new FlatButtonAccessible(static_cast<CFlatButton*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 CFlatButton::CFlatButton(QWidget* parent) : CFlatButton(QString(), parent) { }
 
 CFlatButton::CFlatButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleFlatButton);
+        return true;
+    }();
+    Q_UNUSED(installed);
     connect(this, &QAbstractButton::clicked, this, &CFlatButton::onClicked);
 }
 
@@ -126,10 +205,51 @@ void CFlatButton::leaveEvent(QEvent* event)
     QPushButton::leaveEvent(event);
 }
 
+QList<CFlatButton*> CFlatButton::radioGroupMembers() const
+{
+    if (!isRadio() || !parentWidget())
+        return { const_cast<CFlatButton*>(this) };
+    QList<CFlatButton*> members;
+    const auto siblings = parentWidget()->findChildren<CFlatButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (CFlatButton* other : siblings) {
+        if (other == this || (other->isRadio() && other->m_radioGroup == m_radioGroup))
+            members.append(other);
+    }
+    return members;
+}
+
+void CFlatButton::keyPressEvent(QKeyEvent* event)
+{
+    // The arrows move through a radio group and choose as they go, as with
+    // any radio buttons; the choice runs the click's handler.
+    int step = 0;
+    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down)
+        step = 1;
+    else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up)
+        step = -1;
+    if (!isRadio() || step == 0 || event->modifiers() & ~Qt::KeypadModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    const QList<CFlatButton*> members = radioGroupMembers();
+    const qsizetype count = members.size();
+    qsizetype at = members.indexOf(this);
+    for (qsizetype tried = 1; tried < count; ++tried) {
+        CFlatButton* next = members.at(((at + step * tried) % count + count) % count);
+        if (!next->isEnabled() || !next->isVisible())
+            continue;
+        next->setFocus(Qt::TabFocusReason);
+        if (!next->isChecked())
+            next->click();
+        break;
+    }
+    event->accept();
+}
+
 void CFlatButton::nextCheckState()
 {
     // A radio mark, or any member of a radio group, cannot be unchecked by a click.
-    if (m_kind == kRadioKind || !m_radioGroup.isEmpty())
+    if (isRadio())
         setChecked(true);
     else
         setChecked(!isChecked());

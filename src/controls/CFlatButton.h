@@ -52,6 +52,10 @@ public:
     QString radioGroup() const { return m_radioGroup; }
 
     bool isToggle() const { return m_kind >= kToggleKind && m_kind <= kRadioKind; }
+    // A radio mark or a member of a radio group: a radio button to the user.
+    bool isRadio() const { return isToggle() && (m_kind == kRadioKind || !m_radioGroup.isEmpty()); }
+    // The other members of its radio group among its siblings, itself included, in creation order.
+    QList<CFlatButton*> radioGroupMembers() const;
     bool isLink() const { return m_kind == kLinkKind; }
     bool tracksHover() const { return m_kind == 2 || m_kind == 4 || m_kind == 6 || m_kind == 8; }
     bool isHover() const { return m_hover; }
@@ -68,6 +72,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void checkStateSet() override;
 
 private:

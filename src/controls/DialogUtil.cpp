@@ -3,11 +3,14 @@
 #include "controls/CAnimatedPicture.h"
 #include "controls/ControlResources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QToolButton>
 #include <QWidget>
 
 namespace qm {
@@ -55,6 +58,17 @@ QLabel* addLeftStrip(QDialog* dialog)
     strip->setScaledContents(true);
     strip->setGeometry(0, 0, bitmap.width(), dialog->height());
     return strip;
+}
+
+void enableNamedClearButton(QLineEdit* box)
+{
+    box->setClearButtonEnabled(true);
+    for (QAction* action : box->actions()) {
+        action->setText(QStringLiteral("Clear"));
+        action->setToolTip(QStringLiteral("Clear"));
+    }
+    for (QToolButton* button : box->findChildren<QToolButton*>())
+        button->setAccessibleName(QStringLiteral("Clear"));
 }
 
 CAnimatedPicture* addAnimation(QDialog* dialog, const QPoint& pos)

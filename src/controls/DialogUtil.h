@@ -8,6 +8,7 @@ class CAnimatedPicture;
 class QApplication;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QPoint;
 class QWidget;
 
@@ -33,6 +34,9 @@ void applyDialogColours(QApplication& app);
 QLabel* addLeftStrip(QDialog* dialog);
 // The connecting animation at pos, loaded and playing.
 CAnimatedPicture* addAnimation(QDialog* dialog, const QPoint& pos);
+// A search box with its clear button, both named for assistive technology.
+void enableNamedClearButton(QLineEdit* box);
+
 // Line breaks as the gateway and the string table write them ("\r\n", "\r")
 // in the form Qt's text widgets show.
 QString plainLineBreaks(QString text);

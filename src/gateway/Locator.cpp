@@ -2,6 +2,7 @@
 
 #include "base/CodePage.h"
 #include "base/MessageBox.h"
+#include "base/OffThread.h"
 #include "base/Progress.h"
 #include "base/SiteOverride.h"
 #include "gateway/GatewayEndpoint.h"
@@ -207,9 +208,15 @@ bool locateGateway(GatewaySession& session, const LocatorOptions& options)
     const QByteArray urlBytes = url.toUtf8();
     const int timeoutMs = session.limits.locatorTimeoutMs;
 
-    const QString systemProxy = options.systemProxy ? options.systemProxy(url) : ProxyDetector::systemProxyUrl(url);
+    // The proxy look-up (a proxy script, WPAD) and the download may take long:
+    // both run off the window thread.
+    const QString systemProxy = options.systemProxy
+        ? options.systemProxy(url)
+        : qm::waitOffThread([url] { return ProxyDetector::systemProxyUrl(url); });
     QByteArray body;
-    long status = fetchLocator(urlBytes, systemProxy.toUtf8(), {}, timeoutMs, body);
+    long status = qm::waitOffThread([&body, urlBytes, proxy = systemProxy.toUtf8(), timeoutMs] {
+        return fetchLocator(urlBytes, proxy, {}, timeoutMs, body);
+    });
 
     if (status == 407) {
         qm::hideProgress();
@@ -239,7 +246,9 @@ bool locateGateway(GatewaySession& session, const LocatorOptions& options)
         if (header.isEmpty())
             return false;
         // No further attempt: a second 407 fails like any other status.
-        status = fetchLocator(urlBytes, proxy, header.chopped(2), timeoutMs, body);
+        status = qm::waitOffThread([&body, urlBytes, proxy, header = header.chopped(2), timeoutMs] {
+            return fetchLocator(urlBytes, proxy, header, timeoutMs, body);
+        });
     }
     if (status != 200)
         return false;

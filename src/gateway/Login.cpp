@@ -1,6 +1,6 @@
 #include "gateway/Login.h"
 
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "gateway/GatewaySession.h"
 #include "gateway/GatewayText.h"
 
@@ -25,11 +25,9 @@ LoginOutcome logIn(GatewaySession& session, const QString& user, const QString& 
 {
     SessionResponse response;
     response.nErrorCode = 0;
-    int status = 0;
-    {
-        GatewayClient client(session);
-        status = client.sessionStart(user, password, response);
-    }
+    const int status = callGateway(session, [&response, user, password](GatewayClient& client, const GatewaySession&) {
+        return client.sessionStart(user, password, response);
+    });
     LoginOutcome outcome;
     if (status != 0)
         return outcome;

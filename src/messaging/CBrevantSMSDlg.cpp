@@ -120,6 +120,7 @@ void CBrevantSMSDlg::createControls()
 void CBrevantSMSDlg::connectControls()
 {
     connect(m_messageBox, &QPlainTextEdit::textChanged, this, &CBrevantSMSDlg::recount);
+    connect(m_messageBox, &qm::CLimitedTextEdit::sendKeyPressed, m_sendButton, &QAbstractButton::animateClick);
     connect(m_loadTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onLoadTemplate);
     connect(m_saveTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSaveTemplate);
     connect(m_helpButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onTemplateHelp);
@@ -263,6 +264,11 @@ void CBrevantSMSDlg::onClear()
     clearSharedFields();
     showFields();
     recount();
+}
+
+bool CBrevantSMSDlg::hasUnsentMessage() const
+{
+    return !m_messageBox->toPlainText().isEmpty();
 }
 
 void CBrevantSMSDlg::onLoadTemplate()

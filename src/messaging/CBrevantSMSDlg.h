@@ -26,6 +26,7 @@ public:
     // The handlers, public so that the command line and tests see the same steps.
     void onSend() override;
     void onClear() override;
+    bool hasUnsentMessage() const override;
     void onLoadTemplate();
     void onSaveTemplate();
     void onTemplateHelp();

@@ -99,8 +99,10 @@ void CMediaSendDlg::createControls()
 
 void CMediaSendDlg::connectControls()
 {
-    if (m_textBox)
+    if (m_textBox) {
         connect(m_textBox, &QPlainTextEdit::textChanged, this, &CMediaSendDlg::onTextChanged);
+        connect(m_textBox, &qm::CLimitedTextEdit::sendKeyPressed, m_sendButton, &QAbstractButton::animateClick);
+    }
     connect(m_browseButton, &QAbstractButton::clicked, this, &CMediaSendDlg::onBrowse);
     connectSharedControls();
 }
@@ -162,6 +164,11 @@ void CMediaSendDlg::onSend()
         m_context.account.status,
         sendHooks({ 1, qm::countNumbers(m_recipients.numbers()), MessagingText::kMessageUnit,
             MessagingText::kMessagesUnit })));
+}
+
+bool CMediaSendDlg::hasUnsentMessage() const
+{
+    return !m_filePath.isEmpty() || (m_textBox && !m_textBox->toPlainText().isEmpty());
 }
 
 void CMediaSendDlg::onClear()

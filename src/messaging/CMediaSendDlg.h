@@ -26,6 +26,7 @@ public:
     void onBrowse();
     void onSend() override;
     void onClear() override;
+    bool hasUnsentMessage() const override;
     void onTextChanged();
 
 protected:

@@ -1,5 +1,6 @@
 #include "messaging/SendSequence.h"
 
+#include "base/OffThread.h"
 #include "controls/Site.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewaySession.h"
@@ -22,11 +23,12 @@ const QString kFail = QStringLiteral("FAIL");
 bool applySettings(GatewayClient& client, const SendRequest& request, const QString& sessionId, SendResult& result)
 {
     ErrorCodeResponse disable;
-    client.scheduleMessageDisable(sessionId, disable);
+    waitOffThread([&] { return client.scheduleMessageDisable(sessionId, disable); });
 
     if (request.scheduleText != MessagingText::kSendMessageNow) {
         ErrorCodeResponse enable;
-        const int status = client.scheduleMessageEnable(request.scheduleGmt, sessionId, enable);
+        const int status
+            = waitOffThread([&] { return client.scheduleMessageEnable(request.scheduleGmt, sessionId, enable); });
         if (status != 0 || enable.nErrorCode != 0) {
             result.outcome = SendResult::Outcome::ScheduleRefused;
             result.errorCode = status != 0 ? 0 : enable.nErrorCode;
@@ -37,7 +39,7 @@ bool applySettings(GatewayClient& client, const SendRequest& request, const QStr
 
     if (!request.senderId.isEmpty()) {
         ErrorCodeResponse sender;
-        if (client.setSmsSenderId(sessionId, request.senderId, sender) != 0) {
+        if (waitOffThread([&] { return client.setSmsSenderId(sessionId, request.senderId, sender); }) != 0) {
             result.outcome = SendResult::Outcome::SenderIdUnreachable;
             result.notice = qm::errorNotice(GatewayText::kGatewayUnreachable);
             return false;
@@ -85,6 +87,8 @@ SendResult sendMessage(
         result.outcome = SendResult::Outcome::NotSent;
         return result;
     }
+    // One client for the whole row, made here and used by one worker at a
+    // time; what the workers read is this call's own.
     GatewayClient client(session);
     const QString sessionId = session.sessionId;
     if (!applySettings(client, request, sessionId, result))
@@ -93,7 +97,8 @@ SendResult sendMessage(
     if (hooks.showProgress)
         hooks.showProgress();
     ReceiptsResponse response;
-    const int callStatus = request.operation ? request.operation(client, sessionId, response) : -1;
+    const int callStatus
+        = request.operation ? waitOffThread([&] { return request.operation(client, sessionId, response); }) : -1;
     if (hooks.hideProgress)
         hooks.hideProgress();
 

@@ -37,6 +37,8 @@ public:
     // The handlers, public so that the command line and tests see the same steps.
     virtual void onSend() = 0;
     virtual void onClear() = 0;
+    // The user has put something into the message that was not sent yet.
+    virtual bool hasUnsentMessage() const = 0;
     void onSelectContacts();
     void onRemoveSelected();
     void onGetStatus();

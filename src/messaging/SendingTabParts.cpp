@@ -24,6 +24,10 @@ int CLimitedTextEdit::room() const
 void CLimitedTextEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (lineBreak && event->modifiers() & Qt::ControlModifier) {
+        emit sendKeyPressed();
+        return;
+    }
     const int typed = lineBreak ? 1 : int(event->text().size());
     const bool printable = lineBreak || (!event->text().isEmpty() && event->text().at(0).isPrint());
     if (printable && typed > room())

@@ -19,6 +19,7 @@ namespace qm {
 // characters (a look of their own and a tooltip) without touching the text.
 class CLimitedTextEdit : public QPlainTextEdit
 {
+    Q_OBJECT
 public:
     explicit CLimitedTextEdit(QWidget* parent, int limit) : QPlainTextEdit(parent), m_limit(limit) { }
     void setInputLimit(int limit) { m_limit = limit; }
@@ -32,6 +33,10 @@ public:
     // The text as the document holds it (no-break spaces included), with
     // "\n" between lines: its positions are the document's.
     QString rawText() const;
+
+signals:
+    // Ctrl+Return: the message is to go, not to get a line break.
+    void sendKeyPressed();
 
 protected:
     int room() const;
@@ -51,8 +56,8 @@ namespace tabparts {
 CFlatButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& rect);
 QLabel* label(QWidget* parent, const QString& text, const QRect& rect);
 QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessible, const QRect& rect);
-// "S&end >": Alt+E is also the main window's "&Exit", so Send takes it only
-// while the focus is on the tab and Exit keeps it everywhere else.
+// "S&end >": Alt+E while the focus is anywhere in the tab; the main window's
+// "&Exit" keeps Alt+E everywhere else.
 CFlatButton* sendButton(QWidget* tab, const QRect& rect);
 
 } // namespace tabparts

@@ -3,7 +3,6 @@
 #include "controls/DialogUnits.h"
 #include "controls/PageButtons.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace qm::account {
@@ -24,16 +23,6 @@ QLabel* makeLabel(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setAccessibleName(QString(text).remove(QLatin1Char('&')).trimmed());
     return label;
-}
-
-WaitCursor::WaitCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor()
-{
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace qm::account

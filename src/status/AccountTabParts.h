@@ -20,14 +20,4 @@ CFlatButton* makeButton(const QString& text, const QString& objectName, QWidget*
 QPushButton* makeLogoButton(QWidget* tab);
 QLabel* makeLabel(const QString& text, QWidget* parent);
 
-// The wait cursor while a gateway call blocks the window.
-class WaitCursor
-{
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace qm::account

@@ -3,8 +3,9 @@
 #include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/CSkinListCtrl.h"
+#include "controls/ColumnWidths.h"
 #include "controls/DialogUnits.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "status/AccountHistory.h"
 #include "status/AccountTabParts.h"
 #include "status/AccountText.h"
@@ -54,8 +55,10 @@ void CAccountHistoryDlg::createControls()
     for (const ColumnSpec& column : kColumns)
         titles << QString::fromLatin1(column.title);
     m_list->setHeaderLabels(titles);
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        m_list->setColumnWidth(i, kColumns[i].width);
+    QList<int> widths;
+    for (const ColumnSpec& column : kColumns)
+        widths << column.width;
+    qm::fitColumns(m_list, widths);
     m_list->setGeometry(du.rect(7, 20, 516, 209));
 
     m_refreshButton = qm::account::makeButton(QStringLiteral("&Refresh"), QStringLiteral("refreshButton"), this);
@@ -104,12 +107,10 @@ void CAccountHistoryDlg::refresh()
     m_fetched = true;
     m_list->clear();
     AccountHistoryResponse response;
-    int status = GatewayClient::kNoContext;
-    {
-        qm::account::WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.getAccountHistory(m_account.session.sessionId, response);
-    }
+    const int status
+        = qm::callGateway(m_account.session, [&response](GatewayClient& client, const GatewaySession& session) {
+              return client.getAccountHistory(session.sessionId, response);
+          });
     if (status != 0 || response.nErrorCode != 0) {
         qm::messageBox(StatusText::kHistoryFailed.arg(response.nErrorCode), qm::MB_ICONSTOP);
         return;
@@ -124,6 +125,7 @@ void CAccountHistoryDlg::fillList(const QList<qm::AccountHistoryRow>& rows)
     for (const qm::AccountHistoryRow& row : rows)
         items.append(new QTreeWidgetItem(QStringList { row.id, row.date, row.amount, row.description }));
     m_list->addTopLevelItems(items);
+    qm::fitColumnsToContents(m_list);
     if (items.isEmpty())
         return;
     QTreeWidgetItem* last = items.last();

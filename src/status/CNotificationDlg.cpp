@@ -60,6 +60,21 @@ QStyle::StandardPixmap iconFor(unsigned icon, bool* found)
     }
 }
 
+// What the icon says, for those who do not see it.
+QString iconName(QStyle::StandardPixmap pixmap)
+{
+    switch (pixmap) {
+    case QStyle::SP_MessageBoxCritical:
+        return QStringLiteral("Error");
+    case QStyle::SP_MessageBoxQuestion:
+        return QStringLiteral("Question");
+    case QStyle::SP_MessageBoxWarning:
+        return QStringLiteral("Warning");
+    default:
+        return QStringLiteral("Information");
+    }
+}
+
 } // namespace
 
 CNotificationDlg::CNotificationDlg(const QString& text, unsigned style, QWidget* parent)
@@ -97,8 +112,10 @@ void CNotificationDlg::setUpIcon()
 {
     bool found = false;
     const QStyle::StandardPixmap pixmap = iconFor(m_style & qm::MB_ICONMASK, &found);
-    if (found)
+    if (found) {
         m_icon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(32, 32));
+        m_icon->setAccessibleName(iconName(pixmap));
+    }
     m_icon->setVisible(found);
 }
 

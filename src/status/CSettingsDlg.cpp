@@ -6,7 +6,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/CFolderBrowser.h"
 #include "controls/DialogUnits.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "status/AccountTabParts.h"
 #include "status/AccountText.h"
 #include "status/PasswordRules.h"
@@ -283,12 +283,10 @@ void CSettingsDlg::loadEmailMessaging()
 {
     m_fetched = true;
     EmailMessagingResponse response;
-    int status = GatewayClient::kNoContext;
-    {
-        qm::account::WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.getEmailMessaging(m_account.session.sessionId, response);
-    }
+    const int status
+        = qm::callGateway(m_account.session, [&response](GatewayClient& client, const GatewaySession& session) {
+              return client.getEmailMessaging(session.sessionId, response);
+          });
     // A failure leaves the preferences unticked and empty, without a message.
     if (status == 0 && response.nErrorCode == 0) {
         m_emailEnable = response.bEmailEnable;
@@ -324,14 +322,13 @@ void CSettingsDlg::onSaveChanges()
         return;
     ErrorCodeResponse response;
     response.nErrorCode = kNoAnswerCode;
-    int status = GatewayClient::kNoContext;
-    {
-        qm::account::WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.editEmailMessaging(m_account.session.sessionId, m_emailEnable, m_emailCode, m_emailFilter,
-            m_emailFilterAddress[0], m_emailFilterAddress[1], m_emailFilterAddress[2], m_emailSmsSplit, m_emailEndStop,
-            m_emailDoubleLine, response);
-    }
+    const int status = qm::callGateway(m_account.session,
+        [&response, enable = m_emailEnable, code = m_emailCode, filter = m_emailFilter,
+            addresses = std::to_array(m_emailFilterAddress), split = m_emailSmsSplit, endStop = m_emailEndStop,
+            doubleLine = m_emailDoubleLine](GatewayClient& client, const GatewaySession& session) {
+            return client.editEmailMessaging(session.sessionId, enable, code, filter, addresses[0], addresses[1],
+                addresses[2], split, endStop, doubleLine, response);
+        });
     if (status == 0 && response.nErrorCode == 0)
         qm::messageBox(AccountText::kEmailSaved, qm::MB_ICONINFORMATION);
     else if (response.nErrorCode == 2)
@@ -361,12 +358,10 @@ void CSettingsDlg::onChangePassword()
         return;
     }
     ErrorCodeResponse response;
-    int status = GatewayClient::kNoContext;
-    {
-        qm::account::WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.setAccountPassword(m_account.session.sessionId, oldPassword, newPassword, response);
-    }
+    const int status = qm::callGateway(m_account.session,
+        [&response, &oldPassword, &newPassword](GatewayClient& client, const GatewaySession& session) {
+            return client.setAccountPassword(session.sessionId, oldPassword, newPassword, response);
+        });
     if (status == 0 && response.nErrorCode == 0)
         qm::messageBox(AccountText::kPasswordChanged, qm::MB_ICONINFORMATION);
     else

@@ -4,10 +4,11 @@
 #include "base/Notice.h"
 #include "base/Progress.h"
 #include "controls/CFlatButton.h"
+#include "controls/ColumnWidths.h"
 #include "controls/DialogUnits.h"
 #include "controls/PageButtons.h"
 #include "controls/SaveFileChooser.h"
-#include "gateway/GatewayClient.h"
+#include "gateway/GatewayCall.h"
 #include "gateway/GatewayText.h"
 #include "gateway/Login.h"
 #include "status/CStatusListCtrl.h"
@@ -41,16 +42,6 @@ int compareNewestFirst(const QTreeWidgetItem& first, const QTreeWidgetItem& seco
     const qint64 seconds = b.secsTo(a);
     return seconds > 0 ? -1 : seconds < 0 ? 1 : 0;
 }
-
-// The wait cursor while the window waits for the gateway.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -201,6 +192,7 @@ void CStatusDlg::refillList()
     }
     m_list->addTopLevelItems(rows);
     m_list->sortItems(compareNewestFirst);
+    qm::fitColumnsToContents(m_list);
     if (m_list->topLevelItemCount() > 0) {
         m_list->setCurrentItem(m_list->topLevelItem(0));
         m_list->topLevelItem(0)->setSelected(true);
@@ -235,12 +227,7 @@ void CStatusDlg::requestStatus()
         return;
 
     StatusResponse response;
-    int status = 0;
-    {
-        WaitCursor wait;
-        GatewayClient client(m_account.session);
-        status = client.getStatus(m_account.session.sessionId, record->Receipt, response);
-    }
+    const int status = fetchStatus(record->Receipt, response);
     if (status != 0) {
         qm::messageBox(GatewayText::kGatewayUnreachable, qm::MB_OK | qm::MB_ICONSTOP);
         return;
@@ -265,6 +252,20 @@ void CStatusDlg::requestStatus()
     selectReceipt(receipt);
 }
 
+int CStatusDlg::fetchStatus(const QString& receipt, StatusResponse& response) const
+{
+    return qm::callGateway(
+        m_account.session, [&response, receipt](GatewayClient& client, const GatewaySession& session) {
+            return client.getStatus(session.sessionId, receipt, response);
+        });
+}
+
+QString CStatusDlg::currentReceipt() const
+{
+    const QTreeWidgetItem* current = m_list->currentItem();
+    return current ? CSkinListCtrl::itemData(current).toString() : QString();
+}
+
 QStringList CStatusDlg::listedReceipts() const
 {
     QStringList receipts;
@@ -278,8 +279,7 @@ void CStatusDlg::refreshAll()
     const QStringList receipts = listedReceipts();
     if (receipts.isEmpty())
         return;
-    const QTreeWidgetItem* current = m_list->currentItem();
-    const QString selected = current ? CSkinListCtrl::itemData(current).toString() : QString();
+    const QString selected = currentReceipt();
     int refused = 0;
     int lastCode = 0;
     bool changed = false;
@@ -290,12 +290,7 @@ void CStatusDlg::refreshAll()
         if (!record)
             continue;
         StatusResponse response;
-        int status = 0;
-        {
-            WaitCursor wait;
-            GatewayClient client(m_account.session);
-            status = client.getStatus(m_account.session.sessionId, record->Receipt, response);
-        }
+        const int status = fetchStatus(record->Receipt, response);
         if (status != 0 || response.nErrorCode == qm::kSessionExpiredCode) {
             qm::hideProgress();
             const bool expired = status == 0;
@@ -348,8 +343,7 @@ void CStatusDlg::showRecordStatus(const QString& receipt)
         return;
     // Under a search the row may now be found, or no longer.
     if (!m_searchBox->text().trimmed().isEmpty()) {
-        const QTreeWidgetItem* current = m_list->currentItem();
-        const QString selected = current ? CSkinListCtrl::itemData(current).toString() : QString();
+        const QString selected = currentReceipt();
         refillList();
         selectReceipt(selected);
         return;

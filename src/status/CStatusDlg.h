@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class StatusRecord;
+struct StatusResponse;
 
 // The Status tab: the sent messages of one type, newest first, and the
 // gateway's current delivery status of the selected one.
@@ -63,6 +64,9 @@ private:
     void anchorControls();
     // Makes current the row of receipt, if it is listed.
     void selectReceipt(const QString& receipt);
+    QString currentReceipt() const;
+    // getStatus for receipt, off the window thread; the call status.
+    int fetchStatus(const QString& receipt, StatusResponse& response) const;
 
     qm::AccountContext m_account;
     AnchorLayout m_layout;

@@ -1,5 +1,6 @@
 #include "status/CStatusListCtrl.h"
 
+#include "controls/ColumnWidths.h"
 #include "status/StatusTabText.h"
 
 #include <QContextMenuEvent>
@@ -16,9 +17,7 @@ void CStatusListCtrl::setupColumns()
     setColumnCount(4);
     setHeaderLabels({ StatusTabText::kDateColumn, StatusTabText::kReceiptColumn, StatusTabText::kPhoneColumn,
         StatusTabText::kStatusColumn });
-    const int widths[] = { 120, 200, 100, 300 };
-    for (int column = 0; column < 4; ++column)
-        setColumnWidth(column, widths[column]);
+    qm::fitColumns(this, { 120, 200, 100, 300 });
 }
 
 QMenu* CStatusListCtrl::createContextMenu()

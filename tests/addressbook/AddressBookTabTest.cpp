@@ -306,6 +306,27 @@ TEST_F(AddressBookTabTest, ANewGroupGoesFirstUnderTheRootWithoutBeingSelected)
     EXPECT_TRUE(QFile::exists(app.groups().find(QStringLiteral("Friends"))->filePath(folder())));
 }
 
+TEST_F(AddressBookTabTest, GroupsStandByNameWithCaseIgnoredAndANewOneTakesItsPlace)
+{
+    addGroup(QStringLiteral("beta"));
+    addGroup(QStringLiteral("Alpha"));
+    CAddressBookDlg sorted(book());
+    const auto nodes = [&sorted] {
+        QStringList texts;
+        for (int i = 0; i < sorted.rootNode()->childCount(); ++i)
+            texts << sorted.rootNode()->child(i)->text(0);
+        return texts;
+    };
+    EXPECT_EQ(nodes(), (QStringList { "Alpha", "beta", kPersonalGroupName, "Team", "X", kAllContactsName }));
+
+    onNextModal<CGroupDetailsDlg>([](CGroupDetailsDlg* dialog) {
+        typeInto(dialog, "groupNameEdit", QStringLiteral("team b"));
+        click(dialog, "okButton");
+    });
+    click(&sorted, "newGroupButton");
+    EXPECT_EQ(nodes(), (QStringList { "Alpha", "beta", kPersonalGroupName, "Team", "team b", "X", kAllContactsName }));
+}
+
 TEST_F(AddressBookTabTest, DeletingAGroupKeepsItsContacts)
 {
     selectNode(groupNode(QStringLiteral("Team")));

@@ -2,12 +2,15 @@
 #include "controls/CFlatButton.h"
 #include "controls/UrlOpener.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -298,3 +301,94 @@ TEST(FlatButtonAccess, MnemonicClicksAndNameIsTheCaption)
 }
 
 } // namespace
+
+// What assistive technology sees ------------------------------------------------
+
+namespace {
+QAccessibleInterface* accessible(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+} // namespace
+
+TEST_F(RadioGroupTest, GroupMembersAreRadioButtonsWithTheirCheckedState)
+{
+    click("type1");
+    QAccessibleInterface* member = accessible(typeButtons[1]);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(member->state().checkable);
+    EXPECT_TRUE(member->state().checked);
+    EXPECT_FALSE(accessible(typeButtons[0])->state().checked);
+    EXPECT_EQ(member->text(QAccessible::Name), "type1");
+
+    struct Case
+    {
+        int kind;
+        QString group;
+        QAccessible::Role role;
+    };
+    const Case cases[] = {
+        { CFlatButton::kPushKind, {}, QAccessible::Button },
+        { CFlatButton::kCheckBoxKind, {}, QAccessible::CheckBox },
+        { CFlatButton::kRadioKind, {}, QAccessible::RadioButton },
+        { CFlatButton::kToggleKind, QStringLiteral("G"), QAccessible::RadioButton },
+        { CFlatButton::kLinkKind, {}, QAccessible::Link },
+    };
+    for (const Case& c : cases) {
+        CFlatButton b(QStringLiteral("&Caption"), &page);
+        b.setKind(c.kind);
+        b.setRadioGroup(c.group);
+        EXPECT_EQ(accessible(&b)->role(), c.role) << c.kind;
+        EXPECT_EQ(accessible(&b)->text(QAccessible::Name), "Caption") << c.kind;
+    }
+}
+
+TEST_F(RadioGroupTest, EveryAccessibilityActionRunsTheClickHandler)
+{
+    for (const QString& action :
+        { QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction() }) {
+        click("type0");
+        QSignalSpy clicked(typeButtons[2], &QAbstractButton::clicked);
+        QAccessibleActionInterface* actions = accessible(typeButtons[2])->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_TRUE(actions->actionNames().contains(action));
+        actions->doAction(action);
+        // Like Qt's own buttons, the click comes from the event loop.
+        EXPECT_TRUE(clicked.wait(1000)) << action.toStdString();
+        EXPECT_TRUE(typeButtons[2]->isChecked());
+        EXPECT_FALSE(typeButtons[0]->isChecked());
+    }
+    // A disabled button offers no action and takes none.
+    typeButtons[1]->setEnabled(false);
+    QSignalSpy clicked(typeButtons[1], &QAbstractButton::clicked);
+    QAccessibleActionInterface* actions = accessible(typeButtons[1])->actionInterface();
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(clicked.wait(200));
+}
+
+TEST_F(RadioGroupTest, ArrowKeysMoveThroughTheGroupChoosingAsTheyGo)
+{
+    click("type0");
+    typeButtons[1]->setEnabled(false);
+    QSignalSpy clicked(typeButtons[2], &QAbstractButton::clicked);
+    typeButtons[0]->setFocus();
+    struct Step
+    {
+        Qt::Key key;
+        int checked; // the member checked and focused after the key
+    };
+    // The disabled member is passed over; the ends wrap round.
+    const Step steps[] = { { Qt::Key_Right, 2 }, { Qt::Key_Down, 0 }, { Qt::Key_Up, 2 }, { Qt::Key_Left, 0 } };
+    int at = 0;
+    for (const Step& step : steps) {
+        QTest::keyClick(typeButtons[at], step.key);
+        at = step.checked;
+        EXPECT_TRUE(typeButtons[step.checked]->isChecked()) << step.key;
+        EXPECT_EQ(page.focusWidget(), typeButtons[step.checked]) << step.key;
+    }
+    EXPECT_EQ(clicked.count(), 2);
+    // The other group is not reached by the arrows.
+    EXPECT_NE(page.focusWidget(), encoding);
+}

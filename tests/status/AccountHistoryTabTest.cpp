@@ -82,11 +82,19 @@ TEST_F(HistoryTabTest, ColumnsAndTheLastRowSelectedAndInView)
     ASSERT_EQ(view->topLevelItemCount(), 200);
 
     const QStringList titles = { "ID", "Date", "Amount", "Description" };
+    // The design widths at least, never cutting a caption or a value; the
+    // last column takes the rest of the list.
     const int widths[] = { 40, 120, 50, 500 };
+    const QFontMetrics metrics(view->font());
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(view->headerItem()->text(c), titles[c]);
-        EXPECT_EQ(view->columnWidth(c), widths[c]);
+        EXPECT_GE(view->columnWidth(c), widths[c]);
+        EXPECT_GT(view->columnWidth(c), metrics.horizontalAdvance(titles[c])) << c;
+        if (c < 3) {
+            EXPECT_GT(view->columnWidth(c), metrics.horizontalAdvance(view->topLevelItem(199)->text(c))) << c;
+        }
     }
+    EXPECT_TRUE(view->header()->stretchLastSection());
     EXPECT_TRUE(view->header()->sectionsMovable());
     EXPECT_EQ(view->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -1,8 +1,8 @@
 #include "FakeGateway.h"
 
 #include <QStringList>
-
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -39,6 +39,12 @@ void FakeGateway::answer(const QString& operation, const QString& parts)
 {
     std::lock_guard lock(m_mutex);
     m_answers.insert(operation, parts);
+}
+
+void FakeGateway::delay(const QString& operation, int ms)
+{
+    std::lock_guard lock(m_mutex);
+    m_delays.insert(operation, ms);
 }
 
 QStringList FakeGateway::calls() const
@@ -99,13 +105,17 @@ void FakeGateway::handle(int client)
     }
     QString parts;
     bool known = false;
+    int delayMs = 0;
     {
         std::lock_guard lock(m_mutex);
         m_calls.append(operation);
         m_requests.insert(operation, request.mid(headerEnd + 4));
         known = m_answers.contains(operation);
         parts = m_answers.value(operation);
+        delayMs = m_delays.value(operation);
     }
+    for (int waited = 0; waited < delayMs && !m_stop; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     QByteArray body;
     QByteArray statusLine = "HTTP/1.1 200 OK\r\n";
     if (known) {

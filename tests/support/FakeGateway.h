@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -26,6 +25,9 @@ public:
     // parts: the inner XML of the response element, e.g.
     // "<sSession>S1</sSession><nErrorCode>0</nErrorCode>".
     void answer(const QString& operation, const QString& parts);
+    // Holds each answer to operation back for ms milliseconds after the
+    // request has arrived (and been counted in calls()).
+    void delay(const QString& operation, int ms);
     // The operations called so far, in order.
     QStringList calls() const;
     // The raw body of the last request for operation.
@@ -41,6 +43,7 @@ private:
     std::thread m_thread;
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_answers;
+    QHash<QString, int> m_delays;
     QStringList m_calls;
     QHash<QString, QByteArray> m_requests;
 };

@@ -1,12 +1,34 @@
 #include <QApplication>
-
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The offscreen platform's own screen is 800 x 600, smaller than the main
+// window's design; tests get a desktop-sized one, as a user's desktop is.
+QByteArray offscreenWithDesktopScreen()
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("qm-offscreen-screen.json"));
+    // Test programs start side by side: each file appears whole, by a rename.
+    QSaveFile config(path);
+    if (config.open(QIODevice::WriteOnly)) {
+        config.write(R"({ "screens": [ { "name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
+            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+        config.commit();
+    }
+    return "offscreen:configfile=" + QFile::encodeName(path);
+}
+
+} // namespace
 
 // Widget tests need a QApplication; logic tests do not mind one.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", offscreenWithDesktopScreen());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
