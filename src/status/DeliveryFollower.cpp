@@ -1,6 +1,8 @@
 #include "status/DeliveryFollower.h"
 
 #include "base/DesktopNotifier.h"
+#include "base/OffThread.h"
+#include "gateway/GatewayClient.h"
 #include "gateway/GatewaySession.h"
 #include "gateway/Login.h"
 #include "status/StatusStore.h"
@@ -27,6 +29,18 @@ DeliveryFollower::DeliveryFollower(GatewaySession& session, StatusStore& status,
     , m_notifier(notifier)
     , m_schedule(std::move(timing))
     , m_clock([] { return QDateTime::currentDateTime(); })
+    , m_call([this](const GatewaySession& copy, const QString& receipt, StatusAnswer answer) {
+        // The worker gets copies only; the answer comes back to the window thread.
+        startOffThread(
+            this,
+            [copy, receipt] {
+                std::pair<int, StatusResponse> result;
+                GatewayClient client(copy);
+                result.first = client.getStatus(copy.sessionId, receipt, result.second);
+                return result;
+            },
+            [answer](std::pair<int, StatusResponse> result) { answer(result.first, result.second); });
+    })
 {
     connect(&m_timer, &QTimer::timeout, this, &DeliveryFollower::tick);
 }
@@ -43,6 +57,26 @@ QString DeliveryFollower::noteText(const QString& phone, const QString& status)
     if (isFinalStatus(status))
         return StatusText::kNoteNotDelivered.arg(phone, status);
     return StatusText::kNoteStatus.arg(phone, status);
+}
+
+DeliverySchedule::Timing DeliveryFollower::timingFromEnvironment()
+{
+    DeliverySchedule::Timing timing;
+    const QString text = qEnvironmentVariable("QUILLMOOR_FOLLOW_SECONDS");
+    if (text.isEmpty())
+        return timing;
+    QList<int> intervals;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int seconds = piece.trimmed().toInt(&ok);
+        if (!ok || seconds < 1)
+            return timing;
+        intervals << seconds;
+    }
+    timing.intervalsSeconds = intervals;
+    timing.spacingSeconds = 1;
+    timing.restAfterFailureSeconds = intervals.first();
+    return timing;
 }
 
 void DeliveryFollower::tick()

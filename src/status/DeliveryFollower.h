@@ -42,6 +42,7 @@ public:
         DeliverySchedule::Timing timing = {});
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    // In place of the call on a worker thread of its own.
     void setStatusCall(StatusCall call) { m_call = std::move(call); }
     // True while another gateway call is under way; the follower then waits.
     void setGatewayBusy(std::function<bool()> busy) { m_busy = std::move(busy); }
@@ -60,6 +61,12 @@ public:
 
     // The note for a record whose status changed: "Delivered to +61400111222".
     static QString noteText(const QString& phone, const QString& status);
+
+    // The timing given in QUILLMOOR_FOLLOW_SECONDS ("60,120,300": the waits
+    // of the schedule, for trials and tests that cannot wait minutes): a call
+    // a second at most and the first wait as the rest after no answer. The
+    // schedule's own timing without it, or when it is not a list of numbers.
+    static DeliverySchedule::Timing timingFromEnvironment();
 
 signals:
     void statusChanged(const QString& receipt);
