@@ -17,6 +17,7 @@ from history_e2e import (CONTACTS_TITLE, DELIVERED, NOTE_TITLE, check, click_at,
                          text_of, wait_for)
 
 TYPED = 'Price {5€} “ok” 😀'
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def cost_line(main, pattern=r'\d+ SMS per recipient.*'):
@@ -115,8 +116,39 @@ def scenario_marks_and_cost(session):
     check(session.client_status() == 0, 'the program failed at Exit')
 
 
+def scenario_delivery_followed(session):
+    """After a send the Status tab and Status.xml follow the delivery by
+    themselves, one call at a time, and the desktop's notification service
+    hears of each change, the last note replacing the ones before."""
+    notes_file = os.path.join(session.work, 'notes.txt')
+    service = session.spawn(['/usr/bin/python3', os.path.join(HERE, 'fake_notifications.py'), notes_file],
+                            stdout=subprocess.PIPE, text=True)
+    check(service.stdout.readline().strip() == 'ready', 'the notification service did not start')
+    session.env['QUILLMOOR_FOLLOW_SECONDS'] = '1,1,1'
+    program = session.start_client()
+    main, _ = program.log_in()
+    check(program.send_sms(main, 'Followed by itself', 'Ann') == DELIVERED, 'the send failed')
+    receipt, = session.history()
+    listing = find(main, 'tree', 'Sent messages')
+    find(listing, 'table cell', 'Delivered to Handset', timeout=30)
+    wait_for(lambda: session.history()[receipt][1] == 'Delivered to Handset', 'Status.xml did not follow')
+    wait_for(lambda: os.path.exists(notes_file) and 'Delivered to +61400000001' in open(notes_file).read(),
+             'no note of the delivery')
+    with open(notes_file) as handle:
+        notes = [line.rstrip('\n').split('\t') for line in handle]
+    log('notes:', notes)
+    check([body for _, _, body in notes] == ['+61400000001: Queued', '+61400000001: Sent to Network',
+                                             'Delivered to +61400000001'], f'notes {notes}')
+    check(notes[0][0] == '0' and all(replaces != '0' for replaces, _, _ in notes[1:]), f'replaces {notes}')
+    check(session.operations().count('getStatus') == 3, f'operations {session.operations()}')
+    screenshot(main, 'status-followed.png')
+    press(find(main, 'push button', 'Exit'))
+    check(session.client_status() == 0, 'the program failed at Exit')
+
+
 SCENARIOS = {
     'marks_and_cost': scenario_marks_and_cost,
+    'delivery_followed': scenario_delivery_followed,
 }
 
 
