@@ -35,7 +35,16 @@ public:
 class DeliveryFollowedTest : public ::testing::Test
 {
 protected:
-    DeliveryFollowedTest() : simulator(QStringLiteral(QM_GATEWAYD_PATH)), app(QStringLiteral("delivery-followed-test"))
+    // One simulator for the suite, started before any worker thread: a
+    // process started later would be forked from a program with threads.
+    static void SetUpTestSuite() { shared = new GatewaySimulator(QStringLiteral(QM_GATEWAYD_PATH)); }
+    static void TearDownTestSuite()
+    {
+        delete shared;
+        shared = nullptr;
+    }
+
+    DeliveryFollowedTest() : simulator(*shared), app(QStringLiteral("delivery-followed-test"))
     {
         qputenv("no_proxy", "127.0.0.1");
         app.session().endpoint = QStringLiteral("http://127.0.0.1:%1/ccx/onlineCommunication").arg(simulator.port());
@@ -96,7 +105,8 @@ protected:
 
     TempProfile profile;
     MessageRecorder messages;
-    GatewaySimulator simulator;
+    static inline GatewaySimulator* shared = nullptr;
+    GatewaySimulator& simulator;
     CBrevantApp app;
     RecordingNotifier notifier;
     std::unique_ptr<CBrevantDlg> window;
