@@ -5,6 +5,7 @@
 #include "app/CBrevantApp.h"
 #include "app/CBrevantDlg.h"
 #include "app/CNewsDlg.h"
+#include "app/DesktopWait.h"
 #include "base/DesktopNotifier.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Login.h"
@@ -131,10 +132,18 @@ TEST_F(DeliveryFollowedTest, TheStatusTabAndTheHistoryFollowInTheBackground)
     EXPECT_EQ(statusOnDisk(receipt), "Queued");
     EXPECT_EQ(notifier.notes, QStringList { "Quillmoor Messaging Client | +61400111222: Queued" });
 
-    // The user in a call of their own: the follower waits for it to end.
+    // The user in a call of their own, or waiting for one: the follower waits for it to end.
     {
         GatewayClient users(app.session());
         EXPECT_FALSE(tickAt(sent.addSecs(3 * 60)));
+    }
+    {
+        qm::DesktopWaitIndicator waits;
+        qm::WaitIndicator* previous = qm::setWaitIndicator(&waits);
+        waits.beginWait();
+        EXPECT_FALSE(tickAt(sent.addSecs(3 * 60 + 1)));
+        waits.endWait();
+        qm::setWaitIndicator(previous);
     }
     EXPECT_TRUE(tickAt(sent.addSecs(3 * 60 + 5)));
     EXPECT_EQ(shownStatus(), "Sent to Network");
