@@ -16,7 +16,7 @@ endfunction()
 set(qm_packaging_dir ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${qm_packaging_dir})
 set(qm_packaging_files)
-foreach(page quillmoor quillmoor-cli quillmoor-gatewayd)
+foreach(page quillmoor quillmoor-cli quillmoor-gatewayd quillmoor-sheet-reader)
     qm_gzip(${CMAKE_SOURCE_DIR}/res/man/${page}.1 ${qm_packaging_dir}/${page}.1.gz)
     list(APPEND qm_packaging_files ${qm_packaging_dir}/${page}.1.gz)
 endforeach()
@@ -29,7 +29,9 @@ add_custom_target(qm_packaging_files ALL DEPENDS ${qm_packaging_files})
 set(QM_METAINFO ${qm_packaging_dir}/com.quillmoor.MessagingClient.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/res/desktop/com.quillmoor.MessagingClient.metainfo.xml.in ${QM_METAINFO} @ONLY)
 
-install(TARGETS quillmoor quillmoor-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT client)
+# The sheet reader goes beside the programs that start it.
+install(TARGETS quillmoor quillmoor-cli quillmoor-sheet-reader RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT client)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/com.quillmoor.MessagingClient.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT client)
 install(FILES ${QM_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT client)
@@ -39,7 +41,7 @@ foreach(size 16 22 32 48 64 128 256)
         RENAME quillmoor.png COMPONENT client)
 endforeach()
 install(FILES ${qm_packaging_dir}/quillmoor.1.gz ${qm_packaging_dir}/quillmoor-cli.1.gz
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT client)
+    ${qm_packaging_dir}/quillmoor-sheet-reader.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT client)
 
 install(TARGETS quillmoor-gatewayd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT simulator)
 install(FILES ${qm_packaging_dir}/quillmoor-gatewayd.1.gz

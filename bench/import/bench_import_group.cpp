@@ -1,5 +1,6 @@
 // Importing 10 000 new contacts into a group through the Contacts tab's
-// Import button, next to the raw cost of 10 000 synchronous record writes.
+// Import button (the dialog, the preview, the write and the report), next to
+// the raw cost of 10 000 synchronous record writes.
 #include "addressbook/AddressBook.h"
 #include "addressbook/CAddressBookDlg.h"
 #include "addressbook/CGroupTreeCtrl.h"
@@ -7,6 +8,8 @@
 #include "app/CBrevantApp.h"
 #include "base/MessageBox.h"
 #include "import/CImportContactsDlg.h"
+#include "import/CImportPreviewDlg.h"
+#include "import/CImportReportDlg.h"
 #include "import/ImportIntoGroup.h"
 
 #include <QApplication>
@@ -38,6 +41,17 @@ QString writeCsv(int run)
     return path;
 }
 
+// Clicks button of the next modal Dialog as soon as it is up.
+template<typename Dialog> void answerWhenUp(const QString& button)
+{
+    QTimer::singleShot(10, [button] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
+            dialog->template findChild<QPushButton*>(button)->click();
+        else
+            answerWhenUp<Dialog>(button);
+    });
+}
+
 void BM_ImportNewContactsIntoGroup(benchmark::State& state)
 {
     static int run = 0;
@@ -65,6 +79,8 @@ void BM_ImportNewContactsIntoGroup(benchmark::State& state)
             dialog->findChild<QComboBox*>(QStringLiteral("nameCombo"))->setCurrentIndex(1);
             dialog->findChild<QComboBox*>(QStringLiteral("phoneCombo"))->setCurrentIndex(1);
             dialog->findChild<QComboBox*>(QStringLiteral("extra1Combo"))->setCurrentIndex(3);
+            answerWhenUp<CImportPreviewDlg>(QStringLiteral("previewImportButton"));
+            answerWhenUp<CImportReportDlg>(QStringLiteral("reportOkButton"));
             dialog->findChild<QPushButton*>(QStringLiteral("importButton"))->click();
         });
         state.ResumeTiming();

@@ -33,6 +33,8 @@ inline const QString kInvalidFax = QStringLiteral("Invalid Fax Number");
 inline const QString kPhoneOrFaxRequired
     = QStringLiteral("You must provide a valid phone number or valid fax number. ");
 inline const QString kContactExists = QStringLiteral("A contact with this name already exists");
+// A text too long for the store.
+inline const QString kTooLong = QStringLiteral("%1 is longer than %2 characters.");
 
 // The refusal of the address book tab when a group cannot be deleted.
 inline const QString kSelectGroupToDelete

@@ -247,7 +247,18 @@ void CAddressBookDlg::runCommand(qm::AddressBookCommand command)
     case qm::AddressBookCommand::Delete:
         deleteSelected();
         break;
+    case qm::AddressBookCommand::Import:
+        importContacts();
+        break;
+    case qm::AddressBookCommand::UndoImport:
+        emit undoImportRequested();
+        break;
     }
+}
+
+void CAddressBookDlg::refresh()
+{
+    onNodeSelected(m_tree->currentItem());
 }
 
 void CAddressBookDlg::newContact()

@@ -27,6 +27,8 @@ public:
 
     // Refills the list with the members of the group of that name.
     void showGroup(const QString& name);
+    // Shows the selected node afresh, after contacts came or went.
+    void refresh();
     // The group named by the selected node's text, or null.
     ContactGroup* selectedGroup() const;
 
@@ -48,6 +50,8 @@ public:
 signals:
     // The import runs on the tab's public face and calls showGroup at its end.
     void importRequested();
+    // "Undo last import" of the menu; whoever runs it calls refresh at its end.
+    void undoImportRequested();
     void aboutRequested();
 
 protected:

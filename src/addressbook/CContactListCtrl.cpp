@@ -24,6 +24,9 @@ QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
     menu->addSeparator();
     add(QStringLiteral("Edit..."), AddressBookCommand::Edit)->setEnabled(editEnabled);
     add(QStringLiteral("Delete"), AddressBookCommand::Delete);
+    menu->addSeparator();
+    add(QStringLiteral("Import..."), AddressBookCommand::Import);
+    add(QStringLiteral("Undo last import"), AddressBookCommand::UndoImport);
     return menu;
 }
 

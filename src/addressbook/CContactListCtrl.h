@@ -9,10 +9,11 @@ class QMenu;
 namespace qm {
 
 // The commands of the address book's two context menus.
-enum class AddressBookCommand { NewContact, NewGroup, Edit, Delete };
+enum class AddressBookCommand { NewContact, NewGroup, Edit, Delete, Import, UndoImport };
 
-// "New Contact...", "New Group...", a separator, "Edit..." and "Delete";
-// each action's data is its AddressBookCommand.
+// "New Contact...", "New Group...", a separator, "Edit..." and "Delete", a
+// separator, "Import..." and "Undo last import"; each action's data is its
+// AddressBookCommand.
 QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled);
 
 } // namespace qm

@@ -11,25 +11,32 @@
 namespace {
 const QString kEmailPattern = QStringLiteral("^[^@]+@([-\\w]+\\.)+[A-Za-z]{2,4}$");
 const QString kPhonePattern = QStringLiteral("\\+\\d{1,30}");
-} // namespace
 
-bool matchesWholeText(const QString& pattern, const QString& text)
+bool matchesWholeText(const QRegularExpression& expression, const QString& text)
 {
-    const QRegularExpression expression(pattern);
     if (!expression.isValid())
         return false;
     const QRegularExpressionMatch match = expression.match(text);
     return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == text.size();
 }
+} // namespace
 
+bool matchesWholeText(const QString& pattern, const QString& text)
+{
+    return matchesWholeText(QRegularExpression(pattern), text);
+}
+
+// Compiled once: an import checks every row with them.
 bool isValidEmail(const QString& text)
 {
-    return matchesWholeText(kEmailPattern, text);
+    static const QRegularExpression expression(kEmailPattern);
+    return matchesWholeText(expression, text);
 }
 
 bool isValidPhoneNumber(const QString& text)
 {
-    return matchesWholeText(kPhonePattern, text);
+    static const QRegularExpression expression(kPhonePattern);
+    return matchesWholeText(expression, text);
 }
 
 QString checkContact(const ContactRecord& contact, bool addMode, const AllContacts& contacts)
@@ -75,6 +82,9 @@ QString checkStorable(const ContactRecord& contact)
         if (!qm::codepage::canEncode(text))
             return AddressBookUiText::kUnstorableCharacter.arg(
                 QLatin1String(field.label), qm::codepage::characterName(qm::codepage::firstUnencodableCodePoint(text)));
+        // One character is one byte in the code page.
+        if (text.size() > field.width)
+            return AddressBookText::kTooLong.arg(QLatin1String(field.label)).arg(field.width);
     }
     return QString();
 }

@@ -30,9 +30,10 @@ struct ContactTextField
 const std::array<ContactTextField, 10>& contactTextFields();
 
 // The first field of contact with a control character (a tab, a line break:
-// stored, it would break every list that shows it) or a character the code
-// page cannot hold, as a message; empty when every field can be stored. The
-// dialogs, the import and the command line all make this check.
+// stored, it would break every list that shows it), a character the code
+// page cannot hold, or more characters than its width, as a message; empty
+// when every field can be stored. The dialogs, the import and the command
+// line all make this check.
 QString checkStorable(const ContactRecord& contact);
 
 // The same for a group name, which becomes a file name: a message when it

@@ -222,6 +222,8 @@ void CBrevantDlg::addPages()
     CAddressBookDlg* contacts = addAboutPage(new CAddressBookDlg(m_context.addressBook), QStringLiteral("Contacts"));
     connect(contacts, &CAddressBookDlg::importRequested, this,
         [this, contacts] { qm::importIntoGroup(*contacts, m_context.addressBook); });
+    connect(contacts, &CAddressBookDlg::undoImportRequested, this,
+        [this, contacts] { qm::undoLastImport(*contacts, m_context.addressBook); });
     addAboutPage(new CAccountHistoryDlg(account), QStringLiteral("Account History"));
     m_statusPage = addAboutPage(new CStatusDlg(account), QStringLiteral("Status"));
     connect(m_statusPage, &CStatusDlg::loginRequested, this, &CBrevantDlg::logInAgain);

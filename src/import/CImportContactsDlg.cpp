@@ -1,10 +1,14 @@
 #include "import/CImportContactsDlg.h"
 
+#include "base/MessageBox.h"
 #include "controls/CFlatButton.h"
 #include "controls/Site.h"
+#include "import/CImportPreviewDlg.h"
 #include "import/CSheetReader.h"
 #include "import/ImportText.h"
+#include "import/SheetProcess.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -20,28 +24,26 @@ namespace qm {
 
 namespace {
 
-ContactFileChooser& currentChooser()
+PathChooserSeam& openSeam()
 {
-    static ContactFileChooser chooser;
-    return chooser;
+    // getOpenFileName only accepts a file that exists.
+    static PathChooserSeam seam([](QWidget* owner, const QString& title, const QString& filter) {
+        const QString path = QFileDialog::getOpenFileName(owner, title, QString(), filter);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    });
+    return seam;
 }
 
 std::optional<QString> chooseFile(QWidget* owner, const QString& title, const QString& filter)
 {
-    if (const ContactFileChooser& chooser = currentChooser())
-        return chooser(owner, title, filter);
-    // getOpenFileName only accepts a file that exists.
-    const QString path = QFileDialog::getOpenFileName(owner, title, QString(), filter);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    return openSeam().choose(owner, title, filter);
 }
 
 } // namespace
 
 ContactFileChooser setContactFileChooser(ContactFileChooser chooser)
 {
-    ContactFileChooser previous = std::move(currentChooser());
-    currentChooser() = std::move(chooser);
-    return previous;
+    return openSeam().install(std::move(chooser));
 }
 
 } // namespace qm
@@ -84,7 +86,8 @@ QCheckBox* makeCheck(const QString& text, const char* objectName, QWidget* paren
 
 } // namespace
 
-CImportContactsDlg::CImportContactsDlg(QWidget* parent) : QDialog(parent)
+CImportContactsDlg::CImportContactsDlg(const AllContacts& contacts, const QString& groupName, QWidget* parent)
+    : QDialog(parent), m_contacts(contacts), m_groupName(groupName)
 {
     setObjectName(QStringLiteral("CImportContactsDlg"));
     setWindowTitle(qm::importtext::kDialogTitle);
@@ -120,9 +123,12 @@ void CImportContactsDlg::createControls()
     m_sourceCombo = makeCombo("sourceCombo", QStringLiteral("Import from"));
     m_sourceCombo->addItems({ qm::import::kCsvSourceLabel, qm::import::kExcelSourceLabel });
     m_sourceCombo->setCurrentIndex(int(SourceKind::ExcelFile));
-    m_sourceTextEdit = new QLineEdit(this);
+    m_sourceTextCombo = makeCombo("sourceTextCombo", QString());
+    m_sourceTextCombo->setEditable(true);
+    m_sourceTextCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_sourceTextEdit = m_sourceTextCombo->lineEdit();
     m_sourceTextEdit->setObjectName(QStringLiteral("sourceTextEdit"));
-    m_sourceTextLabel = makeLabel(qm::importtext::kSheetNameLabel, m_sourceTextEdit, this);
+    m_sourceTextLabel = makeLabel(qm::importtext::kSheetNameLabel, m_sourceTextCombo, this);
     m_sourceTextLabel->setObjectName(QStringLiteral("sourceTextLabel"));
     m_fileEdit = new QLineEdit(this);
     m_fileEdit->setObjectName(QStringLiteral("fileEdit"));
@@ -136,14 +142,19 @@ void CImportContactsDlg::createControls()
     m_sourceCombo->setAccessibleName(QStringLiteral("Import from"));
     sourceGrid->addWidget(m_sourceCombo, 0, 1);
     sourceGrid->addWidget(m_sourceTextLabel, 0, 2);
-    sourceGrid->addWidget(m_sourceTextEdit, 0, 3);
+    sourceGrid->addWidget(m_sourceTextCombo, 0, 3);
     sourceGrid->addWidget(makeLabel(QStringLiteral("File to im&port:"), m_fileEdit, this), 1, 0);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_fileEdit, 1);
     fileRow->addWidget(m_browseButton);
     sourceGrid->addLayout(fileRow, 1, 1, 1, 3);
-    sourceGrid->addWidget(makeNote(qm::importtext::kHeadingsNote, this), 2, 0, 1, 3);
-    sourceGrid->addWidget(m_loadButton, 2, 3);
+    m_encodingCombo = makeCombo("encodingCombo", QString());
+    m_encodingCombo->addItems(qm::import::encodingNames());
+    m_encodingLabel = makeLabel(QStringLiteral("&Encoding:"), m_encodingCombo, this);
+    sourceGrid->addWidget(m_encodingLabel, 2, 0);
+    sourceGrid->addWidget(m_encodingCombo, 2, 1);
+    sourceGrid->addWidget(makeNote(qm::importtext::kHeadingsNote, this), 3, 0, 1, 3);
+    sourceGrid->addWidget(m_loadButton, 3, 3);
 
     m_smsCheck = makeCheck(QStringLiteral("Supports &SMS"), "smsCheck", this);
     m_mediaCheck = makeCheck(QStringLiteral("Supports &Media (WAP and/or MMS)"), "mediaCheck", this);
@@ -216,6 +227,8 @@ void CImportContactsDlg::connectControls()
 {
     connect(m_sourceCombo, &QComboBox::currentIndexChanged, this, &CImportContactsDlg::onSourceChanged);
     connect(m_browseButton, &QPushButton::clicked, this, &CImportContactsDlg::onBrowse);
+    // A path typed in offers its sheets too.
+    connect(m_fileEdit, &QLineEdit::editingFinished, this, &CImportContactsDlg::fillSheetNames);
     for (QComboBox* combo : { m_nameCombo, m_surnameCombo, m_phoneCombo })
         connect(combo, &QComboBox::currentIndexChanged, this, &CImportContactsDlg::onSelectionChanged);
     for (QCheckBox* check : { m_smsCheck, m_mediaCheck, m_translateCheck })
@@ -230,6 +243,7 @@ void CImportContactsDlg::readControls()
     m_source.kind = SourceKind(m_sourceCombo->currentIndex());
     m_source.text = m_sourceTextEdit->text();
     m_source.filePath = m_fileEdit->text();
+    m_source.encoding = qm::import::TextEncoding(m_encodingCombo->currentIndex());
     m_mapping.sms = m_smsCheck->isChecked();
     m_mapping.media = m_mediaCheck->isChecked();
     m_mapping.nameIndex = m_nameCombo->currentIndex();
@@ -246,8 +260,39 @@ void CImportContactsDlg::writeControls()
 {
     m_sourceTextLabel->setText(qm::import::sourceTextLabel(m_source.kind));
     m_sourceTextEdit->setAccessibleName(m_sourceTextLabel->text().remove(u':'));
+    m_sourceTextCombo->setAccessibleName(m_sourceTextEdit->accessibleName());
     m_sourceTextEdit->setText(m_source.text);
     m_fileEdit->setText(m_source.filePath);
+    // Only a text file has an encoding to choose.
+    const bool text = m_source.kind == SourceKind::CsvFile;
+    m_encodingCombo->setEnabled(text);
+    m_encodingLabel->setEnabled(text);
+}
+
+std::function<void()> CImportContactsDlg::waiting()
+{
+    return [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+}
+
+void CImportContactsDlg::fillSheetNames()
+{
+    const QString file = m_fileEdit->text();
+    const bool workbook = SourceKind(m_sourceCombo->currentIndex()) == SourceKind::ExcelFile;
+    if (!workbook || file.isEmpty() || file == m_sheetsOf)
+        return;
+    const QString typed = m_sourceTextEdit->text();
+    m_sourceTextCombo->clear();
+    m_sheetsOf = file;
+    QStringList names;
+    QString error;
+    qm::sheetprocess::Options options;
+    options.waiting = waiting();
+    // A file that is no workbook lists nothing; Load says why.
+    if (qm::sheetprocess::listSheets(file, &names, &error, options))
+        m_sourceTextCombo->addItems(names);
+    m_sourceTextCombo->setCurrentIndex(-1);
+    // The first sheet unless the user typed one already.
+    m_sourceTextEdit->setText(typed.trimmed().isEmpty() ? names.value(0) : typed);
 }
 
 void CImportContactsDlg::clearCombos()
@@ -262,7 +307,11 @@ void CImportContactsDlg::onSourceChanged()
 {
     readControls();
     m_source.text = qm::import::defaultSourceText(m_source.kind);
+    // A separator list holds no sheet names.
+    m_sourceTextCombo->clear();
+    m_sheetsOf.clear();
     writeControls();
+    fillSheetNames();
 }
 
 void CImportContactsDlg::onBrowse()
@@ -271,6 +320,7 @@ void CImportContactsDlg::onBrowse()
     if (!path)
         return;
     m_fileEdit->setText(*path);
+    fillSheetNames();
     m_loadButton->setEnabled(true);
     m_importButton->setEnabled(false);
     for (QComboBox* combo : { m_nameCombo, m_surnameCombo, m_phoneCombo })
@@ -292,10 +342,12 @@ void CImportContactsDlg::onLoad()
     // Without column choices an enabled import would map nothing.
     m_importButton->setEnabled(false);
     qm::import::LoadFailure failure = qm::import::LoadFailure::None;
-    const auto headings = qm::import::loadHeadings(m_source, &failure);
+    QString message;
+    const auto headings = qm::import::loadHeadings(m_source, &failure, &message, waiting());
     if (!headings) {
         if (failure == qm::import::LoadFailure::EmptySheetName)
             m_sourceTextEdit->setFocus();
+        qm::messageBox(message, qm::MB_OK | qm::MB_ICONSTOP);
         return;
     }
     m_headings = *headings;
@@ -320,11 +372,15 @@ void CImportContactsDlg::onImport()
     readControls();
     if (!qm::import::canImport(m_mapping))
         return;
-    const bool spreadsheet = m_source.kind == SourceKind::ExcelFile;
-    CSheetReader reader(m_source.filePath, spreadsheet ? m_source.text.trimmed() : m_source.text, spreadsheet);
-    if (!reader.isOpen())
+    CSheetReader reader = qm::import::openSource(m_source, waiting());
+    if (!reader.isOpen()) {
+        qm::messageBox(reader.lastError(), qm::MB_OK | qm::MB_ICONSTOP);
         return;
-    m_entries = qm::import::convertRows(reader, m_mapping);
-    m_extraHeadings = qm::import::extraHeadings(m_headings, m_mapping);
-    accept();
+    }
+    m_plan = qm::import::planImport(qm::import::convertAllRows(reader, m_mapping), m_contacts,
+        qm::import::extraHeadings(m_headings, m_mapping), m_groupName, reader.headingNames());
+    CImportPreviewDlg preview(m_plan, this);
+    // Cancel there comes back here, to change the choices.
+    if (preview.exec() == QDialog::Accepted)
+        accept();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "import/ImportEntry.h"
+#include "import/ImportPlan.h"
+#include "import/PathChooser.h"
 
 #include <QDialog>
 #include <array>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class AllContacts;
 class CFlatButton;
 class QCheckBox;
 class QComboBox;
@@ -17,10 +20,8 @@ class QPushButton;
 
 namespace qm {
 
-// Answers in place of the open-file dialog: the chosen file, or nullopt for
-// Cancel. Tests install one so that no real dialog is ever shown.
-using ContactFileChooser
-    = std::function<std::optional<QString>(QWidget* owner, const QString& title, const QString& filter)>;
+// The open-file dialog of "...", replaceable for tests.
+using ContactFileChooser = PathChooser;
 
 // Installs chooser (an empty one restores the real dialog) and returns the
 // one it replaces.
@@ -28,18 +29,20 @@ ContactFileChooser setContactFileChooser(ContactFileChooser chooser);
 
 } // namespace qm
 
-// "Quillmoor(TM) : Import Contacts": the source, its column headings, and
-// which column goes into which contact field. Accepted, it holds the entries
-// of every data row and the headings of the six Extra columns.
+// "Quillmoor(TM) : Import Contacts": the source (a workbook's sheet chosen
+// from its names, a text file's separator and encoding), its column
+// headings, and which column goes into which contact field. "&Import the
+// Contacts" shows the preview of every row against contacts; accepted
+// there, the dialog closes with the plan for the group groupName.
 class CImportContactsDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CImportContactsDlg(QWidget* parent = nullptr);
+    CImportContactsDlg(const AllContacts& contacts, const QString& groupName, QWidget* parent = nullptr);
 
-    const std::vector<ImportEntry>& entries() const { return m_entries; }
-    const std::array<QString, ImportEntry::kExtraCount>& extraHeadings() const { return m_extraHeadings; }
+    // The import the user confirmed in the preview.
+    qm::import::ImportPlan& plan() { return m_plan; }
 
     // The address the help link opens.
     static QUrl helpUrl();
@@ -51,6 +54,10 @@ private:
     void readControls();
     void writeControls();
     void clearCombos();
+    // The sheets of the chosen workbook into the sheet drop-down.
+    void fillSheetNames();
+    // Called while a workbook is read: the window repaints, takes no input.
+    std::function<void()> waiting();
 
     void onSourceChanged();
     void onBrowse();
@@ -62,12 +69,19 @@ private:
     qm::import::ImportSource m_source;
     qm::import::ImportMapping m_mapping;
     QStringList m_headings;
-    std::vector<ImportEntry> m_entries;
-    std::array<QString, ImportEntry::kExtraCount> m_extraHeadings;
+    const AllContacts& m_contacts;
+    QString m_groupName;
+    qm::import::ImportPlan m_plan;
+    QString m_sheetsOf; // the file whose sheet names the drop-down holds
 
     QComboBox* m_sourceCombo = nullptr;
     QLabel* m_sourceTextLabel = nullptr;
+    // The separator, or the sheet: typed, or for a workbook chosen from its
+    // sheet names. Its edit is sourceTextEdit.
+    QComboBox* m_sourceTextCombo = nullptr;
     QLineEdit* m_sourceTextEdit = nullptr;
+    QLabel* m_encodingLabel = nullptr;
+    QComboBox* m_encodingCombo = nullptr;
     QLineEdit* m_fileEdit = nullptr;
     QPushButton* m_browseButton = nullptr;
     QCheckBox* m_smsCheck = nullptr;

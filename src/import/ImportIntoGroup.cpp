@@ -9,7 +9,8 @@
 #include "base/Progress.h"
 #include "controls/BusyScope.h"
 #include "import/CImportContactsDlg.h"
-#include "import/ContactUpdate.h"
+#include "import/CImportReportDlg.h"
+#include "import/ImportJournal.h"
 #include "import/ImportText.h"
 
 #include <QTreeWidgetItem>
@@ -30,55 +31,6 @@ bool mayImportHere(const CAddressBookDlg& tab)
     return !rowsSelected && tab.selectedGroup() && node->text(0) != importtext::kProtectedNodeName;
 }
 
-void importEntries(CAddressBookDlg& tab, const AddressBookContext& book, const std::vector<ImportEntry>& entries,
-    const import::ExtraHeadings& headings, const QString& groupName)
-{
-    const QString folder = book.contactsFolder();
-    const int total = int(entries.size());
-    for (int count = 1; count <= total; ++count) {
-        if (count % kPumpCount == 0) {
-            setProgressText(importtext::kImportingCount.arg(count).arg(total));
-            pumpMessages(kPumpCount);
-        }
-        const ImportEntry& entry = entries[std::size_t(count - 1)];
-        // Looked up again each time: the pumps above let other code run.
-        ContactGroup* group = book.groups.find(groupName);
-        if (!group)
-            return;
-        // An unnamed contact could never be found or edited again.
-        if (entry.Name.trimmed().isEmpty())
-            continue;
-        ContactRecord* existing = book.contacts.find(entry.Name);
-        if (!existing) {
-            // The group is shown afresh once the import ends.
-            const ContactRecord fields = import::newContact(entry);
-            tab.contactList()->addNewContact(group, &fields, false);
-            continue;
-        }
-        if (import::sameDetails(*existing, entry))
-            continue;
-        const import::ContactUpdate update = import::contactUpdate(*existing, entry, headings);
-        if (!update.report.isEmpty()) {
-            const int answer
-                = messageBox(import::overwriteQuestion(entry.Name, update.report), MB_YESNOCANCEL | MB_ICONQUESTION);
-            if (answer == IDCANCEL) {
-                messageBox(importtext::kImportCancelled, MB_OK | MB_ICONSTOP);
-                return;
-            }
-            if (answer != IDYES)
-                continue;
-            existing = book.contacts.find(entry.Name);
-            if (!existing)
-                continue;
-        }
-        import::applyUpdate(*existing, update);
-        Notices notices;
-        writeContact(folder, *existing, notices);
-        showNotices(notices);
-        pumpMessages(kPumpCount);
-    }
-}
-
 } // namespace
 
 void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book)
@@ -92,20 +44,50 @@ void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book)
         && messageBox(importtext::kGroupNotEmpty, MB_YESNO | MB_ICONQUESTION) == IDYES)
         return;
     const QString groupName = tab.selectedGroup()->Name;
-    std::vector<ImportEntry> entries;
-    import::ExtraHeadings headings;
+    import::ImportPlan plan;
     {
-        CImportContactsDlg dialog(&tab);
+        CImportContactsDlg dialog(book.contacts, groupName, &tab);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        entries = dialog.entries();
-        headings = dialog.extraHeadings();
+        plan = std::move(dialog.plan());
     }
+    import::ImportResult result;
+    QString error;
+    bool written = false;
     {
         BusyScope busy(importtext::kImporting, &tab);
-        importEntries(tab, book, entries, headings, groupName);
+        written = import::writeImport(
+            plan, book.contactsFolder(), book.contacts, book.groups, &result, &error, [](int done, int total) {
+                if (done % kPumpCount == 0) {
+                    setProgressText(importtext::kImportingCount.arg(done).arg(total));
+                    pumpMessages(kPumpCount);
+                }
+                return true;
+            });
     }
     tab.showGroup(groupName);
+    showNotices(result.notices);
+    if (!written) {
+        messageBox(error, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    CImportReportDlg report(plan, result, &tab);
+    report.exec();
+}
+
+void undoLastImport(CAddressBookDlg& tab, const AddressBookContext& book)
+{
+    if (!askYesNo(importtext::kUndoQuestion))
+        return;
+    import::UndoResult result;
+    QString error;
+    const bool undone = import::undoLastImport(book.contactsFolder(), book.contacts, book.groups, &result, &error);
+    // Before any message: the list must not show contacts that are gone.
+    tab.refresh();
+    if (!undone)
+        messageBox(error, MB_OK | MB_ICONSTOP);
+    else
+        messageBox(importtext::kUndoDone.arg(result.removed).arg(result.restored), MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace qm

@@ -7,10 +7,15 @@ class CAddressBookDlg;
 namespace qm {
 
 // The Import button of the Contacts tab: the refusals, the Import Contacts
-// dialog, then each entry into the tab's selected group (a new contact, or
-// an update of the contact of that name once the user has seen what
-// changes), with progress, and the group shown once at the end. The main
-// window connects the tab's importRequested here.
+// dialog with its preview, then the write of what the preview shows into the
+// tab's selected group (new contacts, and the updates the user chose), with
+// progress, the group shown afresh, and the report. The main window
+// connects the tab's importRequested here.
 void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book);
+
+// "Undo last import" of the tab's menu: asks, takes the last import back,
+// shows the tab afresh and says what happened. The main window connects the
+// tab's undoImportRequested here.
+void undoLastImport(CAddressBookDlg& tab, const AddressBookContext& book);
 
 } // namespace qm

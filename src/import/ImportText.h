@@ -11,11 +11,13 @@ inline const QString kRowOutOfRange
 // The reader's own texts, for failures that no library names.
 inline const QString kSheetNotFound = QStringLiteral("The sheet \"%1\" was not found in the workbook.");
 inline const QString kFileTooLarge = QStringLiteral("The file is too large to import.");
+inline const QString kNotAFile = QStringLiteral("The file is not a regular file and cannot be imported.");
 inline const QString kSheetTooLarge = QStringLiteral("The sheet is too large to import.");
 // liborcus 0.17 throws its zip errors without any text.
 inline const QString kDamagedZip
     = QStringLiteral("The file is not a valid zip archive: it is damaged or not a workbook.");
 inline const QString kNotAWorkbook = QStringLiteral("The file is damaged or not a workbook.");
+inline const QString kReaderNotStarted = QStringLiteral("The spreadsheet reader %1 could not be started: %2");
 
 inline const QString kNoneEntry = QStringLiteral("<<none>>");
 inline const QString kGeneratedName = QStringLiteral("Name %1");
@@ -67,6 +69,41 @@ inline const QString kGroupNotEmpty = QStringLiteral(
 inline const QString kImporting = QStringLiteral("Importing contacts. Please wait...");
 inline const QString kImportingCount = QStringLiteral("Importing contacts (%1 / %2). Please wait...");
 inline const QString kImportCancelled = QStringLiteral("You have cancelled the importing proces");
+
+// The preview, the report and the undo of an import.
+inline const QString kNoSuchGroup = QStringLiteral("No group named \"%1\".");
+inline const QString kJournalFailed
+    = QStringLiteral("Nothing was imported: the record needed to undo the import could not be written (%1).");
+inline const QString kNothingToUndo = QStringLiteral("There is no import to undo.");
+inline const QString kUndoUnreadable = QStringLiteral("The record of the last import is damaged; it cannot be undone.");
+inline const QString kUndoUnfinished = QStringLiteral("The last import did not finish, so it cannot be undone.");
+inline const QString kUndoChanged
+    = QStringLiteral("The contacts have changed since the last import, so it cannot be undone.");
+inline const QString kUndoLocked = QStringLiteral("the address book is in use by another program");
+inline const QString kUndoFailed = QStringLiteral("The last import could not be undone: %1");
+
+// The preview before an import and the report after it.
+inline const QString kPreviewTitle = QStringLiteral("Quillmoor(TM) : Import Preview");
+inline const QString kPreviewIntro = QStringLiteral(
+    "This is what the import will do to the group \"%1\". Nothing is written until you choose Import.");
+inline const QString kPreviewCounts
+    = QStringLiteral("%1 rows: %2 new, %3 to update, %4 to skip (%5 unchanged, %6 duplicates), %7 refused.");
+inline const QString kPreviewDuplicate = QStringLiteral("Row %1 has the same name; this row is left out.");
+inline const QString kPreviewUnchanged = QStringLiteral("The contact already has these details.");
+inline const QString kPreviewOverwrite = QStringLiteral("Overwrite");
+inline const QString kPreviewSkip = QStringLiteral("Skip");
+inline const QString kReportTitle = QStringLiteral("Quillmoor(TM) : Import Report");
+inline const QString kReportDone = QStringLiteral("The import into the group \"%1\" has finished.");
+inline const QString kReportCounts = QStringLiteral("Added: %1\nUpdated: %2\nSkipped: %3\nRefused: %4");
+inline const QString kReportNoneRefused = QStringLiteral("No row was refused.");
+inline const QString kReportRefusedHeading = QStringLiteral("Refused rows:");
+inline const QString kSaveRefusedTitle = QStringLiteral("Save the refused rows");
+inline const QString kSaveRefusedFilter = QStringLiteral("CSV files (*.csv)");
+inline const QString kSaveRefusedFailed = QStringLiteral("The refused rows could not be saved: %1");
+inline const QString kUndoQuestion = QStringLiteral(
+    "Undo the last import? The contacts it added are removed and the contacts it changed get their old details "
+    "back.");
+inline const QString kUndoDone = QStringLiteral("The last import was undone: %1 contacts removed, %2 restored.");
 
 inline const QString kPhoneLabel = QStringLiteral("Phone Number");
 inline const QString kSmsLabel = QStringLiteral("SMS Supported");

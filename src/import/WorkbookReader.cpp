@@ -108,8 +108,15 @@ private:
     bool m_date1904;
 };
 
-bool readOrcus(
-    const QByteArray& data, const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+QString sheetNameAt(const orcus::spreadsheet::document& doc, int index)
+{
+    const std::string_view name = doc.get_sheet_name(orcus::spreadsheet::sheet_t(index));
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// Runs step with the workbook loaded into doc; the libraries' exceptions
+// become the error text.
+template<typename Step> bool withOrcusDocument(const QByteArray& data, const QString& path, QString* error, Step step)
 {
     if (xmlparts::zipDeclaredSize(data) > kMaxUnzippedBytes) {
         *error = importtext::kFileTooLarge;
@@ -132,17 +139,29 @@ bool readOrcus(
             orcus::orcus_ods filter(&factory);
             filter.read_stream(stream);
         }
+        return step(doc, xlsx);
+    } catch (const std::bad_alloc&) {
+        // What a damaged file asks for once the memory limit is reached.
+        *error = importtext::kNotAWorkbook;
+        return false;
+    } catch (const std::exception& e) {
+        *error = QString::fromUtf8(e.what());
+        if (error->isEmpty())
+            *error = dynamic_cast<const orcus::zip_error*>(&e) ? importtext::kDamagedZip : importtext::kNotAWorkbook;
+        return false;
+    }
+}
 
-        const int index = findSheet(int(doc.get_sheet_count()), sheetName, [&](int i) {
-            const std::string_view name = doc.get_sheet_name(orcus::spreadsheet::sheet_t(i));
-            return QString::fromUtf8(name.data(), qsizetype(name.size()));
-        });
+bool readOrcus(
+    const QByteArray& data, const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+{
+    return withOrcusDocument(data, path, error, [&](const orcus::spreadsheet::document& doc, bool xlsx) {
+        const int index = findSheet(int(doc.get_sheet_count()), sheetName, [&](int i) { return sheetNameAt(doc, i); });
         if (index < 0) {
             *error = importtext::kSheetNotFound.arg(sheetName);
             return false;
         }
-        const std::string_view found = doc.get_sheet_name(orcus::spreadsheet::sheet_t(index));
-        const QString foundName = QString::fromUtf8(found.data(), qsizetype(found.size()));
+        const QString foundName = sheetNameAt(doc, index);
         const xmlparts::CellTexts fixed
             = xlsx ? xmlparts::xlsxInlineStrings(data, foundName) : xmlparts::odsDateTexts(data, foundName);
 
@@ -178,12 +197,16 @@ bool readOrcus(
             }
         }
         return true;
-    } catch (const std::exception& e) {
-        *error = QString::fromUtf8(e.what());
-        if (error->isEmpty())
-            *error = dynamic_cast<const orcus::zip_error*>(&e) ? importtext::kDamagedZip : importtext::kNotAWorkbook;
-        return false;
-    }
+    });
+}
+
+bool listOrcus(const QByteArray& data, const QString& path, QStringList* names, QString* error)
+{
+    return withOrcusDocument(data, path, error, [&](const orcus::spreadsheet::document& doc, bool) {
+        for (int i = 0; i < int(doc.get_sheet_count()); ++i)
+            names->append(sheetNameAt(doc, i));
+        return true;
+    });
 }
 
 struct FreexlHandle
@@ -215,29 +238,52 @@ QString freexlCellText(const FreeXL_CellValue& value)
     }
 }
 
-bool readFreexl(const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+QString freexlSheetName(const void* handle, int index)
 {
-    FreexlHandle xls;
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(index), &name) != FREEXL_OK || !name)
+        return QString();
+    return QString::fromUtf8(name);
+}
+
+// Opens the .xls and tells how many sheets it has.
+bool openFreexl(const QString& path, FreexlHandle& xls, int* sheets, QString* error)
+{
     int status = freexl_open(QFile::encodeName(path).constData(), &xls.handle);
+    unsigned int sheetCount = 0;
+    if (status == FREEXL_OK)
+        status = freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount);
     if (status != FREEXL_OK) {
         *error = freexlErrorText(status);
         return false;
     }
-    unsigned int sheetCount = 0;
-    if ((status = freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount)) != FREEXL_OK) {
-        *error = freexlErrorText(status);
+    *sheets = int(std::min(sheetCount, 65535u));
+    return true;
+}
+
+bool listFreexl(const QString& path, QStringList* names, QString* error)
+{
+    FreexlHandle xls;
+    int sheets = 0;
+    if (!openFreexl(path, xls, &sheets, error))
         return false;
-    }
-    const int index = findSheet(int(std::min(sheetCount, 65535u)), sheetName, [&](int i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(xls.handle, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name)
-            return QString();
-        return QString::fromUtf8(name);
-    });
+    for (int i = 0; i < sheets; ++i)
+        names->append(freexlSheetName(xls.handle, i));
+    return true;
+}
+
+bool readFreexl(const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+{
+    FreexlHandle xls;
+    int sheets = 0;
+    if (!openFreexl(path, xls, &sheets, error))
+        return false;
+    const int index = findSheet(sheets, sheetName, [&](int i) { return freexlSheetName(xls.handle, i); });
     if (index < 0) {
         *error = importtext::kSheetNotFound.arg(sheetName);
         return false;
     }
+    int status = FREEXL_OK;
     unsigned int rows = 0;
     unsigned short columns = 0;
     if ((status = freexl_select_active_worksheet(xls.handle, static_cast<unsigned short>(index))) != FREEXL_OK
@@ -286,9 +332,12 @@ Kind sniff(QByteArrayView head)
     return Kind::Unknown;
 }
 
-bool readSheet(const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+namespace {
+
+// The file's kind and, for a zip, its bytes (mapped, so that the workbook is
+// not copied onto the heap once more).
+bool openWorkbook(const QString& path, QFile& file, Kind* kind, QByteArray* data, QString* error)
 {
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return false;
@@ -297,20 +346,49 @@ bool readSheet(const QString& path, const QString& sheetName, const RowSink& sin
         *error = importtext::kFileTooLarge;
         return false;
     }
-    Kind kind = sniff(file.peek(8));
-    if (kind == Kind::Unknown)
-        kind = path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) ? Kind::Ole : Kind::Zip;
-    if (kind == Kind::Ole) {
+    *kind = sniff(file.peek(8));
+    if (*kind == Kind::Unknown)
+        *kind = path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive) ? Kind::Ole : Kind::Zip;
+    if (*kind == Kind::Ole) {
         file.close();
-        return readFreexl(path, sheetName, sink, error);
+        return true;
     }
-    // Mapped, so that the workbook is not copied onto the heap once more.
-    QByteArray data;
     if (uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
-        data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
+        *data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
     else
-        data = file.readAll();
-    return readOrcus(data, path, sheetName, sink, error);
+        *data = file.readAll();
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Runs ole on an .xls, zip with the bytes of anything else.
+template<typename Ole, typename Zip> bool withWorkbook(const QString& path, QString* error, Ole ole, Zip zip)
+{
+    QFile file(path);
+    Kind kind = Kind::Unknown;
+    QByteArray data;
+    if (!openWorkbook(path, file, &kind, &data, error))
+        return false;
+    return kind == Kind::Ole ? ole() : zip(data);
+}
+
+} // namespace
+
+bool readSheet(const QString& path, const QString& sheetName, const RowSink& sink, QString* error)
+{
+    return withWorkbook(
+        path, error, [&] { return readFreexl(path, sheetName, sink, error); },
+        [&](const QByteArray& data) { return readOrcus(data, path, sheetName, sink, error); });
+}
+
+bool listSheets(const QString& path, QStringList* names, QString* error)
+{
+    return withWorkbook(
+        path, error, [&] { return listFreexl(path, names, error); },
+        [&](const QByteArray& data) { return listOrcus(data, path, names, error); });
 }
 
 QString freexlErrorText(int code)

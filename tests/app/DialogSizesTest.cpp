@@ -12,6 +12,8 @@
 #include "app/CUpgradeDlg.h"
 #include "gateway/CProxyLoginDlg.h"
 #include "import/CImportContactsDlg.h"
+#include "import/CImportPreviewDlg.h"
+#include "import/CImportReportDlg.h"
 #include "messaging/CLoadTemplateDlg.h"
 #include "messaging/CSaveTemplateDlg.h"
 #include "messaging/CScheduleDlg.h"
@@ -61,6 +63,18 @@ TEST(DialogSizes, EveryDialogFitsASmallLaptopScreenWithALargeFont)
     contact.Name = QStringLiteral("Ann");
     ContactGroup group(QStringLiteral("Friends"));
     qm::ContactSelection selection;
+    // An import of rows with long reasons, some of them refused.
+    std::vector<qm::import::ConvertedRow> rows(30);
+    for (int i = 0; i < 30; ++i) {
+        rows[std::size_t(i)].row = i + 2;
+        rows[std::size_t(i)].entry.Name = QStringLiteral("Contact %1 with a rather long name").arg(i);
+        rows[std::size_t(i)].entry.Phone = i % 3 ? QStringLiteral("+61400000000") : QStringLiteral("0412 bad");
+        rows[std::size_t(i)].fields = { rows[std::size_t(i)].entry.Name };
+    }
+    qm::import::ImportPlan plan = qm::import::planImport(rows, app.contacts(), {}, kPersonalGroupName);
+    qm::import::ImportResult importResult;
+    importResult.added = 20;
+    importResult.refused = 10;
     const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
         { "login", [&] { return std::make_unique<CLoginDlg>(app.session(), app); } },
         { "about", [] { return std::make_unique<CAboutDlg>(); } },
@@ -74,7 +88,9 @@ TEST(DialogSizes, EveryDialogFitsASmallLaptopScreenWithALargeFont)
                 return std::make_unique<CSelectContactsDlg>(app.addressBookContext(), selection, QStringLiteral("SMS"));
             } },
         { "select by extra", [&] { return std::make_unique<CSelectByExtraDlg>(app.addressBookContext()); } },
-        { "import", [] { return std::make_unique<CImportContactsDlg>(); } },
+        { "import", [&] { return std::make_unique<CImportContactsDlg>(app.contacts(), kPersonalGroupName); } },
+        { "import preview", [&] { return std::make_unique<CImportPreviewDlg>(plan); } },
+        { "import report", [&] { return std::make_unique<CImportReportDlg>(plan, importResult); } },
         { "load template", [&] { return std::make_unique<CLoadTemplateDlg>(folder); } },
         { "save template", [&] { return std::make_unique<CSaveTemplateDlg>(folder, QString(), QString()); } },
         { "schedule", [] { return std::make_unique<CScheduleDlg>(); } },

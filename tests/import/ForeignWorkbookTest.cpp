@@ -1,23 +1,13 @@
-// Workbooks written by programs that are not ours: libxlsxwriter makes the
-// .xlsx in the test, LibreOffice turns it into .ods and .xls.
+// Workbooks written by programs that are not ours: libxlsxwriter made the
+// .xlsx, LibreOffice turned it into .ods and .xls.
 #include "ImportFiles.h"
 #include "MessageRecorder.h"
 #include "TempDir.h"
 #include "import/CSheetReader.h"
 #include "import/ImportEntry.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <random>
-#include <xlsxwriter.h>
-
-// libfreexl 1.0.6 loses a block of its own on some damaged .xls files; the
-// handle is closed on every path, so the leak is the library's.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfreexl.so";
-}
 
 namespace {
 
@@ -29,60 +19,10 @@ const QList<QStringList> kExpectedRows = {
     { "Zo\u00eb", "Lee", "61400111222.0", "2.5" },
 };
 
-QString writeXlsx(const QString& folder)
-{
-    const QString path = folder + QStringLiteral("/contacts.xlsx");
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
-    if (!workbook)
-        return QString();
-    workbook_add_worksheet(workbook, "Other");
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Contacts");
-    const char* headings[] = { "Name", "Surname", "Phone", "State" };
-    for (lxw_col_t column = 0; column < 4; ++column)
-        worksheet_write_string(sheet, 0, column, headings[column], nullptr);
-    worksheet_write_string(sheet, 1, 0, "Anna", nullptr);
-    worksheet_write_string(sheet, 1, 1, "Smith", nullptr);
-    worksheet_write_number(sheet, 1, 2, 412345678, nullptr);
-    worksheet_write_string(sheet, 1, 3, "NSW", nullptr);
-    worksheet_write_string(sheet, 2, 0, "Bo", nullptr);
-    worksheet_write_string(sheet, 2, 2, "0412 000 222", nullptr);
-    worksheet_write_string(sheet, 2, 3, "VIC", nullptr);
-    worksheet_write_string(sheet, 3, 0, "Zo\xc3\xab", nullptr);
-    worksheet_write_string(sheet, 3, 1, "Lee", nullptr);
-    worksheet_write_number(sheet, 3, 2, 61400111222, nullptr);
-    worksheet_write_number(sheet, 3, 3, 2.5, nullptr);
-    return workbook_close(workbook) == LXW_NO_ERROR ? path : QString();
-}
-
-QString officeProgram()
-{
-    for (const char* name : { "libreoffice", "soffice" }) {
-        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return QString();
-}
-
-// One LibreOffice run with a profile of its own; the converted file, or empty.
-QString convert(const QString& office, const QString& source, const QString& format, const QString& folder)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(office,
-        { QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/lo-profile"),
-            QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), folder,
-            source });
-    if (!process.waitForFinished(180000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "LibreOffice did not finish converting to " << format.toStdString();
-        return QString();
-    }
-    const QString out = folder + QStringLiteral("/contacts.") + format;
-    EXPECT_TRUE(QFile::exists(out)) << process.readAll().toStdString();
-    return QFile::exists(out) ? out : QString();
-}
+// Written by libxlsxwriter and converted by LibreOffice, once, with
+// fixtures/make_foreign_fixtures.sh.
+const char* const kForeignFiles[]
+    = { "foreign/contacts-xlsxwriter.xlsx", "foreign/contacts-libreoffice.ods", "foreign/contacts-libreoffice.xls" };
 
 QList<QStringList> allRows(CSheetReader& reader)
 {
@@ -102,27 +42,16 @@ protected:
 
 TEST_F(ForeignWorkbookTest, AllThreeFormatsReadTheSameCellsAndThePhoneImports)
 {
-    const QString xlsx = writeXlsx(m_dir.path());
-    ASSERT_FALSE(xlsx.isEmpty());
-    QStringList files { xlsx };
-    const QString office = officeProgram();
-    if (!office.isEmpty()) {
-        files << convert(office, xlsx, QStringLiteral("ods"), m_dir.path());
-        files << convert(office, xlsx, QStringLiteral("xls"), m_dir.path());
-    }
-
     qm::import::ImportMapping mapping;
     mapping.nameIndex = 1;
     mapping.surnameIndex = 2;
     mapping.clientIdIndex = 0;
     mapping.phoneIndex = 2;
     mapping.extraIndex = { 4, 0, 0, 0, 0, 0 };
-    for (const QString& file : files) {
-        ASSERT_FALSE(file.isEmpty());
-        SCOPED_TRACE(file.toStdString());
-        m_messages.clear();
-        CSheetReader reader(file, QStringLiteral("Contacts"), true);
-        ASSERT_TRUE(reader.isOpen()) << m_messages.texts().join(u'\n').toStdString();
+    for (const char* name : kForeignFiles) {
+        SCOPED_TRACE(name);
+        CSheetReader reader(fixturePath(name), QStringLiteral("Contacts"), true);
+        ASSERT_TRUE(reader.isOpen()) << reader.lastError().toStdString();
         EXPECT_EQ(reader.headingNames(), kExpectedRows.front());
         EXPECT_EQ(allRows(reader), kExpectedRows);
         const std::vector<ImportEntry> entries = qm::import::convertRows(reader, mapping);
@@ -130,31 +59,24 @@ TEST_F(ForeignWorkbookTest, AllThreeFormatsReadTheSameCellsAndThePhoneImports)
         EXPECT_EQ(entries[0].Name, QStringLiteral("Anna Smith"));
         EXPECT_EQ(entries[0].Phone, QStringLiteral("+61412345678"));
         EXPECT_EQ(entries[0].Extra[0], QStringLiteral("NSW"));
-        EXPECT_EQ(entries[1].Phone, QStringLiteral("+61412 000 222"));
+        // The blanks between the digit groups are not part of the number.
+        EXPECT_EQ(entries[1].Phone, QStringLiteral("+61412000222"));
         // The ".0" rule restores a leading zero that this number never had.
         EXPECT_EQ(entries[2].Phone, QStringLiteral("+6161400111222"));
-        EXPECT_EQ(m_messages.count(), 0);
     }
-    if (office.isEmpty())
-        GTEST_SKIP() << "The .xlsx was read; the .ods and .xls steps need LibreOffice (libreoffice or soffice on PATH)";
+    EXPECT_EQ(m_messages.count(), 0);
 }
 
 // Truncated and bit-flipped workbooks and CSV files: rows or one message,
 // never a crash (the sanitizer build is what watches for that).
 TEST_F(ForeignWorkbookTest, DamagedFilesGiveRowsOrAMessageNeverACrash)
 {
-    const QString xlsx = writeXlsx(m_dir.path());
-    ASSERT_FALSE(xlsx.isEmpty());
-    QList<QPair<QString, QByteArray>> sources = {
-        { QStringLiteral("f.xlsx"), readBytes(xlsx) },
+    const QList<QPair<QString, QByteArray>> sources = {
+        { QStringLiteral("f.xlsx"), readBytes(fixturePath(kForeignFiles[0])) },
+        { QStringLiteral("f.xls"), readBytes(fixturePath(kForeignFiles[2])) },
         { QStringLiteral("f.csv"),
             "Name,Surname,Phone\r\n\"Anna\",\"Smith\",\"0412\"\r\nBo,,61400\r\n\"Zo\xc3\xab\";\"x\"\r\n\xff\xfe\r\n" },
     };
-    const QString office = officeProgram();
-    if (!office.isEmpty())
-        sources.append(
-            { QStringLiteral("f.xls"), readBytes(convert(office, xlsx, QStringLiteral("xls"), m_dir.path())) });
-
     std::mt19937 random(9);
     int mutations = 0;
     for (const auto& [name, original] : sources) {
@@ -170,23 +92,19 @@ TEST_F(ForeignWorkbookTest, DamagedFilesGiveRowsOrAMessageNeverACrash)
             }
             const QString path = m_dir.filePath(name);
             writeBytes(path, bytes);
-            m_messages.clear();
             CSheetReader reader(path, workbook ? QStringLiteral("Contacts") : QStringLiteral(","), workbook);
+            EXPECT_EQ(reader.isOpen(), reader.lastError().isEmpty()) << name.toStdString() << " round " << round;
             qm::import::ImportMapping mapping;
             mapping.nameIndex = 1;
             mapping.surnameIndex = 2;
             mapping.phoneIndex = 2;
             const std::vector<ImportEntry> entries = qm::import::convertRows(reader, mapping);
-            EXPECT_EQ(m_messages.count(), reader.isOpen() ? 0 : 1) << name.toStdString() << " round " << round;
             EXPECT_TRUE(reader.isOpen() || entries.empty());
-            if (!reader.isOpen()) {
-                EXPECT_FALSE(reader.lastError().isEmpty());
-            }
         }
     }
-    EXPECT_GE(mutations, 200);
-    if (office.isEmpty())
-        GTEST_SKIP() << "The .xls part needs LibreOffice (libreoffice or soffice on PATH)";
+    EXPECT_GE(mutations, 300);
+    // The reader shows nothing itself: the window that asked decides.
+    EXPECT_EQ(m_messages.count(), 0);
 }
 
 } // namespace

@@ -8,13 +8,21 @@
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 #include "import/CImportContactsDlg.h"
+#include "import/CImportPreviewDlg.h"
+#include "import/CImportReportDlg.h"
 #include "import/ContactUpdate.h"
 #include "import/ImportIntoGroup.h"
+#include "import/ImportJournal.h"
 #include "import/ImportText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableView>
+#include <map>
 
 namespace {
 
@@ -26,6 +34,38 @@ QStringList comboItems(QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
     return items;
+}
+
+// Acts on the modal dialog of type Dialog as soon as one is up: unlike
+// onNextModal it waits through the event loops that run before it opens
+// (the progress of a long import, a workbook being read).
+template<typename Dialog> void whenModal(std::function<void(Dialog*)> act, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [act, triesLeft] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            act(dialog);
+            return;
+        }
+        if (triesLeft > 0)
+            whenModal<Dialog>(act, triesLeft - 1);
+        else
+            ADD_FAILURE() << "the expected dialog did not open";
+    });
+}
+
+// The rows the preview table shows, one text per row: row, action, overwrite,
+// name, phone and details joined by " | ".
+QStringList previewRows(CImportPreviewDlg* preview)
+{
+    auto* table = child<QTableView>(preview, "previewTable");
+    QStringList rows;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            cells << table->model()->index(r, c).data().toString();
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
 }
 
 // Answers the open-file dialog with one path while it lives.
@@ -58,7 +98,18 @@ protected:
         return path;
     }
 
-    CImportContactsDlg dialog;
+    // A CSV of Name and Phone chosen, loaded and mapped, ready to import.
+    void loadNamesAndPhones(const QByteArray& text)
+    {
+        child<QComboBox>(&dialog, "sourceCombo")->setCurrentIndex(0);
+        ChosenFile chosen(writeCsv(text));
+        click(&dialog, "browseButton");
+        click(&dialog, "loadButton");
+        child<QComboBox>(&dialog, "nameCombo")->setCurrentIndex(1);
+        child<QComboBox>(&dialog, "phoneCombo")->setCurrentIndex(1);
+    }
+
+    CImportContactsDlg dialog { app.contacts(), kPersonalGroupName };
 };
 
 TEST_F(ImportDialogTest, OpensOnAnExcelSourceAndTheSwitchSetsLabelAndText)
@@ -178,6 +229,117 @@ TEST_F(ImportDialogTest, HelpLinkOpensTheArticleWithoutABrowser)
     EXPECT_EQ(rec.count(), 0);
 }
 
+TEST_F(ImportDialogTest, TheSheetIsChosenFromTheWorkbooksSheetNames)
+{
+    ChosenFile chosen(fixturePath("contacts.xlsx"));
+    click(&dialog, "browseButton");
+    auto* sheets = child<QComboBox>(&dialog, "sourceTextCombo");
+    EXPECT_EQ(comboItems(sheets), QStringList({ "Contacts", "Other Sheet" }));
+    EXPECT_EQ(child<QLineEdit>(&dialog, "sourceTextEdit")->text(), QStringLiteral("Contacts"));
+    EXPECT_FALSE(child<QComboBox>(&dialog, "encodingCombo")->isEnabled());
+    sheets->setCurrentIndex(1);
+    click(&dialog, "loadButton");
+    EXPECT_EQ(comboItems(child<QComboBox>(&dialog, "phoneCombo")), QStringList({ "Only" }));
+    // Still a text to type into: a name in other letters finds the sheet too.
+    typeInto(&dialog, "sourceTextEdit", QStringLiteral("contacts"));
+    click(&dialog, "loadButton");
+    EXPECT_EQ(child<QComboBox>(&dialog, "phoneCombo")->count(), 6);
+    EXPECT_EQ(rec.count(), 0) << rec.texts().join(u'\n').toStdString();
+
+    // A text file has no sheets: the list empties, the encoding is there.
+    child<QComboBox>(&dialog, "sourceCombo")->setCurrentIndex(0);
+    EXPECT_EQ(sheets->count(), 0);
+    EXPECT_EQ(child<QLineEdit>(&dialog, "sourceTextEdit")->text(), QStringLiteral(","));
+    EXPECT_TRUE(child<QComboBox>(&dialog, "encodingCombo")->isEnabled());
+}
+
+TEST_F(ImportDialogTest, TheEncodingChoiceDecidesHowTheTextIsRead)
+{
+    const QString path = writeCsv("Zo\xeb,Caf\xe9\n");
+    child<QComboBox>(&dialog, "sourceCombo")->setCurrentIndex(0);
+    ChosenFile chosen(path);
+    click(&dialog, "browseButton");
+    auto* encoding = child<QComboBox>(&dialog, "encodingCombo");
+    EXPECT_EQ(comboItems(encoding), qm::import::encodingNames());
+    struct
+    {
+        qm::import::TextEncoding encoding;
+        QStringList headings;
+    } cases[] = {
+        { qm::import::TextEncoding::Automatic, { "Zo\u00eb", "Caf\u00e9" } },
+        { qm::import::TextEncoding::Utf8, { "Zo\ufffd", "Caf\ufffd" } },
+        { qm::import::TextEncoding::Latin9, { "Zo\u00eb", "Caf\u00e9" } },
+    };
+    for (const auto& c : cases) {
+        encoding->setCurrentIndex(int(c.encoding));
+        click(&dialog, "loadButton");
+        EXPECT_EQ(comboItems(child<QComboBox>(&dialog, "phoneCombo")), c.headings)
+            << encoding->currentText().toStdString();
+    }
+}
+
+TEST_F(ImportDialogTest, ImportShowsThePreviewAndCancelThereComesBack)
+{
+    addContact(QStringLiteral("Bo"), QStringLiteral("+61400"));
+    loadNamesAndPhones("Name,Phone\nAnna,0412\nBo,0413\nZo\xc3\xab \xe2\x80\x93 Lee,0414\n");
+    int accepted = 0;
+    QObject::connect(&dialog, &QDialog::accepted, [&accepted] { ++accepted; });
+    for (const bool accept : { false, true }) {
+        QStringList rows;
+        QString counts;
+        whenModal<CImportPreviewDlg>([&](CImportPreviewDlg* preview) {
+            rows = previewRows(preview);
+            counts = child<QLabel>(preview, "countsLabel")->text();
+            click(preview, accept ? "previewImportButton" : "previewCancelButton");
+        });
+        click(&dialog, "importButton");
+        EXPECT_EQ(rows,
+            QStringList({ "2 | New |  | Anna | +61412 | ", "3 | Update | Skip | Bo | +61413 | Phone: +61400 to +61413",
+                "4 | Refused |  | Zo\u00eb \u2013 Lee |  | Name contains the character \u2013 (U+2013), which cannot "
+                "be "
+                "stored." }));
+        EXPECT_EQ(
+            counts, QStringLiteral("3 rows: 1 new, 0 to update, 1 to skip (0 unchanged, 0 duplicates), 1 refused."));
+        // Cancel there leaves this dialog as it was; Import closes it too.
+        EXPECT_EQ(accepted, accept ? 1 : 0);
+    }
+    EXPECT_EQ(dialog.plan().rows.size(), 3u);
+    EXPECT_EQ(rec.count(), 0) << rec.texts().join(u'\n').toStdString();
+}
+
+TEST_F(ImportDialogTest, ThePreviewsChoicesForExistingContacts)
+{
+    addContact(QStringLiteral("A"), QStringLiteral("+611"));
+    addContact(QStringLiteral("B"), QStringLiteral("+612"));
+    loadNamesAndPhones("Name,Phone\nA,+619\nB,+618\n");
+    whenModal<CImportPreviewDlg>([](CImportPreviewDlg* preview) {
+        auto* table = child<QTableView>(preview, "previewTable");
+        const QModelIndex firstChoice = table->model()->index(0, 2);
+        // Skip all is where the preview starts; the boxes are not the user's yet.
+        EXPECT_TRUE(child<QRadioButton>(preview, "skipAllRadio")->isChecked());
+        EXPECT_FALSE(table->model()->flags(firstChoice) & Qt::ItemIsUserCheckable);
+        QTest::mouseClick(child<QRadioButton>(preview, "overwriteAllRadio"), Qt::LeftButton);
+        EXPECT_EQ(child<QLabel>(preview, "countsLabel")->text(),
+            QStringLiteral("2 rows: 0 new, 2 to update, 0 to skip (0 unchanged, 0 duplicates), 0 refused."));
+        // Per row starts from overwrite all; the second row is skipped.
+        QTest::mouseClick(child<QRadioButton>(preview, "perRowRadio"), Qt::LeftButton);
+        EXPECT_TRUE(table->model()->flags(firstChoice) & Qt::ItemIsUserCheckable);
+        table->model()->setData(table->model()->index(1, 2), Qt::Unchecked, Qt::CheckStateRole);
+        EXPECT_EQ(child<QLabel>(preview, "countsLabel")->text(),
+            QStringLiteral("2 rows: 0 new, 1 to update, 1 to skip (0 unchanged, 0 duplicates), 0 refused."));
+        // Only the updates show.
+        child<QComboBox>(preview, "showCombo")->setCurrentIndex(2);
+        EXPECT_EQ(table->model()->rowCount(), 2);
+        child<QComboBox>(preview, "showCombo")->setCurrentIndex(1);
+        EXPECT_EQ(table->model()->rowCount(), 0);
+        click(preview, "previewImportButton");
+    });
+    click(&dialog, "importButton");
+    ASSERT_EQ(dialog.plan().rows.size(), 2u);
+    EXPECT_TRUE(dialog.plan().rows[0].overwrite);
+    EXPECT_FALSE(dialog.plan().rows[1].overwrite);
+}
+
 // The Contacts tab with a group to import into and a CSV to import.
 class ImportIntoGroupTest : public AddressBookUiTest
 {
@@ -192,6 +354,8 @@ protected:
         // As the main window does.
         QObject::connect(tab.get(), &CAddressBookDlg::importRequested, tab.get(),
             [this] { qm::importIntoGroup(*tab, app.addressBookContext()); });
+        QObject::connect(tab.get(), &CAddressBookDlg::undoImportRequested, tab.get(),
+            [this] { qm::undoLastImport(*tab, app.addressBookContext()); });
     }
 
     QTreeWidgetItem* node(const QString& name) const
@@ -203,15 +367,24 @@ protected:
         return nullptr;
     }
 
-    // Imports text into the group: Name, Phone and State columns, State as Extra 1.
-    void importCsv(const QString& group, const QByteArray& text, bool expectDialog = true)
+    using PreviewAction = std::function<void(CImportPreviewDlg*)>;
+
+    // Imports text into the group: Name, Phone and State columns, State as
+    // Extra 1; choose acts in the preview before its rows are read and
+    // Import is clicked there (null: Cancel is). Then the report's counts
+    // are read and it is closed.
+    void importCsv(
+        const QString& group, const QByteArray& text, bool expectDialog = true,
+        const PreviewAction& choose = [](CImportPreviewDlg*) {})
     {
         tab->groupTree()->setCurrentItem(node(group));
         const QString path = profile.filePath(QStringLiteral("import.csv"));
         writeBytes(path, text);
         bool shown = false;
+        reportCounts.clear();
+        previewed.clear();
         if (expectDialog) {
-            onNextModal<CImportContactsDlg>([&shown, path](CImportContactsDlg* dialog) {
+            onNextModal<CImportContactsDlg>([&, path](CImportContactsDlg* dialog) {
                 shown = true;
                 child<QComboBox>(dialog, "sourceCombo")->setCurrentIndex(0);
                 ChosenFile chosen(path);
@@ -220,6 +393,21 @@ protected:
                 child<QComboBox>(dialog, "nameCombo")->setCurrentIndex(1);
                 child<QComboBox>(dialog, "phoneCombo")->setCurrentIndex(1);
                 child<QComboBox>(dialog, "extra1Combo")->setCurrentIndex(4);
+                whenModal<CImportPreviewDlg>([&](CImportPreviewDlg* preview) {
+                    if (!choose) {
+                        previewed = previewRows(preview);
+                        click(preview, "previewCancelButton");
+                        return;
+                    }
+                    choose(preview);
+                    previewed = previewRows(preview);
+                    whenModal<CImportReportDlg>([&](CImportReportDlg* report) {
+                        reportCounts = child<QLabel>(report, "reportCounts")->text();
+                        onReport(report);
+                        click(report, "reportOkButton");
+                    });
+                    click(preview, "previewImportButton");
+                });
                 click(dialog, "importButton");
                 if (dialog->isVisible())
                     dialog->reject();
@@ -236,18 +424,37 @@ protected:
         return names;
     }
 
-    QStringList questions() const
+    std::map<QString, QByteArray> files() const
     {
-        QStringList texts;
-        for (const auto& message : rec.messages()) {
-            if (message.buttons() == qm::MB_YESNOCANCEL)
-                texts << message.text;
+        std::map<QString, QByteArray> bytes;
+        const QDir dir(folder());
+        for (const QString& name : dir.entryList(QDir::Files))
+            bytes[name] = readBytes(dir.filePath(name));
+        return bytes;
+    }
+
+    void runMenuCommand(qm::AddressBookCommand command)
+    {
+        std::unique_ptr<QMenu> menu(tab->groupTree()->createContextMenu());
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->data().toInt() == int(command)) {
+                emit tab->groupTree()->commandRequested(command);
+                return;
+            }
         }
-        return texts;
+        ADD_FAILURE() << "no such entry in the menu";
     }
 
     std::unique_ptr<CAddressBookDlg> tab;
+    QStringList previewed;
+    QString reportCounts;
+    std::function<void(CImportReportDlg*)> onReport = [](CImportReportDlg*) {};
 };
+
+QString counts(int added, int updated, int skipped, int refused)
+{
+    return kReportCounts.arg(added).arg(updated).arg(skipped).arg(refused);
+}
 
 TEST_F(ImportIntoGroupTest, RefusedWhereContactsCannotBeImported)
 {
@@ -290,6 +497,9 @@ TEST_F(ImportIntoGroupTest, NewContactsJoinTheGroupWithTheirFields)
     EXPECT_EQ(anna->Phone, QStringLiteral("+61412345678"));
     EXPECT_EQ(anna->Extra1, QStringLiteral("NSW"));
     EXPECT_EQ(tab->contactList()->model()->rowCount(), 2);
+    // The second Bo is a duplicate, the empty row has no name.
+    EXPECT_EQ(reportCounts, counts(2, 0, 1, 1));
+    EXPECT_EQ(previewed.value(3), QStringLiteral("5 | Refused |  |  |  | No contact name was given."));
     // Written through: a fresh load sees them.
     AllContacts stored;
     AllGroups groups;
@@ -298,26 +508,34 @@ TEST_F(ImportIntoGroupTest, NewContactsJoinTheGroupWithTheirFields)
     EXPECT_EQ(groups.find(QStringLiteral("Imported"))->members.size(), 2);
 }
 
-TEST_F(ImportIntoGroupTest, ExistingContactsAreReportedAndOverwrittenOrSkipped)
+TEST_F(ImportIntoGroupTest, ExistingContactsAreOverwrittenOrSkippedAsChosenInThePreview)
 {
+    const PreviewAction overwrite
+        = [](CImportPreviewDlg* p) { QTest::mouseClick(child<QRadioButton>(p, "overwriteAllRadio"), Qt::LeftButton); };
+    const PreviewAction skip = [](CImportPreviewDlg*) {};
     struct
     {
         const char* what;
         const char* phone;
         QByteArray row;
-        int answer; // 0: no question expected
-        QString question;
+        PreviewAction choose;
+        QString line; // the preview's line of row 2
         const char* phoneAfter;
+        QString counts;
     } cases[] = {
-        { "another phone, Yes", "+61411", "C,0422,x,\n", qm::IDYES,
-            qm::import::overwriteQuestion(
-                QStringLiteral("C"), QStringLiteral("Phone Number: [ +61411 ] to [ +61422 ]")),
-            "+61422" },
-        { "another phone, No", "+61411", "C,0422,x,\n", qm::IDNO, {}, "+61411" },
-        { "an empty phone cell, Yes", "+61411", "C,,x,\n", qm::IDYES,
-            qm::import::overwriteQuestion(QStringLiteral("C"), QStringLiteral("Phone Number: [ +61411 ] to [ ]")), "" },
-        { "an empty phone is filled without a question", "", "C,0422,x,\n", 0, {}, "+61422" },
-        { "the same details: nothing to ask", "+61422", "C,0422,x,\n", 0, {}, "+61422" },
+        { "another phone, overwrite all", "+61411", "C,0422,x,\n", overwrite,
+            "2 | Update | Overwrite | C | +61422 | Phone: +61411 to +61422", "+61422", counts(0, 1, 0, 0) },
+        { "another phone, skip all", "+61411", "C,0422,x,\n", skip,
+            "2 | Update | Skip | C | +61422 | Phone: +61411 to +61422", "+61411", counts(0, 0, 1, 0) },
+        // A contact with no number at all would be left: refused as the
+        // details dialog refuses it.
+        { "an empty phone cell", "+61411", "C,,x,\n", overwrite,
+            "2 | Refused |  | C |  | You must provide a valid phone number or valid fax number. ", "+61411",
+            counts(0, 0, 0, 1) },
+        { "an empty phone is filled even when skipping", "", "C,0422,x,\n", skip,
+            "2 | Update |  | C | +61422 | Phone: (empty) to +61422", "+61422", counts(0, 1, 0, 0) },
+        { "the same details", "+61422", "C,0422,x,\n", overwrite,
+            "2 | Unchanged |  | C | +61422 | The contact already has these details.", "+61422", counts(0, 0, 1, 0) },
     };
     for (const auto& c : cases) {
         rec.clear();
@@ -328,14 +546,9 @@ TEST_F(ImportIntoGroupTest, ExistingContactsAreReportedAndOverwrittenOrSkipped)
         } else {
             addContact(QStringLiteral("C"), QString::fromLatin1(c.phone));
         }
-        if (c.answer)
-            rec.answer(c.answer);
-        importCsv(QStringLiteral("Imported"), "Name,Phone,Extra,State\n" + c.row);
-        const QStringList asked = questions();
-        EXPECT_EQ(asked.size(), c.answer ? 1 : 0) << c.what;
-        if (!c.question.isEmpty()) {
-            EXPECT_EQ(asked.value(0), c.question) << c.what;
-        }
+        importCsv(QStringLiteral("Imported"), "Name,Phone,Extra,State\n" + c.row, true, c.choose);
+        EXPECT_EQ(previewed.value(0), c.line) << c.what;
+        EXPECT_EQ(reportCounts, c.counts) << c.what;
         EXPECT_EQ(app.contacts().find(QStringLiteral("C"))->Phone, QLatin1String(c.phoneAfter)) << c.what;
         // An updated contact does not join the group.
         EXPECT_FALSE(app.groups().find(QStringLiteral("Imported"))->members.contains(QStringLiteral("C"))) << c.what;
@@ -344,29 +557,95 @@ TEST_F(ImportIntoGroupTest, ExistingContactsAreReportedAndOverwrittenOrSkipped)
         qm::Notices notices;
         loadAddressBook(folder(), stored, groups, notices);
         EXPECT_EQ(stored.find(QStringLiteral("C"))->Phone, QLatin1String(c.phoneAfter)) << c.what;
+        EXPECT_EQ(rec.count(), 0) << c.what << rec.texts().join(u'\n').toStdString();
     }
 }
 
-TEST_F(ImportIntoGroupTest, CancelAtTheThirdQuestionKeepsWhatWasImported)
+TEST_F(ImportIntoGroupTest, PerRowChoicesAndCancelInThePreview)
 {
-    for (const char* name : { "E1", "E2", "E3", "E4" })
+    for (const char* name : { "E1", "E2", "E3" })
         addContact(QString::fromLatin1(name), QStringLiteral("+6100"));
-    rec.answer(qm::IDYES);
-    rec.answer(qm::IDNO);
-    rec.answer(qm::IDCANCEL);
-    importCsv(QStringLiteral("Imported"),
-        "Name,Phone,Extra,State\nN1,01,,\nE1,011,,\nN2,02,,\nE2,022,,\nE3,033,,\nN3,03,,\nE4,044,,\n");
-    ASSERT_EQ(questions().size(), 3);
-    EXPECT_EQ(rec.texts().last(), kImportCancelled);
-    EXPECT_EQ(rec.messages().last().icon(), unsigned(qm::MB_ICONSTOP));
+    const QByteArray csv = "Name,Phone,Extra,State\nN1,01,,\nE1,011,,\nE2,022,,\nE3,033,,\n";
+    // Cancel in the preview writes nothing.
+    const auto before = files();
+    importCsv(QStringLiteral("Imported"), csv, true, nullptr);
+    EXPECT_EQ(previewed.size(), 4);
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(app.contacts().contains(QStringLiteral("N1")));
+
+    importCsv(QStringLiteral("Imported"), csv, true, [](CImportPreviewDlg* p) {
+        QTest::mouseClick(child<QRadioButton>(p, "perRowRadio"), Qt::LeftButton);
+        auto* model = child<QTableView>(p, "previewTable")->model();
+        // E1 and E3 overwritten, E2 kept.
+        model->setData(model->index(1, 2), Qt::Checked, Qt::CheckStateRole);
+        model->setData(model->index(3, 2), Qt::Checked, Qt::CheckStateRole);
+    });
+    EXPECT_EQ(reportCounts, counts(1, 2, 1, 0));
     EXPECT_EQ(app.contacts().find(QStringLiteral("E1"))->Phone, QStringLiteral("+6111"));
     EXPECT_EQ(app.contacts().find(QStringLiteral("E2"))->Phone, QStringLiteral("+6100"));
-    EXPECT_EQ(app.contacts().find(QStringLiteral("E3"))->Phone, QStringLiteral("+6100"));
-    EXPECT_EQ(app.contacts().find(QStringLiteral("E4"))->Phone, QStringLiteral("+6100"));
-    EXPECT_EQ(members(QStringLiteral("Imported")), QStringList({ "N1", "N2" }));
-    EXPECT_FALSE(app.contacts().contains(QStringLiteral("N3")));
-    // The group's list is shown again with what came in.
+    EXPECT_EQ(app.contacts().find(QStringLiteral("E3"))->Phone, QStringLiteral("+6133"));
+    EXPECT_EQ(members(QStringLiteral("Imported")), QStringList({ "N1" }));
+    EXPECT_EQ(tab->contactList()->model()->rowCount(), 1);
+}
+
+TEST_F(ImportIntoGroupTest, TheReportSavesTheRefusedRows)
+{
+    const QString saved = profile.filePath(QStringLiteral("refused.csv"));
+    const qm::SaveFileChooser previous
+        = qm::setSaveFileChooser([saved](QWidget*, const QString& title, const QString&) -> std::optional<QString> {
+              EXPECT_EQ(title, kSaveRefusedTitle);
+              return saved;
+          });
+    onReport = [](CImportReportDlg* report) { click(report, "saveRefusedButton"); };
+    importCsv(QStringLiteral("Imported"), "Name,Phone,Extra,State\nGood,0412,,\nBad,12 34,,\n");
+    qm::setSaveFileChooser(previous);
+    EXPECT_EQ(reportCounts, counts(1, 0, 0, 1));
+    EXPECT_EQ(readBytes(saved),
+        "\xef\xbb\xbfName,Phone,Extra,State,Row,Reason\r\nBad,12 34,,,3,Invalid Phone Number. Ensure that the phone "
+        "number is in an International format.\r\n");
+}
+
+TEST_F(ImportIntoGroupTest, UndoFromTheMenuGivesTheFilesBackAndShowsTheGroupAfresh)
+{
+    addContact(QStringLiteral("Old"), QStringLiteral("+611"));
+    const auto before = files();
+    importCsv(QStringLiteral("Imported"), "Name,Phone,Extra,State\nN1,01,,\nN2,02,,\nOld,019,,\n", true,
+        [](CImportPreviewDlg* p) { QTest::mouseClick(child<QRadioButton>(p, "overwriteAllRadio"), Qt::LeftButton); });
     EXPECT_EQ(tab->contactList()->model()->rowCount(), 2);
+    EXPECT_NE(files(), before);
+
+    rec.clear();
+    rec.answer(qm::IDYES);
+    runMenuCommand(qm::AddressBookCommand::UndoImport);
+    EXPECT_EQ(rec.texts(), QStringList({ kUndoQuestion, kUndoDone.arg(2).arg(1) }));
+    EXPECT_EQ(rec.messages().value(1).icon(), unsigned(qm::MB_ICONINFORMATION));
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(app.contacts().find(QStringLiteral("Old"))->Phone, QStringLiteral("+611"));
+    EXPECT_FALSE(app.contacts().contains(QStringLiteral("N1")));
+    // The list shows the group as it now is, without the contacts that went.
+    EXPECT_EQ(tab->contactList()->model()->rowCount(), 0);
+
+    rec.clear();
+    rec.answer(qm::IDYES);
+    runMenuCommand(qm::AddressBookCommand::UndoImport);
+    EXPECT_EQ(rec.texts(), QStringList({ kUndoQuestion, kNothingToUndo }));
+    EXPECT_EQ(rec.messages().value(1).icon(), unsigned(qm::MB_ICONSTOP));
+}
+
+TEST_F(ImportIntoGroupTest, UndoIsRefusedOnceTheContactsChanged)
+{
+    importCsv(QStringLiteral("Imported"), "Name,Phone,Extra,State\nN1,01,,\n");
+    addContact(QStringLiteral("Later"));
+    const auto changed = files();
+    rec.answer(qm::IDNO);
+    runMenuCommand(qm::AddressBookCommand::UndoImport);
+    EXPECT_EQ(rec.texts(), QStringList({ kUndoQuestion }));
+    rec.clear();
+    rec.answer(qm::IDYES);
+    runMenuCommand(qm::AddressBookCommand::UndoImport);
+    EXPECT_EQ(rec.texts(), QStringList({ kUndoQuestion, kUndoChanged }));
+    EXPECT_EQ(files(), changed);
+    EXPECT_TRUE(app.contacts().contains(QStringLiteral("N1")));
 }
 
 // What the user sees while a long import runs.
@@ -395,7 +674,7 @@ TEST_F(ImportIntoGroupTest, ProgressEveryTwentyEntriesAndTheWindowKeepsAnswering
     bool disabledDuring = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!texts.isEmpty()) {
+        if (!texts.isEmpty() && qm::currentProgressWindow()) {
             ++ticks;
             disabledDuring = !mainWindow.isEnabled();
         }

@@ -23,7 +23,16 @@ TEST(NormalizePhoneTest, Rules)
     } cases[] = {
         { "412345678.0", true, "+61", "+61412345678" },
         { "412345678.0", false, "+61", "0412345678" },
-        { " 0412 345 678 ", true, "+61", "+61412 345 678" },
+        { " 0412 345 678 ", true, "+61", "+61412345678" },
+        { "(02) 9876-5432", true, "+61", "+61298765432" },
+        { "+44 (0)20 7946 0000", true, "+61", "+442079460000" },
+        { "+1 650.253.0000", false, "+61", "+16502530000" },
+        { "0412/345 678", false, "+61", "0412345678" },
+        // Two numbers in one cell, as Google writes them, stay as written.
+        { "+61 412 345 678 ::: +61 2 9876 5432", true, "+61", "+61 412 345 678 ::: +61 2 9876 5432" },
+        { "12 34", true, "+61", "+12 34" },
+        { "0049 171 1111111", true, "+61", "+491711111111" },
+        { "0049 171 1111111", false, "+61", "00491711111111" },
         { "61412345678", true, "+61", "+61412345678" },
         { "61412345678", false, "+61", "61412345678" },
         { "+61412345678", true, "+61", "+61412345678" },
@@ -100,6 +109,12 @@ TEST(ConvertRowTest, ExtrasFlagsAndLimits)
     EXPECT_EQ(entry.Extra, extras);
     EXPECT_FALSE(entry.SMS);
     EXPECT_TRUE(entry.Media);
+
+    // Without the limits nothing is cut: the import refuses such a row.
+    const ImportEntry whole = unlimitedEntry(fields, 2, m);
+    EXPECT_EQ(whole.Name, QString(100, u'n'));
+    EXPECT_EQ(whole.Phone, QStringLiteral("+61") + QString(24, u'9'));
+    EXPECT_EQ(whole.Extra[5], QString(45, u'e'));
 }
 
 TEST(ConvertRowTest, LimitNeverSplitsASurrogatePair)
@@ -183,14 +198,14 @@ TEST_F(ImportFileTest, LoadRefusals)
             LoadFailure::Unreadable, QStringLiteral("The sheet \"Empty\" was not found in the workbook.") },
     };
     for (const auto& c : cases) {
-        m_messages.clear();
         LoadFailure failure = LoadFailure::None;
-        EXPECT_FALSE(loadHeadings(c.source, &failure).has_value()) << c.what;
+        QString message;
+        EXPECT_FALSE(loadHeadings(c.source, &failure, &message).has_value()) << c.what;
         EXPECT_EQ(failure, c.failure) << c.what;
-        ASSERT_EQ(m_messages.count(), 1) << c.what;
-        EXPECT_EQ(m_messages.texts()[0], c.message) << c.what;
-        EXPECT_EQ(m_messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP)) << c.what;
+        EXPECT_EQ(message, c.message) << c.what;
     }
+    // The refusals come back to the window, which shows them.
+    EXPECT_EQ(m_messages.count(), 0);
     // An empty first line is one empty heading: that is a heading row.
     EXPECT_EQ(loadHeadings({ SourceKind::CsvFile, csv, QStringLiteral(",") }), QStringList({ "" }));
     EXPECT_EQ(loadHeadings({ SourceKind::CsvFile, heads, QStringLiteral(";") }), QStringList({ "Name", "Phone" }));

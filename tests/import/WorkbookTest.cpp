@@ -122,7 +122,7 @@ protected:
         return path;
     }
 
-    // The reader's one message box, with its stop icon; its text.
+    // The reader's error text; it shows nothing itself.
     QString failureText(const QString& path, const QString& sheet = QStringLiteral("Contacts"))
     {
         m_messages.clear();
@@ -130,12 +130,9 @@ protected:
         EXPECT_FALSE(reader.isOpen());
         EXPECT_EQ(reader.totalRows(), 0);
         EXPECT_TRUE(reader.headingNames().isEmpty());
-        EXPECT_EQ(m_messages.count(), 1);
-        if (m_messages.count() != 1)
-            return QString();
-        EXPECT_EQ(m_messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
-        EXPECT_EQ(reader.lastError(), m_messages.texts()[0]);
-        return m_messages.texts()[0];
+        EXPECT_EQ(m_messages.count(), 0);
+        EXPECT_FALSE(reader.lastError().isEmpty());
+        return reader.lastError();
     }
 
     TempProfile m_dir;
@@ -225,9 +222,10 @@ TEST_F(WorkbookFailureTest, DamagedInputNeverCrashes)
             const QString path = write(name, bytes);
             m_messages.clear();
             CSheetReader reader(path, QStringLiteral("Contacts"), true);
+            EXPECT_EQ(reader.isOpen(), reader.lastError().isEmpty()) << name << " round " << round;
             QStringList fields;
             for (int row = 1; reader.readRow(fields, row); ++row) { }
-            EXPECT_EQ(m_messages.count(), reader.isOpen() ? 0 : 1) << name << " round " << round;
+            EXPECT_EQ(m_messages.count(), 0);
             CSheetReader asText(path, QStringLiteral(","), false);
             EXPECT_TRUE(asText.isOpen());
         }

@@ -4,6 +4,7 @@
 // success, 1 on a failure, 2 on bad usage.
 #include "CliOutput.h"
 #include "GatewayCommands.h"
+#include "ImportCommand.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
@@ -52,6 +53,9 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  contacts edit NAME [--phone P] [--fax F] [--email E] [--sms Y|N]\n"
                                "               [--media Y|N] [--extra N=VALUE]...\n"
                                "  contacts delete NAME\n"
+                               "  contacts import FILE [--group NAME] [--separator C] [--sheet NAME]\n"
+                               "                  [--encoding E] [--overwrite|--skip] [--preview]\n"
+                               "  contacts import --undo\n"
                                "  groups list\n"
                                "  groups delete NAME\n"
                                "  check [--repair]\n"
@@ -116,6 +120,7 @@ const CommandHelp kCommandHelp[] = {
     { "contacts", "delete",
         "usage: quillmoor-cli contacts delete NAME\n"
         "  Deletes the contact NAME and removes it from every group.\n" },
+    { "contacts", "import", cli::kImportHelp },
     { "groups", "list",
         "usage: quillmoor-cli groups list\n"
         "  One line per group, sorted by name ignoring case: its name, a tab and\n"
@@ -182,6 +187,10 @@ public:
             return editContact();
         if (subject == QLatin1String("contacts") && verb == QLatin1String("delete"))
             return deleteContactNamed();
+        if (subject == QLatin1String("contacts") && verb == QLatin1String("import")) {
+            const int status = cli::runImport(m_folder, m_words, m_contacts, m_groups, [this] { return load(); });
+            return status == kSuccess ? result() : status;
+        }
         if (subject == QLatin1String("groups") && verb == QLatin1String("list"))
             return listGroups();
         if (subject == QLatin1String("groups") && verb == QLatin1String("delete"))
@@ -307,19 +316,7 @@ private:
 
     // Refuses what the store cannot hold instead of cutting or mangling it:
     // the dialog's edits have these limits, the command line has not.
-    static QString checkFits(const ContactRecord& c)
-    {
-        const QString unstorable = checkStorable(c);
-        if (!unstorable.isEmpty())
-            return unstorable;
-        for (const ContactTextField& field : contactTextFields()) {
-            if ((c.*field.member).size() > field.width)
-                return QStringLiteral("%1 is longer than %2 characters.")
-                    .arg(QLatin1String(field.label))
-                    .arg(field.width);
-        }
-        return QString();
-    }
+    static QString checkFits(const ContactRecord& c) { return checkStorable(c); }
 
     // The field options of contacts add and edit into fields; group names
     // into groupNames when given (add), else --group is unknown. -1 when all
