@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QShortcut>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
@@ -62,7 +61,6 @@ void CLimitedTextEdit::setMarks(const QList<SmsMark>& marks)
             selection.format.setUnderlineStyle(QTextCharFormat::DotLine);
             selection.format.setUnderlineColor(QColor(0x9a, 0x5b, 0x00));
         }
-        selection.format.setToolTip(mark.tip);
         selections.append(selection);
     }
     setExtraSelections(selections);

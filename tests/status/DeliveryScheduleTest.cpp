@@ -1,5 +1,6 @@
 #include "status/DeliverySchedule.h"
 
+#include "status/DeliveryFollower.h"
 #include "status/StatusExport.h"
 #include "status/StatusStore.h"
 
@@ -133,6 +134,58 @@ TEST(StatusExportTest, WritesRfc4180WithQuotesWhereNeededAndNoFormulas)
     EXPECT_EQ(qm::statusCsv({}), QStringLiteral("Date,Receipt,Phone,Status\r\n"));
     EXPECT_EQ(qm::csvField(QStringLiteral("+1 (555)")), QStringLiteral("'+1 (555)"));
     EXPECT_EQ(qm::csvField(QStringLiteral("a\rb")), QStringLiteral("\"a\rb\""));
+}
+
+TEST(DeliveryNoteTest, SaysDeliveredNotDeliveredOrTheStepOnTheWay)
+{
+    struct Case
+    {
+        const char* status;
+        const char* note;
+    };
+    const Case cases[] = {
+        { "Delivered to Handset", "Delivered to +61400111222" },
+        { "Delivered", "Delivered to +61400111222" },
+        { "Failed", "Not delivered to +61400111222: Failed" },
+        { "Undeliverable", "Not delivered to +61400111222: Undeliverable" },
+        { "Expired", "Not delivered to +61400111222: Expired" },
+        { "Sent to Network", "+61400111222: Sent to Network" },
+        { "Delivered to Gateway", "+61400111222: Delivered to Gateway" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qm::DeliveryFollower::noteText(QStringLiteral("+61400111222"), QString::fromLatin1(c.status)),
+            QString::fromLatin1(c.note))
+            << c.status;
+}
+
+TEST(DeliveryNoteTest, TheEnvironmentShortensTheScheduleOnlyWithAListOfSeconds)
+{
+    struct Case
+    {
+        const char* value; // nullptr: not set
+        QList<int> intervals;
+        int spacing;
+    };
+    const QList<int> standard { 60, 120, 300, 600, 1800 };
+    const Case cases[] = {
+        { nullptr, standard, 20 },
+        { "1,2,5", { 1, 2, 5 }, 1 },
+        { " 3 ", { 3 }, 1 },
+        { "1,x", standard, 20 },
+        { "0,5", standard, 20 },
+        { "", standard, 20 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(not set)");
+        if (c.value)
+            qputenv("QUILLMOOR_FOLLOW_SECONDS", c.value);
+        else
+            qunsetenv("QUILLMOOR_FOLLOW_SECONDS");
+        const qm::DeliverySchedule::Timing timing = qm::DeliveryFollower::timingFromEnvironment();
+        EXPECT_EQ(timing.intervalsSeconds, c.intervals);
+        EXPECT_EQ(timing.spacingSeconds, c.spacing);
+    }
+    qunsetenv("QUILLMOOR_FOLLOW_SECONDS");
 }
 
 } // namespace
