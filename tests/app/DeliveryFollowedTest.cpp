@@ -1,3 +1,4 @@
+#include "DeliveryFixture.h"
 #include "GatewaySimulator.h"
 #include "MessageRecorder.h"
 #include "TempDir.h"
@@ -19,16 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingNotifier : public qm::DesktopNotifier
-{
-public:
-    void notify(const QString& summary, const QString& body) override
-    {
-        notes << summary + QStringLiteral(" | ") + body;
-    }
-    QStringList notes;
-};
 
 // The main window against quillmoor-gatewayd with the follower as the
 // desktop program runs it, its calls on worker threads; only the clock is
@@ -71,17 +62,7 @@ protected:
         messages.clear();
     }
 
-    QString send(const QString& number)
-    {
-        ReceiptsResponse response;
-        GatewayClient client(app.session());
-        EXPECT_EQ(client.sendSms(app.session().sessionId, QStringLiteral("Hi"), false, number, response), 0);
-        const QString receipt = response.sListReciepts.section(QLatin1Char(':'), 1);
-        app.status().addStatus(std::make_unique<StatusRecord>(
-            number, receipt, QStringLiteral("Delivered to Gateway"), QStringLiteral("SMS"), StatusDate::format(now)));
-        EXPECT_TRUE(app.status().saveStatus().saved);
-        return receipt;
-    }
+    QString send(const QString& number) { return sendAndRecord(app.session(), app.status(), number, now); }
     // One look at the schedule at time, and the call it starts brought home.
     bool tickAt(const QDateTime& time)
     {

@@ -1,5 +1,6 @@
 #include "status/DeliveryFollower.h"
 
+#include "DeliveryFixture.h"
 #include "GatewaySimulator.h"
 #include "TempDir.h"
 #include "base/DesktopNotifier.h"
@@ -12,17 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The notes the follower puts on the desktop.
-class RecordingNotifier : public qm::DesktopNotifier
-{
-public:
-    void notify(const QString& summary, const QString& body) override
-    {
-        notes << summary + QStringLiteral(" | ") + body;
-    }
-    QStringList notes;
-};
 
 // The follower against quillmoor-gatewayd, logged in as its demo account,
 // with a clock and a gateway line the test holds: each call the follower
@@ -54,18 +44,7 @@ protected:
             });
     }
 
-    // Sends one SMS to number at the test clock's time, as a sending tab would record it.
-    QString send(const QString& number)
-    {
-        ReceiptsResponse response;
-        GatewayClient client(session);
-        EXPECT_EQ(client.sendSms(session.sessionId, QStringLiteral("Hi"), false, number, response), 0);
-        const QString receipt = response.sListReciepts.section(QLatin1Char(':'), 1);
-        status.addStatus(std::make_unique<StatusRecord>(
-            number, receipt, QStringLiteral("Delivered to Gateway"), QStringLiteral("SMS"), StatusDate::format(now)));
-        EXPECT_TRUE(status.saveStatus().saved);
-        return receipt;
-    }
+    QString send(const QString& number) { return sendAndRecord(session, status, number, now); }
     // Lets the call in flight answer.
     void answer()
     {
