@@ -40,7 +40,8 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 # The tests that start threads (waits off the window thread, the fake
 # gateway), built with ThreadSanitizer; any report ends the run.
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS = base_off_thread_test app_waits_and_keys_test app_login_main_window_test
+TSAN_TESTS = base_off_thread_test app_waits_and_keys_test app_login_main_window_test gateway_exchange_test \
+    status_delivery_follower_test app_delivery_followed_test app_desktop_notifier_test
 $(TSAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_TSAN=ON -DQM_BUILD_BENCH=OFF
 

@@ -61,7 +61,8 @@ inline const QString kExtrasNote
     = QStringLiteral("Use the Extra fields to assign attributes to your contacts. These can be used for selecting "
                      "contact for messaging. For example: the Extra 1 field can be state/province/area, Extra 2 can be "
                      "employer name etc.");
-inline const QString kUnstorableCharacter = QStringLiteral("%1 contains the character \"%2\", which cannot be stored.");
+// Filled with the field and the character with its code point.
+inline const QString kUnstorableCharacter = QStringLiteral("%1 contains the character %2, which cannot be stored.");
 inline const QString kControlCharacter
     = QStringLiteral("%1 contains a tab, a line break or another control character, which cannot be stored.");
 

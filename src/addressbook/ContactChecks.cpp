@@ -81,7 +81,7 @@ QString checkStorable(const ContactRecord& contact)
             return AddressBookUiText::kControlCharacter.arg(QLatin1String(field.label));
         if (!qm::codepage::canEncode(text))
             return AddressBookUiText::kUnstorableCharacter.arg(
-                QLatin1String(field.label), QString(qm::codepage::firstUnencodable(text)));
+                QLatin1String(field.label), qm::codepage::characterName(qm::codepage::firstUnencodableCodePoint(text)));
         // One character is one byte in the code page.
         if (text.size() > field.width)
             return AddressBookText::kTooLong.arg(QLatin1String(field.label)).arg(field.width);

@@ -5,6 +5,7 @@
 #include "base/MessageBox.h"
 #include "base/Progress.h"
 #include "gateway/GatewayText.h"
+#include "messaging/MessageCost.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -210,6 +211,18 @@ QString CBrevantApp::loginUserName() const
 void CBrevantApp::setLoginUserName(const QString& name)
 {
     writeProfileString(QStringLiteral("Login"), QStringLiteral("User"), name);
+}
+
+int CBrevantApp::largeSendLimit() const
+{
+    bool ok = false;
+    const int limit = readProfileString(QStringLiteral("Sending"), QStringLiteral("ConfirmAbove")).toInt(&ok);
+    return ok && limit > 0 ? limit : qm::kDefaultLargeSendLimit;
+}
+
+void CBrevantApp::setLargeSendLimit(int limit)
+{
+    writeProfileString(QStringLiteral("Sending"), QStringLiteral("ConfirmAbove"), QString::number(limit));
 }
 
 QString CBrevantApp::statusFilePath()

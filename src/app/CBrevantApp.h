@@ -64,6 +64,8 @@ public:
     QString keptSenderPhoneNumber() const override { return m_senderPhoneNumber; }
     QString loginUserName() const override;
     void setLoginUserName(const QString& name) override;
+    int largeSendLimit() const override;
+    void setLargeSendLimit(int limit) override;
     QString statusFilePath();
 
     // The main window while it runs.

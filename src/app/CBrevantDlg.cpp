@@ -5,7 +5,9 @@
 #include "app/CBrevantApp.h"
 #include "app/CLoginDlg.h"
 #include "app/CNewsDlg.h"
+#include "app/DesktopWait.h"
 #include "base/MessageBox.h"
+#include "base/Notice.h"
 #include "base/Progress.h"
 #include "controls/CFlatButton.h"
 #include "controls/Colours.h"
@@ -23,6 +25,7 @@
 #include "status/CReceiveDlg.h"
 #include "status/CSettingsDlg.h"
 #include "status/CStatusDlg.h"
+#include "status/DeliveryFollower.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +42,10 @@
 #include <QVBoxLayout>
 
 namespace {
+// How often the delivery follower looks at its schedule; with the quick
+// timing of the environment, often enough for its seconds.
+constexpr int kPollMs = 5000;
+constexpr int kQuickPollMs = 250;
 // Design size and places, in dialog units.
 constexpr int kWidth = 566;
 constexpr int kHeight = 338;
@@ -402,6 +409,24 @@ void CBrevantDlg::showAbout(QWidget* parent)
 {
     CAboutDlg about(parent);
     about.exec();
+}
+
+void CBrevantDlg::followDelivery(qm::DesktopNotifier& notifier)
+{
+    if (m_follower)
+        return;
+    m_follower = new qm::DeliveryFollower(m_context.account.session, m_context.account.status, notifier, this,
+        qm::DeliveryFollower::timingFromEnvironment());
+    // The user's calls first: one under way, or a wait for one, holds the follower back.
+    m_follower->setGatewayBusy([] {
+        const auto* waits = dynamic_cast<const qm::DesktopWaitIndicator*>(qm::waitIndicator());
+        return GatewayClient::liveClients() > 0 || (waits && waits->depth() > 0);
+    });
+    connect(m_follower, &qm::DeliveryFollower::statusChanged, m_statusPage, &CStatusDlg::showRecordStatus);
+    connect(m_follower, &qm::DeliveryFollower::pausedChanged, m_statusPage, &CStatusDlg::setFollowPaused);
+    connect(m_follower, &qm::DeliveryFollower::historyNotices, this,
+        [](const qm::Notices& notices) { qm::showNotices(notices); });
+    m_follower->start(qEnvironmentVariableIsSet("QUILLMOOR_FOLLOW_SECONDS") ? kQuickPollMs : kPollMs);
 }
 
 void CBrevantDlg::logInAgain()

@@ -13,6 +13,8 @@ class QLineEdit;
 class QShortcut;
 class QTabWidget;
 namespace qm {
+class DeliveryFollower;
+class DesktopNotifier;
 class SendingTab;
 
 // A widget that says when it was resized.
@@ -67,6 +69,12 @@ public:
     // The sending tab that holds the keyboard focus, or null.
     qm::SendingTab* sendingTabWithFocus() const;
 
+    // From now on the delivery of what was sent is followed in the
+    // background, its news noted through notifier (which must outlive the
+    // window). The tests that never call it see no background call.
+    void followDelivery(qm::DesktopNotifier& notifier);
+    qm::DeliveryFollower* deliveryFollower() const { return m_follower; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -96,6 +104,7 @@ private:
     bool mayLeave();
 
     qm::MessagingContext m_context;
+    qm::DeliveryFollower* m_follower = nullptr;
     QString m_userName;
     QString m_balance;
     QList<QWidget*> m_pages;

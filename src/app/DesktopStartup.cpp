@@ -5,6 +5,7 @@
 #include "app/CBrevantDlg.h"
 #include "app/CLoginDlg.h"
 #include "app/CUpgradeDlg.h"
+#include "app/FreedesktopNotifier.h"
 #include "base/Notice.h"
 #include "gateway/CProxyLoginDlg.h"
 #include "gateway/GatewayCall.h"
@@ -61,7 +62,10 @@ bool DesktopStartup::runLogin()
 
 void DesktopStartup::runMainWindow()
 {
+    // Outlives the window, whose follower notes through it.
+    FreedesktopNotifier notifier;
     CBrevantDlg mainWindow(m_app.messagingContext());
+    mainWindow.followDelivery(notifier);
     m_app.setMainWindow(&mainWindow);
     mainWindow.exec();
     m_app.setMainWindow(nullptr);

@@ -64,6 +64,48 @@ QChar firstUnencodable(const QString& text)
     return {};
 }
 
+char32_t firstUnencodableCodePoint(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (toByte(ch.unicode()) >= 0)
+            continue;
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return QChar::surrogateToUcs4(ch, text.at(i + 1));
+        return ch.unicode();
+    }
+    return 0;
+}
+
+int byteFor(char32_t ch)
+{
+    return ch < 0x10000 ? toByte(char16_t(ch)) : -1;
+}
+
+bool isVisibleCharacter(char32_t ch)
+{
+    if (QChar::isSurrogate(ch) || !QChar::isPrint(ch))
+        return false;
+    switch (QChar::category(ch)) {
+    case QChar::Separator_Space:
+        return ch == U' ';
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString characterName(char32_t ch)
+{
+    const QString codePoint = QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper();
+    if (!isVisibleCharacter(ch))
+        return codePoint;
+    return QString::fromUcs4(&ch, 1) + QStringLiteral(" (") + codePoint + QLatin1Char(')');
+}
+
 QByteArray encode(const QString& text, bool* ok)
 {
     // Most texts are ASCII, where the code page and Latin-1 agree and Qt

@@ -23,4 +23,19 @@ QString decode(const char* bytes, qsizetype length);
 // QChar; for messages that name it.
 QChar firstUnencodable(const QString& text);
 
+// The same as a whole code point (a surrogate pair read as one character);
+// 0 when every character has a byte.
+char32_t firstUnencodableCodePoint(const QString& text);
+
+// A character as messages name it: itself and its code point, "😀 (U+1F600)";
+// one that shows nothing on screen (a space other than the plain one, a
+// control or format character, half a surrogate pair) by its code point alone.
+QString characterName(char32_t ch);
+
+// The byte of ch in the code page, or -1 when it has none.
+int byteFor(char32_t ch);
+
+// True when ch shows as a sign of its own, so that naming it alone is clear.
+bool isVisibleCharacter(char32_t ch);
+
 } // namespace qm::codepage

@@ -24,6 +24,9 @@ public:
     // The user name the login dialog offers: the last one that logged in.
     virtual QString loginUserName() const = 0;
     virtual void setLoginUserName(const QString& name) = 0;
+    // How many messages a send may take before the program asks first.
+    virtual int largeSendLimit() const = 0;
+    virtual void setLargeSendLimit(int limit) = 0;
 
 protected:
     Settings() = default;

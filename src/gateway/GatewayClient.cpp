@@ -8,8 +8,10 @@
 #include "onlineCommunication.nsmap"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <type_traits>
 
 static_assert(std::is_same_v<SOAP_SOCKET, int>, "the hooks declare gSOAP's sockets as int");
@@ -17,6 +19,11 @@ static_assert(std::is_same_v<SOAP_SOCKET, int>, "the hooks declare gSOAP's socke
 namespace {
 
 constexpr int kDefaultCallDeadlineSeconds = 600;
+
+// One exchange with the gateway at a time in the whole process: a call on
+// another thread (a refresh in the background) waits for the one under way.
+std::mutex g_exchange;
+std::atomic<int> g_liveClients { 0 };
 // Sends are cut into slices so that a peer that reads slowly meets the deadline too.
 constexpr std::size_t kSendSlice = 64 * 1024;
 const char* const kServicePrefix = "ns3";
@@ -128,9 +135,15 @@ int defaultCallDeadlineSeconds()
     return ok && seconds > 0 ? seconds : kDefaultCallDeadlineSeconds;
 }
 
+int GatewayClient::liveClients()
+{
+    return g_liveClients.load();
+}
+
 GatewayClient::GatewayClient(const GatewaySession& session)
     : m_endpoint(session.endpoint.toUtf8()), m_limits(session.limits)
 {
+    ++g_liveClients;
     // Without an endpoint the stubs would fall back to the operator's host;
     // without a host, gSOAP would fall back to standard input and output.
     if (!isUsableEndpoint(m_endpoint))
@@ -191,14 +204,19 @@ GatewayClient::~GatewayClient()
         soap_free(m_soap);
     }
     wipe(m_proxyPassword);
+    --g_liveClients;
 }
 
 bool GatewayClient::begin()
 {
+    if (!m_soap)
+        return false;
+    // Held until finish(); the deadline starts once it is this call's turn.
+    g_exchange.lock();
     m_scan.reset();
     m_inBody = false;
     m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_limits.callDeadlineSeconds);
-    return m_soap != nullptr;
+    return true;
 }
 
 int GatewayClient::checked(int status, const char* answerElement) const
@@ -220,6 +238,7 @@ int GatewayClient::finish(int status)
     // Frees every text of the answer; the records hold copies.
     soap_destroy(m_soap);
     soap_end(m_soap);
+    g_exchange.unlock();
     return status;
 }
 

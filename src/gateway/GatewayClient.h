@@ -22,6 +22,9 @@ struct soap;
 // before the call's deadline).
 // On a non-zero status the response record keeps its starting values; on 0 a
 // part that the answer lacks keeps its starting value too.
+//
+// Exchanges never overlap: one that starts while another is under way, on
+// any thread, waits for it to end.
 class GatewayClient
 {
 public:
@@ -33,6 +36,10 @@ public:
     GatewayClient& operator=(const GatewayClient&) = delete;
 
     bool isValid() const { return m_soap != nullptr; }
+
+    // The clients alive in the process now, on any thread: nonzero while
+    // someone is in a gateway operation.
+    static int liveClients();
 
     int sessionStart(const QString& sUser, const QString& sPassword, SessionResponse& response);
     int sessionEnd(const QString& sSession, ErrorCodeResponse& response);

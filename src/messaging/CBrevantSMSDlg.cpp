@@ -62,14 +62,20 @@ void CBrevantSMSDlg::createControls()
     m_messageBox->setAccessibleName(QStringLiteral("Message"));
     m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_messageBox->setTabChangesFocus(true);
-    m_messageBox->setGeometry(du.rect(7, 30, 300, 62));
+    m_messageBox->setGeometry(du.rect(7, 30, 300, 56));
     messageLabel->setBuddy(m_messageBox);
 
-    label(this, QStringLiteral("Total SMS:"), du.rect(7, 97, 40, 10));
-    m_totalBox = numberBox(this, "totalSms", QStringLiteral("Total SMS"), du.rect(48, 95, 30, 12));
-    label(this, QStringLiteral("Characters remaining:"), du.rect(90, 97, 78, 10));
+    label(this, QStringLiteral("Total SMS:"), du.rect(7, 91, 40, 10));
+    m_totalBox = numberBox(this, "totalSms", QStringLiteral("Total SMS"), du.rect(48, 89, 30, 12));
+    label(this, QStringLiteral("Characters remaining:"), du.rect(90, 91, 78, 10));
     m_remainingBox
-        = numberBox(this, "charactersRemaining", QStringLiteral("Characters remaining"), du.rect(168, 95, 30, 12));
+        = numberBox(this, "charactersRemaining", QStringLiteral("Characters remaining"), du.rect(168, 89, 30, 12));
+    m_plainButton = button(this, MessagingText::kUsePlainCharacters, "plainCharactersButton", du.rect(210, 88, 97, 14));
+    m_costLine = label(this, QString(), du.rect(7, 102, 366, 9));
+    m_costLine->setObjectName(QStringLiteral("costLine"));
+    // Its text is its accessible name: a screen reader reads the cost itself.
+    m_costLine->setAccessibleDescription(QStringLiteral("What the message costs"));
+    m_costLine->setTextFormat(Qt::PlainText);
 
     m_loadTemplateButton
         = button(this, QStringLiteral("Load Template"), "loadTemplateButton", du.rect(313, 30, 60, 14));
@@ -79,7 +85,7 @@ void CBrevantSMSDlg::createControls()
     m_helpButton->setAccessibleName(QStringLiteral("Template help"));
 
     auto* encoding = new QGroupBox(QStringLiteral("Message Encoding:"), this);
-    encoding->setGeometry(du.rect(7, 110, 200, 52));
+    encoding->setGeometry(du.rect(7, 112, 200, 50));
     m_standardSetButton = option(encoding, QStringLiteral("Standard character set"), "standardSetButton",
         QStringLiteral("GroupEncoding"), du.rect(6, 10, 90, 12));
     m_unicodeButton = option(encoding, QStringLiteral("Unicode (Languages support)"), "unicodeButton",
@@ -91,7 +97,7 @@ void CBrevantSMSDlg::createControls()
     encodingNote->setWordWrap(true);
 
     auto* type = new QGroupBox(QStringLiteral("Message Type:"), this);
-    type->setGeometry(du.rect(213, 110, 160, 52));
+    type->setGeometry(du.rect(213, 112, 160, 50));
     m_standardTypeButton = option(
         type, QStringLiteral("Standard"), "standardTypeButton", QStringLiteral("GroupType"), du.rect(6, 10, 60, 12));
     m_flashButton
@@ -105,7 +111,7 @@ void CBrevantSMSDlg::createControls()
     createSharedControls(du, 165);
 
     const QList<QWidget*> order = QList<QWidget*> { m_messageBox, m_loadTemplateButton, m_saveTemplateButton,
-        m_helpButton, m_standardSetButton, m_unicodeButton, m_standardTypeButton, m_flashButton }
+        m_helpButton, m_plainButton, m_standardSetButton, m_unicodeButton, m_standardTypeButton, m_flashButton }
         + sharedTabOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -118,6 +124,9 @@ void CBrevantSMSDlg::connectControls()
     connect(m_loadTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onLoadTemplate);
     connect(m_saveTemplateButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onSaveTemplate);
     connect(m_helpButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onTemplateHelp);
+    connect(m_plainButton, &QAbstractButton::clicked, this, &CBrevantSMSDlg::onUsePlainCharacters);
+    // Every change of the recipients shows in the Contacts box.
+    connect(m_contactsBox, &QPlainTextEdit::textChanged, this, &CBrevantSMSDlg::showCost);
     connect(
         m_standardSetButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(qm::SmsEncoding::Standard); });
     connect(m_unicodeButton, &QAbstractButton::clicked, this, [this] { onEncodingChanged(qm::SmsEncoding::Unicode); });
@@ -132,6 +141,7 @@ void CBrevantSMSDlg::anchorControls()
         m_layout.addAnchor(control, AnchorLayout::kRight, AnchorLayout::kRight);
     }
     m_layout.addAnchor(m_messageBox, AnchorLayout::kRight, AnchorLayout::kRight);
+    m_layout.addAnchor(m_costLine, AnchorLayout::kRight, AnchorLayout::kRight);
     recordAnchors();
 }
 
@@ -175,7 +185,45 @@ void CBrevantSMSDlg::recount()
     compose();
     m_totalBox->setText(QString::number(m_totalSms));
     m_remainingBox->setText(QString::number(m_charactersRemaining));
+    showCost();
     m_recountBusy = false;
+}
+
+void CBrevantSMSDlg::showCost()
+{
+    // Before the controls exist the first recount has nothing to show.
+    if (!m_costLine)
+        return;
+    const QString box = m_messageBox->toPlainText();
+    m_messageBox->setMarks(qm::smsMarks(box, m_encoding));
+    m_costLine->setText(qm::smsCostLine(box, m_encoding, m_totalSms, qm::countNumbers(m_recipients.numbers())));
+}
+
+void CBrevantSMSDlg::onUsePlainCharacters()
+{
+    const qm::PlainCharacters plain = qm::plainCharacters(m_messageBox->rawText());
+    if (plain.changes.isEmpty()) {
+        qm::messageBox(MessagingText::kNothingToReplace, qm::MB_ICONINFORMATION);
+        return;
+    }
+    // A longer text would be cut back, and a cut cannot be undone.
+    updateFields();
+    const qm::SmsComposition after = qm::composeSmsText(plain.text, m_encoding);
+    if (after.boxChanged || plain.text.size() > m_messageBox->inputLimit()) {
+        qm::messageBox(MessagingText::kPlainTooLong, qm::MB_ICONSTOP);
+        return;
+    }
+    if (!qm::askYesNo(qm::plainCharactersPreview(plain)))
+        return;
+    // One edit block, last edit first so that the earlier positions hold.
+    QTextCursor cursor(m_messageBox->document());
+    cursor.beginEditBlock();
+    for (auto edit = plain.edits.crbegin(); edit != plain.edits.crend(); ++edit) {
+        cursor.setPosition(edit->position);
+        cursor.setPosition(edit->position + edit->length, QTextCursor::KeepAnchor);
+        cursor.insertText(edit->replacement);
+    }
+    cursor.endEditBlock();
 }
 
 void CBrevantSMSDlg::onEncodingChanged(qm::SmsEncoding encoding)
@@ -203,9 +251,10 @@ void CBrevantSMSDlg::onSend()
         qm::showNotices(refusals);
         return;
     }
+    const qm::MessageCost cost { composition.totalSms, qm::countNumbers(m_recipients.numbers()) };
     finishSend(qm::sendMessage(qm::smsRequest(composition.text, m_flash, m_recipients.numbers(), m_scheduleText,
                                    m_scheduleGmt, m_context.account.settings.keptSenderPhoneNumber()),
-        m_context.account.session, m_context.account.status, sendHooks()));
+        m_context.account.session, m_context.account.status, sendHooks(cost)));
 }
 
 void CBrevantSMSDlg::onClear()

@@ -7,6 +7,7 @@ class CFlatButton;
 namespace qm {
 class CLimitedTextEdit;
 }
+class QLabel;
 class QLineEdit;
 namespace qm {
 struct SmsComposition;
@@ -31,6 +32,9 @@ public:
     void onTemplateHelp();
     void onEncodingChanged(qm::SmsEncoding encoding);
     void recount();
+    // Replaces typographic and special characters by plain ones after the
+    // user saw them; one undo step takes it back.
+    void onUsePlainCharacters();
 
 private:
     void createControls();
@@ -40,6 +44,8 @@ private:
     void showFields();
     // Algorithm of composing: counts, rewrites a cut-back box, shows a notice.
     qm::SmsComposition compose();
+    // The marks in the box and the cost line under the counters.
+    void showCost();
 
     qm::SmsEncoding m_encoding = qm::SmsEncoding::Standard;
     bool m_flash = false;
@@ -50,6 +56,8 @@ private:
     qm::CLimitedTextEdit* m_messageBox = nullptr;
     QLineEdit* m_totalBox = nullptr;
     QLineEdit* m_remainingBox = nullptr;
+    QLabel* m_costLine = nullptr;
+    CFlatButton* m_plainButton = nullptr;
     CFlatButton* m_loadTemplateButton = nullptr;
     CFlatButton* m_saveTemplateButton = nullptr;
     CFlatButton* m_helpButton = nullptr;

@@ -161,7 +161,9 @@ void CMediaSendDlg::onSend()
     message.scheduleGmt = m_scheduleGmt;
     message.senderId = m_context.account.settings.keptSenderPhoneNumber();
     finishSend(qm::sendMedia(m_tab, message, m_recipients, m_context.zeroBalance, m_context.account.session,
-        m_context.account.status, sendHooks()));
+        m_context.account.status,
+        sendHooks({ 1, qm::countNumbers(m_recipients.numbers()), MessagingText::kMessageUnit,
+            MessagingText::kMessagesUnit })));
 }
 
 bool CMediaSendDlg::hasUnsentMessage() const

@@ -57,9 +57,9 @@ bool checkBeforeSend(const MediaTab& tab, const MediaMessage& message, const Rec
         const QString text = mediaWireText(message.text);
         if (tab.maxTextBytes > 0 && qm::codepage::encode(text).size() > tab.maxTextBytes)
             return refuse(MessagingText::kDescriptionTooLong, notices);
-        const QChar bad = qm::codepage::firstUnencodable(text);
-        if (!bad.isNull())
-            return refuse(MessagingText::kTextNotInCodePage.arg(bad).arg(tab.textName), notices);
+        if (const char32_t bad = qm::codepage::firstUnencodableCodePoint(text); bad != 0)
+            return refuse(
+                MessagingText::kTextNotInCodePage.arg(qm::codepage::characterName(bad), tab.textName), notices);
     }
     if (!qm::codepage::canEncode(message.filePath))
         return refuse(MessagingText::kFileNameNotInCodePage.arg(message.filePath), notices);

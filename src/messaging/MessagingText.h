@@ -9,10 +9,44 @@ inline const QString kSendMessageNow = QStringLiteral("Send Message Now");
 inline const QString kUnicodeTooLong = QStringLiteral("Unicode text is too long for message, we can not send this!");
 inline const QString kTooMuchText
     = QStringLiteral("You have entered too much text for messaging. Clearing text to send");
-// Filled with the character; the standard set refuses what the code page cannot hold.
+// Filled with the character and its code point; the standard set refuses what
+// the code page cannot hold.
 inline const QString kNotInStandardSet
-    = QStringLiteral("The character \"%1\" cannot be sent in the standard character set. Select Unicode (Languages "
+    = QStringLiteral("The character %1 cannot be sent in the standard character set. Select Unicode (Languages "
                      "support) to send it, or remove it from the message.");
+// The tooltips of the marked characters, filled with the character.
+inline const QString kCountsDouble = QStringLiteral("%1 counts as two characters in the standard character set.");
+inline const QString kNotInSetReplace = QStringLiteral(
+    "%1 is not in the standard character set: it cannot be sent unless you switch to Unicode, or replace it with %2");
+inline const QString kNotInSetRemove = QStringLiteral(
+    "%1 is not in the standard character set: it cannot be sent unless you switch to Unicode, or remove it");
+inline const QString kNotInSet
+    = QStringLiteral("%1 is not in the standard character set: it cannot be sent unless you switch to Unicode");
+inline const QString kPlainSpace = QStringLiteral("a plain space");
+// The cost line under the counters.
+inline const QString kMessageUnit = QStringLiteral("message");
+inline const QString kMessagesUnit = QStringLiteral("messages");
+inline const QString kCostPerRecipient = QStringLiteral("%1 %2 per recipient");
+inline const QString kCostOneRecipient = QStringLiteral("%1 %2 per recipient × 1 recipient = %3 %4");
+inline const QString kCostRecipients = QStringLiteral("%1 %2 per recipient × %3 recipients = %4 %5");
+// Filled with the characters, each as shownCharacter gives it.
+inline const QString kNeedsUnicode = QStringLiteral("Needs Unicode: %1");
+inline const QString kAndMore = QStringLiteral("and %1 more");
+// "Use plain characters".
+inline const QString kUsePlainCharacters = QStringLiteral("Use plain characters");
+inline const QString kNothingToReplace
+    = QStringLiteral("The message holds no typographic or special characters that have a plain equivalent.");
+inline const QString kPlainPreviewStart = QStringLiteral("Use plain characters? These characters will be replaced:");
+inline const QString kPlainPreviewLine = QStringLiteral("%1  →  %2   (%3×)");
+inline const QString kPlainNothing = QStringLiteral("nothing");
+inline const QString kPlainPreviewEnd = QStringLiteral("Ctrl+Z takes the change back.");
+inline const QString kPlainTooLong = QStringLiteral(
+    "With plain characters the message would be longer than it may be, so nothing was replaced. Shorten the message "
+    "first.");
+// The question before a send of more messages than the Settings tab allows
+// without asking, filled with the cost and the limit.
+inline const QString kLargeSend
+    = QStringLiteral("This send takes %1, more than the %2 set on the Settings tab.\r\n\r\nSend it?");
 inline const QString kInvalidSenderId
     = QStringLiteral("Invalid Phone Number. Ensure that the phone number is in an International format.");
 inline const QString kTemplateSeparator = QStringLiteral("{|/SEP/|}");
@@ -73,9 +107,10 @@ inline const QString kFaxSomeRefused
 inline const QString kMmsDelivered = QStringLiteral("Media message successfully delivered to the server.");
 inline const QString kWapDelivered = QStringLiteral("WAP message successfully delivered to the server.");
 inline const QString kFaxDelivered = QStringLiteral("Fax message successfully delivered to the server.");
-// The code page holds one byte per character; the gateway would get "?" for anything else.
+// The code page holds one byte per character; the gateway would get "?" for
+// anything else. Filled with the character and its code point, then the box.
 inline const QString kTextNotInCodePage
-    = QStringLiteral("The character \"%1\" cannot be sent. Remove it from the %2 and send again.");
+    = QStringLiteral("The character %1 cannot be sent. Remove it from the %2 and send again.");
 inline const QString kFileNameNotInCodePage
     = QStringLiteral("The file name \"%1\" holds characters that cannot be sent. Rename the file and choose it again.");
 

@@ -83,6 +83,10 @@ SendResult sendMessage(
     const SendRequest& request, const GatewaySession& session, StatusStore& status, const SendHooks& hooks)
 {
     SendResult result;
+    if (hooks.confirm && !hooks.confirm()) {
+        result.outcome = SendResult::Outcome::NotSent;
+        return result;
+    }
     // One client for the whole row, made here and used by one worker at a
     // time; what the workers read is this call's own.
     GatewayClient client(session);

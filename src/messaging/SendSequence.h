@@ -75,6 +75,9 @@ struct SendHooks
     std::function<void()> hideProgress;
     // The Date of the status records; empty means the current local time.
     std::function<QDateTime()> now;
+    // Asked before the first gateway call; false sends nothing
+    // (Outcome::NotSent without a notice). Empty: no question.
+    std::function<bool()> confirm;
 };
 
 struct SendResult

@@ -196,17 +196,24 @@ void SendingTab::onSenderId()
     dialog.exec();
 }
 
-qm::SendHooks SendingTab::sendHooks()
+qm::SendHooks SendingTab::sendHooks(const qm::MessageCost& cost)
 {
     qm::SendHooks hooks;
     hooks.showProgress = [this] { showProgress(QString(), this); };
     hooks.hideProgress = [] { hideProgress(); };
+    const int limit = m_context.account.settings.largeSendLimit();
+    hooks.confirm = [cost, limit] {
+        const std::optional<QString> question = largeSendQuestion(cost, limit);
+        return !question || askYesNo(*question);
+    };
     return hooks;
 }
 
 void SendingTab::finishSend(const qm::SendResult& result)
 {
-    showNotice(result.notice);
+    // A send the user called off has nothing more to tell.
+    if (!result.notice.text.isEmpty())
+        showNotice(result.notice);
     showNotices(result.historyNotices);
     if (result.outcome == qm::SendResult::Outcome::SessionExpired)
         emit loginRequested();

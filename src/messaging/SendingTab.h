@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/AnchorLayout.h"
+#include "messaging/MessageCost.h"
 #include "messaging/MessagingContext.h"
 #include "messaging/RecipientList.h"
 #include "messaging/SendSequence.h"
@@ -74,8 +75,9 @@ protected:
     // Clear: no recipients and no schedule; the selection set stays.
     void clearSharedFields();
 
-    // Progress around the gateway operation.
-    qm::SendHooks sendHooks();
+    // Progress around the gateway operation, and the question before a send
+    // that takes more messages than the profile's limit.
+    qm::SendHooks sendHooks(const qm::MessageCost& cost);
     // The end of a send: its notice, a new login after an expired session,
     // and after success the tab cleared and the Status tab of its type.
     void finishSend(const qm::SendResult& result);

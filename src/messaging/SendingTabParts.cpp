@@ -2,12 +2,15 @@
 
 #include "controls/CFlatButton.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace qm {
 
@@ -35,7 +38,74 @@ void CLimitedTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source->hasText())
         return;
-    insertPlainText(source->text().left(qMax(0, room())));
+    insertPlainText(fitToRoom(source->text(), room()));
+}
+
+void CLimitedTextEdit::setMarks(const QList<SmsMark>& marks)
+{
+    m_marks = marks;
+    QList<QTextEdit::ExtraSelection> selections;
+    selections.reserve(marks.size());
+    for (const SmsMark& mark : marks) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(document());
+        selection.cursor.setPosition(mark.position);
+        selection.cursor.setPosition(mark.position + mark.length, QTextCursor::KeepAnchor);
+        // Told apart by the line as well as the colour.
+        if (mark.kind == SmsMarkKind::NotInStandardSet) {
+            selection.format.setBackground(QColor(0xff, 0xd4, 0xd4));
+            selection.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            selection.format.setUnderlineColor(QColor(0xc0, 0x00, 0x00));
+        } else {
+            selection.format.setBackground(QColor(0xff, 0xf0, 0xc0));
+            selection.format.setUnderlineStyle(QTextCharFormat::DotLine);
+            selection.format.setUnderlineColor(QColor(0x9a, 0x5b, 0x00));
+        }
+        selections.append(selection);
+    }
+    setExtraSelections(selections);
+}
+
+QString CLimitedTextEdit::markTipAt(const QPoint& point) const
+{
+    const int near = cursorForPosition(point).position();
+    for (const SmsMark& mark : m_marks) {
+        if (mark.position + mark.length < near - 1 || mark.position > near)
+            continue;
+        QTextCursor start(document());
+        start.setPosition(mark.position);
+        QTextCursor end(document());
+        end.setPosition(mark.position + mark.length);
+        const QRect first = cursorRect(start);
+        const QRect last = cursorRect(end);
+        if (first.top() == last.top() && point.x() >= first.left() && point.x() <= last.left()
+            && point.y() >= first.top() && point.y() <= first.bottom())
+            return mark.tip;
+    }
+    return QString();
+}
+
+QString CLimitedTextEdit::rawText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+bool CLimitedTextEdit::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QPlainTextEdit::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = markTipAt(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    }
+    return true;
 }
 
 namespace tabparts {

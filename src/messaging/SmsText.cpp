@@ -55,8 +55,11 @@ void composeStandard(const QString& lines, SmsComposition& result)
             bytes.chop(1);
             counted = countStandardBytes(bytes);
         }
-        // Half a line break cannot stand in the box.
+        // Half a line break cannot stand in the box, nor half a surrogate pair.
         if (bytes.endsWith('\r')) {
+            bytes.chop(1);
+            --counted;
+        } else if (text.at(bytes.size() - 1).isHighSurrogate()) {
             bytes.chop(1);
             --counted;
         }
@@ -66,11 +69,11 @@ void composeStandard(const QString& lines, SmsComposition& result)
         result.boxChanged = true;
     }
 
-    result.unencodable = qm::codepage::firstUnencodable(text);
-    if (result.unencodable.isNull())
+    result.unencodable = qm::codepage::firstUnencodableCodePoint(text);
+    if (result.unencodable == 0)
         result.text = text;
     else
-        result.refusal = MessagingText::kNotInStandardSet.arg(result.unencodable);
+        result.refusal = MessagingText::kNotInStandardSet.arg(qm::codepage::characterName(result.unencodable));
     result.totalSms = smsTotal(counted, SmsEncoding::Standard);
     result.charactersRemaining = limits.maxLength - counted;
 }
@@ -102,6 +105,12 @@ int countStandardBytes(const QByteArray& bytes)
             ++counted;
     }
     return counted;
+}
+
+bool countsTwiceInStandardSet(char32_t ch)
+{
+    const int byte = qm::codepage::byteFor(ch);
+    return byte >= 0 && isExtensionByte(char(byte));
 }
 
 int smsTotal(int counted, SmsEncoding encoding)

@@ -36,6 +36,9 @@ constexpr int smsInputLimit(SmsEncoding encoding)
 // (form feed, [ \ ] ^ { | } ~ and the euro sign) count twice.
 int countStandardBytes(const QByteArray& bytes);
 
+// True for the characters that countStandardBytes counts twice.
+bool countsTwiceInStandardSet(char32_t ch);
+
 // 1 up to the single-SMS length, otherwise the parts needed.
 int smsTotal(int counted, SmsEncoding encoding);
 
@@ -51,9 +54,10 @@ struct SmsComposition
     int totalSms = 1;
     // Shown with the stop icon whenever it is not empty (the box was emptied).
     QString notice;
-    // The first character the standard set cannot hold, or null; text is then
-    // empty and refusal says why, for the tab to show when it sends or saves.
-    QChar unencodable;
+    // The first character the standard set cannot hold (a surrogate pair as
+    // one), or 0; text is then empty and refusal says why, for the tab to
+    // show when it sends or saves.
+    char32_t unencodable = 0;
     QString refusal;
 };
 

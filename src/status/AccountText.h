@@ -18,6 +18,11 @@ inline const QString kEmailBadSettings
 inline const QString kEmailSaveFailed
     = QStringLiteral("An error occured while trying to save your email messaging preferences");
 
+// Settings: the question before big sends.
+inline const QString kSendingGroup = QStringLiteral("Sending:");
+inline const QString kLargeSendLabel = QStringLiteral("Ask before a send that takes more &messages than:");
+inline const QString kLargeSendSuffix = QStringLiteral(" messages");
+
 // Settings: password, in the order of the checks.
 inline const QString kOldPasswordLength
     = QStringLiteral("No old password has been provided that is between 6 and 10 characters.");
@@ -35,7 +40,7 @@ inline const QString kPasswordChangeFailed = QStringLiteral("Could not successfu
 // Settings: what the 8-bit wire text cannot carry (%1 the field's label;
 // the e-mail text also names the character, a password's never does).
 inline const QString kFieldNotSendable
-    = QStringLiteral("The character \"%2\" in \"%1\" cannot be sent to the gateway. Remove it and try again.");
+    = QStringLiteral("The character %2 in \"%1\" cannot be sent to the gateway. Remove it and try again.");
 inline const QString kPasswordNotSendable
     = QStringLiteral("\"%1\" holds a character that cannot be sent to the gateway. Remove it and try again.");
 

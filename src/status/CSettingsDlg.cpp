@@ -16,12 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
 
 // The answer's code before the call: a call that brings none is a failure.
 constexpr int kNoAnswerCode = -1;
+constexpr int kLargeSendLimitMost = 1000000;
 
 QCheckBox* makeCheck(const QString& text, const QString& objectName, const QRect& place, QWidget* parent)
 {
@@ -59,6 +61,7 @@ void CSettingsDlg::createControls()
     createEmailGroup();
     createPasswordGroup();
     createFolderGroup();
+    createSendingGroup();
     m_logoButton = qm::account::makeLogoButton(this);
 }
 
@@ -162,8 +165,33 @@ void CSettingsDlg::createFolderGroup()
         = folderRow(QStringLiteral("Templates Folder:"), QStringLiteral("templatesFolder"), 206, m_templatesButton);
 }
 
+void CSettingsDlg::createSendingGroup()
+{
+    const qm::DialogUnits du(font());
+    m_sendingGroup = new QGroupBox(AccountText::kSendingGroup, this);
+    m_sendingGroup->setAccessibleName(m_sendingGroup->title());
+    m_sendingGroup->setObjectName(QStringLiteral("sendingGroup"));
+    m_sendingGroup->setGeometry(du.rect(313, 96, 210, 44));
+
+    QLabel* label = qm::account::makeLabel(AccountText::kLargeSendLabel, this);
+    label->setObjectName(QStringLiteral("largeSendLimitLabel"));
+    label->setGeometry(du.rect(321, 110, 196, 8));
+    m_largeSendEdit = new QSpinBox(this);
+    m_largeSendEdit->setObjectName(QStringLiteral("largeSendLimit"));
+    m_largeSendEdit->setAccessibleName(fieldName(label));
+    m_largeSendEdit->setRange(1, kLargeSendLimitMost);
+    m_largeSendEdit->setSuffix(AccountText::kLargeSendSuffix);
+    // One profile write per finished entry, not per keystroke.
+    m_largeSendEdit->setKeyboardTracking(false);
+    m_largeSendEdit->setValue(m_account.settings.largeSendLimit());
+    m_largeSendEdit->setGeometry(du.rect(321, 121, 80, 13));
+    label->setBuddy(m_largeSendEdit);
+}
+
 void CSettingsDlg::connectControls()
 {
+    connect(m_largeSendEdit, &QSpinBox::valueChanged, this,
+        [this](int limit) { m_account.settings.setLargeSendLimit(limit); });
     connect(m_enableCheck, &QCheckBox::clicked, this, &CSettingsDlg::onEnableEmail);
     connect(m_logoButton, &QPushButton::clicked, this, &CSettingsDlg::aboutRequested);
     connect(m_saveButton, &QPushButton::clicked, this, &CSettingsDlg::onSaveChanges);
@@ -236,9 +264,9 @@ bool CSettingsDlg::emailFieldsSendable() const
         = { { m_codeLabel, m_emailCode }, { m_addressLabel[0], m_emailFilterAddress[0] },
               { m_addressLabel[1], m_emailFilterAddress[1] }, { m_addressLabel[2], m_emailFilterAddress[2] } };
     for (const auto& [label, text] : fields) {
-        const QChar bad = qm::codepage::firstUnencodable(text);
-        if (!bad.isNull()) {
-            qm::messageBox(AccountText::kFieldNotSendable.arg(fieldName(label), QString(bad)), qm::MB_ICONSTOP);
+        if (const char32_t bad = qm::codepage::firstUnencodableCodePoint(text); bad != 0) {
+            qm::messageBox(AccountText::kFieldNotSendable.arg(fieldName(label), qm::codepage::characterName(bad)),
+                qm::MB_ICONSTOP);
             return false;
         }
     }

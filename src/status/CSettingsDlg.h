@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 // The Settings tab: the account's e-mail-to-SMS preferences on the gateway,
 // the account password, and the contacts and templates folders.
@@ -43,6 +44,7 @@ private:
     void createEmailGroup();
     void createPasswordGroup();
     void createFolderGroup();
+    void createSendingGroup();
     QLineEdit* createEdit(QLabel* label, const QString& objectName, const QRect& place);
     void connectControls();
     void anchorControls();
@@ -104,6 +106,9 @@ private:
     CFlatButton* m_contactsButton = nullptr;
     QLineEdit* m_templatesEdit = nullptr;
     CFlatButton* m_templatesButton = nullptr;
+
+    QGroupBox* m_sendingGroup = nullptr;
+    QSpinBox* m_largeSendEdit = nullptr;
 
     QPushButton* m_logoButton = nullptr;
 };

@@ -39,4 +39,10 @@ inline const QString kOneOlderRecordDropped = QStringLiteral(
     "The history of sent messages keeps only the newest %1 messages, so the oldest one was removed from it.");
 inline const QString kStatusFileBusy = QStringLiteral("another program keeps it locked");
 inline const QString kHistoryFailed = QStringLiteral("Could not successfully obtain history details. Error: %1");
+// The desktop notes of the delivery followed in the background.
+inline const QString kNoteSummary = QStringLiteral("Quillmoor Messaging Client");
+// Filled with the number, then the status.
+inline const QString kNoteDelivered = QStringLiteral("Delivered to %1");
+inline const QString kNoteNotDelivered = QStringLiteral("Not delivered to %1: %2");
+inline const QString kNoteStatus = QStringLiteral("%1: %2");
 } // namespace StatusText

@@ -45,7 +45,9 @@ const ContactCase kContactCases[] = {
     { "no_number", "Ann", "", "", "", AddressBookText::kPhoneOrFaxRequired },
     { "existing_name", "Bob", "", "+6140011", "", AddressBookText::kContactExists },
     { "unstorable_name", QStringLiteral("Ann \u2713"), "", "+6140011", "",
-        QStringLiteral("Name contains the character \"\u2713\", which cannot be stored.") },
+        QStringLiteral("Name contains the character \u2713 (U+2713), which cannot be stored.") },
+    { "unstorable_emoji_named_whole", QStringLiteral("Ann \U0001F600"), "", "+6140011", "",
+        QStringLiteral("Name contains the character \U0001F600 (U+1F600), which cannot be stored.") },
     { "line_break_in_name", QStringLiteral("New\nLine"), "", "+6140011", "",
         QStringLiteral("Name contains a tab, a line break or another control character, which cannot be stored.") },
     // The e-mail pattern itself lets a tab through.

@@ -53,3 +53,32 @@ TEST(CodePage, EmptyAndEmbeddedNul)
     const QByteArray withNul("a\0b", 3);
     EXPECT_EQ(encode(decode(withNul)), withNul);
 }
+
+TEST(CodePage, ARefusedCharacterIsNamedWholeWithItsCodePoint)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        char32_t first; // firstUnencodableCodePoint
+        QString named; // characterName of it
+    };
+    const Case cases[] = {
+        { "none", QStringLiteral("Grüße €"), 0, QString() },
+        { "an emoji is one character, not half a pair", QStringLiteral("ok 😀 ok"), 0x1F600,
+            QStringLiteral("😀 (U+1F600)") },
+        { "a letter of the basic plane", QStringLiteral("ab中"), 0x4E2D, QStringLiteral("中 (U+4E2D)") },
+        { "a quotation mark", QStringLiteral("“x”"), 0x201C, QStringLiteral("“ (U+201C)") },
+        { "a space that shows nothing: the code point alone", QStringLiteral("a\u2009b"), 0x2009,
+            QStringLiteral("U+2009") },
+        { "a format character", QStringLiteral("a\u200Bb"), 0x200B, QStringLiteral("U+200B") },
+        { "half a pair alone", QString(QChar(0xD83D)) + QStringLiteral("x"), 0xD83D, QStringLiteral("U+D83D") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(firstUnencodableCodePoint(c.text), c.first);
+        if (c.first != 0) {
+            EXPECT_EQ(characterName(c.first), c.named);
+        }
+    }
+}

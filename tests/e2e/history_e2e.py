@@ -212,13 +212,14 @@ SCENARIOS = {
 }
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
-        print(f'usage: history_e2e.py BIN_FOLDER {{{"|".join(SCENARIOS)}}}', file=sys.stderr)
+def run(script, scenarios):
+    """The scenario named on the command line, in a session of its own; the exit status."""
+    if len(sys.argv) != 3 or sys.argv[2] not in scenarios:
+        print(f'usage: {script} BIN_FOLDER {{{"|".join(scenarios)}}}', file=sys.stderr)
         return 2
     session = Session(sys.argv[1])
     try:
-        SCENARIOS[sys.argv[2]](session)
+        scenarios[sys.argv[2]](session)
     except Failure as failure:
         log('FAILED:', failure)
         log('simulator said:', session.gateway_text()[-2000:])
@@ -227,6 +228,10 @@ def main():
         session.close()
     log('passed:', sys.argv[2])
     return 0
+
+
+def main():
+    return run('history_e2e.py', SCENARIOS)
 
 
 if __name__ == '__main__':

@@ -295,7 +295,8 @@ TEST_F(ImportDialogTest, ImportShowsThePreviewAndCancelThereComesBack)
         click(&dialog, "importButton");
         EXPECT_EQ(rows,
             QStringList({ "2 | New |  | Anna | +61412 | ", "3 | Update | Skip | Bo | +61413 | Phone: +61400 to +61413",
-                "4 | Refused |  | Zo\u00eb \u2013 Lee |  | Name contains the character \"\u2013\", which cannot be "
+                "4 | Refused |  | Zo\u00eb \u2013 Lee |  | Name contains the character \u2013 (U+2013), which cannot "
+                "be "
                 "stored." }));
         EXPECT_EQ(
             counts, QStringLiteral("3 rows: 1 new, 0 to update, 1 to skip (0 unchanged, 0 duplicates), 1 refused."));

@@ -76,10 +76,13 @@ struct Landing
     const char* reason = "";
 };
 
+// The refusal names the character with its code point: "Ł (U+0141)".
 QString unstorable(const char* field, const char* character)
 {
-    return QStringLiteral("%1 contains the character \"%2\", which cannot be stored.")
-        .arg(QLatin1String(field), QString::fromUtf8(character));
+    const QString shown = QString::fromUtf8(character);
+    const QString codePoint = QStringLiteral("U+%1").arg(shown.at(0).unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("%1 contains the character %2 (%3), which cannot be stored.")
+        .arg(QLatin1String(field), shown, codePoint);
 }
 
 void expectRows(const ImportPlan& plan, const std::vector<Landing>& expected)
@@ -382,7 +385,7 @@ TEST_F(ImportPlanTest, RefusedRowsSaveAsACsvThatImportsAgain)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QStringLiteral("Name,Phone,Row,Reason"));
     EXPECT_EQ(lines[1],
-        QStringLiteral("\u738b\u5c0f\u660e,+8613800000001,2,\"Name contains the character \"\"\u738b\"\", which "
+        QStringLiteral("\u738b\u5c0f\u660e,+8613800000001,2,\"Name contains the character \u738b (U+738B), which "
                        "cannot be stored.\""));
     // Read back by the import's own reader, the columns are where they were.
     const QStringList fields = CSheetReader::splitRow(lines[4], u",");

@@ -371,6 +371,27 @@ TEST_P(MediaTabTest, ErrorCodeAndRefusedNumbersUseTheTabsTexts)
     EXPECT_NE(window->currentPage(), int(CBrevantDlg::StatusPage));
 }
 
+TEST_P(MediaTabTest, ASendAboveTheLimitAsksFirstAndNoSendsNothing)
+{
+    app.setLargeSendLimit(1);
+    prepare(10);
+    answerSuccess();
+    const int callsBefore = int(gateway.calls().size());
+    messages.answer(qm::IDNO);
+    click(tab(), "sendButton");
+    EXPECT_EQ(messages.texts(),
+        QStringList { "This send takes 1 message per recipient × 2 recipients = 2 messages, more than the 1 set on "
+                      "the Settings tab.\r\n\r\nSend it?" });
+    EXPECT_EQ(gateway.calls().size(), callsBefore);
+    EXPECT_EQ(app.status().count(), 0);
+    EXPECT_FALSE(field("fileBox").isEmpty());
+
+    app.setLargeSendLimit(2);
+    messages.clear();
+    click(tab(), "sendButton");
+    EXPECT_EQ(messages.texts(), QStringList { QString::fromLatin1(GetParam().delivered) });
+}
+
 TEST_P(MediaTabTest, ExpiredSessionShowsTheLoginDialog)
 {
     prepare(10);
@@ -524,7 +545,7 @@ TEST_F(OneTabTest, TextOutsideTheCodePageIsRefused)
     click(tab(), "sendButton");
     EXPECT_EQ(messages.texts(),
         QStringList { QString::fromUtf8(
-            "The character \"\u4e2d\" cannot be sent. Remove it from the description and send again.") });
+            "The character \u4e2d (U+4E2D) cannot be sent. Remove it from the description and send again.") });
     EXPECT_FALSE(gateway.calls().contains("sendMms"));
 }
 

@@ -11,11 +11,14 @@
 #include "messaging/CScheduleDlg.h"
 #include "messaging/CSenderIdDlg.h"
 #include "messaging/MessageTemplate.h"
+#include "messaging/SendingTabParts.h"
 #include "status/CStatusDlg.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -369,6 +372,178 @@ TEST_F(SmsTabTest, TemplateHelp)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts()[0].startsWith("You can save templates for frequently used messages. \r\n"));
     EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONINFORMATION));
+}
+
+TEST_F(SmsTabTest, MarksTheCharactersThatCostMoreOrCannotBeSentAndSaysWhatTheTextCosts)
+{
+    auto* edit = sms->findChild<qm::CLimitedTextEdit*>("messageBox");
+    ASSERT_NE(edit, nullptr);
+    auto* cost = sms->findChild<QLabel*>("costLine");
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->text(), "");
+
+    box->insertPlainText(QStringLiteral("Price {5€} “ok”"));
+    // Marks only look: the text is what was typed.
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Price {5€} “ok”"));
+    ASSERT_EQ(edit->marks().size(), 5);
+    EXPECT_EQ(box->extraSelections().size(), 5);
+    const QList<int> positions { 6, 8, 9, 11, 14 };
+    for (int i = 0; i < positions.size(); ++i)
+        EXPECT_EQ(edit->marks()[i].position, positions[i]);
+    EXPECT_EQ(edit->marks()[0].kind, qm::SmsMarkKind::CountsDouble);
+    EXPECT_EQ(edit->marks()[3].kind, qm::SmsMarkKind::NotInStandardSet);
+    EXPECT_EQ(box->extraSelections()[3].format.underlineStyle(), QTextCharFormat::WaveUnderline);
+    EXPECT_EQ(box->extraSelections()[0].format.underlineStyle(), QTextCharFormat::DotLine);
+    EXPECT_EQ(cost->text(), QStringLiteral("1 SMS per recipient. Needs Unicode: “ ”"));
+
+    // The tooltip of the character under the mouse says why.
+    QTextCursor at(box->document());
+    at.setPosition(11);
+    const QRect before = box->cursorRect(at);
+    at.setPosition(12);
+    const QPoint middle((before.left() + box->cursorRect(at).left()) / 2, before.center().y());
+    EXPECT_EQ(edit->markTipAt(middle),
+        QStringLiteral("“ is not in the standard character set: it cannot be sent unless you switch to Unicode, or "
+                       "replace it with \""));
+    at.setPosition(1);
+    EXPECT_EQ(edit->markTipAt(box->cursorRect(at).center()), QString());
+
+    loadTemplate("Ann [+6140011],Bob [+6140022]", QString(150, 'a') + QString(10, '{'));
+    EXPECT_EQ(cost->text(), QStringLiteral("2 SMS per recipient × 2 recipients = 4 SMS"));
+    EXPECT_EQ(edit->marks().size(), 10);
+
+    // Unicode marks nothing and needs nothing more.
+    box->setPlainText(QStringLiteral("“ok” 😀"));
+    click(sms, "unicodeButton");
+    EXPECT_TRUE(edit->marks().isEmpty());
+    EXPECT_EQ(cost->text(), QStringLiteral("1 SMS per recipient × 2 recipients = 2 SMS"));
+    click(sms, "clearButton");
+    EXPECT_EQ(cost->text(), "");
+}
+
+TEST_F(SmsTabTest, PlainCharactersAfterThePreviewAndOneUndoTakesThemBack)
+{
+    const QString typographic = QStringLiteral("“Hi” – it’s Łukasz…");
+    box->setPlainText(typographic);
+    messages.answer(qm::IDNO);
+    click(sms, "plainCharactersButton");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.messages()[0].buttons(), unsigned(qm::MB_YESNO));
+    EXPECT_EQ(messages.texts()[0],
+        QStringLiteral("Use plain characters? These characters will be replaced:\r\n\r\n"
+                       "“  →  \"   (1×)\r\n”  →  \"   (1×)\r\n–  →  -   (1×)\r\n’  →  '   (1×)\r\n"
+                       "Ł  →  L   (1×)\r\n…  →  ...   (1×)\r\n\r\nCtrl+Z takes the change back."));
+    EXPECT_EQ(box->toPlainText(), typographic);
+
+    messages.clear();
+    messages.answer(qm::IDYES);
+    click(sms, "plainCharactersButton");
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("\"Hi\" - it's Lukasz..."));
+    EXPECT_EQ(field("charactersRemaining"), "739");
+    EXPECT_TRUE(sms->findChild<qm::CLimitedTextEdit*>("messageBox")->marks().isEmpty());
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), typographic);
+    EXPECT_FALSE(box->document()->isUndoAvailable());
+
+    messages.clear();
+    box->setPlainText(QStringLiteral("plain already"));
+    click(sms, "plainCharactersButton");
+    EXPECT_EQ(messages.texts(),
+        QStringList { "The message holds no typographic or special characters that have a plain equivalent." });
+}
+
+TEST_F(SmsTabTest, PlainCharactersThatWouldOverflowTheMessageAreRefused)
+{
+    // 758 letters and an ellipsis fit; three dots would pass 760.
+    box->setPlainText(QString(758, 'a') + QStringLiteral("…"));
+    click(sms, "plainCharactersButton");
+    EXPECT_EQ(messages.texts(),
+        QStringList { "With plain characters the message would be longer than it may be, so nothing was replaced. "
+                      "Shorten the message first." });
+    EXPECT_EQ(box->toPlainText(), QString(758, 'a') + QStringLiteral("…"));
+}
+
+TEST_F(SmsTabTest, APasteAtTheUnicodeLimitNeverSplitsAnEmoji)
+{
+    click(sms, "unicodeButton");
+    struct Case
+    {
+        const char* name;
+        int filled;
+        QString pasted;
+        QString added;
+    };
+    const Case cases[] = {
+        { "one unit left: the emoji is not pasted", 334, QStringLiteral("😀"), QString() },
+        { "two left: it fits", 333, QStringLiteral("😀"), QStringLiteral("😀") },
+        { "two left: a letter and not half the emoji", 333, QStringLiteral("a😀"), QStringLiteral("a") },
+        { "three left: letter, emoji, no more", 332, QStringLiteral("a😀b"), QStringLiteral("a😀") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setPlainText(QString(c.filled, 'x'));
+        box->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(c.pasted);
+        box->paste();
+        EXPECT_EQ(box->toPlainText(), QString(c.filled, 'x') + c.added);
+        for (QChar ch : box->toPlainText())
+            EXPECT_FALSE(ch.isHighSurrogate() && box->toPlainText().endsWith(ch));
+    }
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(SmsTabTest, AnEmojiInTheStandardSetIsNamedWholeWhenTheSendIsRefused)
+{
+    loadTemplate("Ann [+6140011]", QStringLiteral("Hi"));
+    box->insertPlainText(QStringLiteral(" 😀"));
+    messages.clear();
+    click(sms, "sendButton");
+    EXPECT_EQ(messages.texts(),
+        QStringList {
+            QStringLiteral("The character 😀 (U+1F600) cannot be sent in the standard character set. "
+                           "Select Unicode (Languages support) to send it, or remove it from the message.") });
+    EXPECT_FALSE(gateway.calls().contains("sendSms"));
+}
+
+TEST_F(SmsTabTest, ASendAboveTheLimitAsksWithTheNumbersAndNoSendsNothing)
+{
+    gateway.answer("sendSms",
+        "<sListReciepts>+6140011:R1,+6140022:R2,+6140033:R3</sListReciepts>"
+        "<nErrorCode>0</nErrorCode>");
+    EXPECT_EQ(app.largeSendLimit(), 100);
+    app.setLargeSendLimit(5);
+    loadTemplate("Ann [+6140011],Bob [+6140022],Cy [+6140033]", QString(161, 'a'));
+
+    // Two parts to three recipients: 6, above 5. No: nothing on the wire.
+    const int callsBefore = int(gateway.calls().size());
+    messages.clear();
+    messages.answer(qm::IDNO);
+    click(sms, "sendButton");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts()[0],
+        QStringLiteral("This send takes 2 SMS per recipient × 3 recipients = 6 SMS, more than the 5 set on the "
+                       "Settings tab.\r\n\r\nSend it?"));
+    EXPECT_EQ(messages.messages()[0].buttons(), unsigned(qm::MB_YESNO));
+    EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONQUESTION));
+    EXPECT_EQ(gateway.calls().size(), callsBefore);
+    EXPECT_EQ(box->toPlainText(), QString(161, 'a'));
+    EXPECT_EQ(app.status().count(), 0);
+
+    // Yes sends.
+    messages.clear();
+    messages.answer(qm::IDYES);
+    click(sms, "sendButton");
+    EXPECT_EQ(messages.texts().value(1), "SMS message successfully delivered to the server.");
+    EXPECT_TRUE(gateway.calls().contains("sendSms"));
+
+    // Within the limit: no question.
+    app.setLargeSendLimit(6);
+    loadTemplate("Ann [+6140011],Bob [+6140022],Cy [+6140033]", QString(161, 'a'));
+    messages.clear();
+    click(sms, "sendButton");
+    EXPECT_EQ(messages.texts(), QStringList { "SMS message successfully delivered to the server." });
 }
 
 TEST(ScheduleDlgTest, ChosenLocalTimeShowsItsGmt)

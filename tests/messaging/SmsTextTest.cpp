@@ -65,8 +65,10 @@ TEST(ComposeSmsTextTest, StandardSetRefusesWhatTheCodePageCannotHold)
 {
     const qm::SmsComposition result = qm::composeSmsText(QStringLiteral("Hi 你好 ¤"), qm::SmsEncoding::Standard);
     EXPECT_TRUE(result.text.isEmpty());
-    EXPECT_EQ(result.unencodable, QChar(0x4F60));
-    EXPECT_EQ(result.refusal, MessagingText::kNotInStandardSet.arg(QChar(0x4F60)));
+    EXPECT_EQ(result.unencodable, U'\x4F60');
+    EXPECT_EQ(result.refusal,
+        QStringLiteral("The character 你 (U+4F60) cannot be sent in the standard character set. Select Unicode "
+                       "(Languages support) to send it, or remove it from the message."));
     EXPECT_TRUE(result.notice.isEmpty());
     EXPECT_FALSE(result.boxChanged);
     // Counted one byte each, as they would be sent.
@@ -77,7 +79,23 @@ TEST(ComposeSmsTextTest, StandardSetRefusesWhatTheCodePageCannotHold)
     const qm::SmsComposition cut = qm::composeSmsText(box, qm::SmsEncoding::Standard);
     EXPECT_TRUE(cut.boxChanged);
     EXPECT_EQ(cut.box, repeat("a", 759) + QStringLiteral("你"));
-    EXPECT_EQ(cut.unencodable, QChar(0x4F60));
+    EXPECT_EQ(cut.unencodable, U'\x4F60');
+}
+
+// An emoji is one character of two code units: named whole, never cut in half.
+TEST(ComposeSmsTextTest, StandardSetNamesAnEmojiWholeAndNeverCutsItInHalf)
+{
+    const qm::SmsComposition result = qm::composeSmsText(QStringLiteral("Hi 😀"), qm::SmsEncoding::Standard);
+    EXPECT_EQ(result.unencodable, U'\x1F600');
+    EXPECT_TRUE(result.refusal.startsWith(QStringLiteral("The character 😀 (U+1F600) cannot be sent")))
+        << result.refusal.toStdString();
+
+    // The cut at 760 would fall between the two halves: the whole emoji goes.
+    const qm::SmsComposition cut
+        = qm::composeSmsText(repeat("a", 759) + QStringLiteral("😀"), qm::SmsEncoding::Standard);
+    EXPECT_TRUE(cut.boxChanged);
+    EXPECT_EQ(cut.box, repeat("a", 759));
+    EXPECT_EQ(cut.charactersRemaining, 1);
 }
 
 TEST(ComposeSmsTextTest, UnicodeCountsCodeUnitsAndEncodesThemInHex)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -226,8 +227,8 @@ TEST_F(SettingsTabTest, ACharacterTheWireCannotCarryIsRefusedBeforeSending)
     click(tab, "saveChanges");
     EXPECT_TRUE(gateway.calls().isEmpty());
     EXPECT_EQ(messages.texts(),
-        QStringList { QStringLiteral("The character \"\u4e2d\" in \"Email address 3\" cannot be sent to the gateway. "
-                                     "Remove it and try again.") });
+        QStringList { QStringLiteral("The character \u4e2d (U+4E2D) in \"Email address 3\" cannot be sent to the "
+                                     "gateway. Remove it and try again.") });
 }
 
 TEST_F(SettingsTabTest, PasswordChecksInTheirOrder)
@@ -420,4 +421,29 @@ TEST_F(SettingsTabTest, EveryControlHasANameForScreenReaders)
     EXPECT_EQ(child<QLineEdit>(tab, "identityCode")->accessibleName(), "Identity Code");
     EXPECT_EQ(child<QPushButton>(tab, "saveChanges")->accessibleName(), "Save Changes");
     EXPECT_EQ(child<QPushButton>(tab, "contactsFolderButton")->accessibleName(), "Choose Contacts Folder");
+}
+
+TEST_F(SettingsTabTest, TheLimitOfABigSendIsKeptInTheProfile)
+{
+    {
+        CSettingsDlg tab(app.accountContext());
+        tab.show();
+        auto* limit = child<QSpinBox>(tab, "largeSendLimit");
+        EXPECT_EQ(limit->value(), 100);
+        EXPECT_EQ(limit->accessibleName(), "Ask before a send that takes more messages than");
+        limit->selectAll();
+        QTest::keyClicks(limit, "250");
+        // Kept when the entry is finished, not at every keystroke.
+        EXPECT_EQ(app.largeSendLimit(), 100);
+        QTest::keyClick(limit, Qt::Key_Return);
+        EXPECT_EQ(app.largeSendLimit(), 250);
+    }
+    EXPECT_EQ(app.readProfileString("Sending", "ConfirmAbove"), "250");
+    // A new tab shows the kept value; nonsense in the profile gives the default.
+    CSettingsDlg again(app.accountContext());
+    EXPECT_EQ(child<QSpinBox>(again, "largeSendLimit")->value(), 250);
+    app.writeProfileString("Sending", "ConfirmAbove", "lots");
+    EXPECT_EQ(app.largeSendLimit(), 100);
+    app.writeProfileString("Sending", "ConfirmAbove", "-3");
+    EXPECT_EQ(app.largeSendLimit(), 100);
 }

@@ -5,12 +5,16 @@
 #include "app/CBrevantApp.h"
 #include "app/CLoginDlg.h"
 #include "base/MessageBox.h"
+#include "controls/SaveFileChooser.h"
 #include "status/CStatusDlg.h"
 #include "status/CStatusListCtrl.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -70,6 +74,17 @@ protected:
         CStatusListCtrl* list = tab.statusList();
         const QRect rect = list->visualItemRect(list->topLevelItem(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // A gateway of its own for one case: answer for getStatus, none (HTTP 500) when empty.
+    std::unique_ptr<FakeGateway> failingGateway(const QString& answer)
+    {
+        auto failing = std::make_unique<FakeGateway>();
+        if (!answer.isEmpty())
+            failing->answer(QStringLiteral("getStatus"), answer);
+        app.session().endpoint = failing->endpoint();
+        messages.clear();
+        return failing;
     }
 
     static void pressGetStatus(CStatusDlg& tab)
@@ -239,15 +254,11 @@ TEST_F(StatusTabTest, FailuresLeaveRecordAndStoreUnchanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeGateway failing;
-        if (!c.answer.isEmpty())
-            failing.answer(QStringLiteral("getStatus"), c.answer);
-        app.session().endpoint = failing.endpoint();
+        const std::unique_ptr<FakeGateway> failing = failingGateway(c.answer);
         add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
-        messages.clear();
         CStatusDlg tab(app.accountContext());
         tab.requestStatus();
-        EXPECT_EQ(failing.calls(), QStringList { "getStatus" });
+        EXPECT_EQ(failing->calls(), QStringList { "getStatus" });
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.messages()[0].text, c.message);
         EXPECT_EQ(messages.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
@@ -345,6 +356,173 @@ TEST_F(StatusTabTest, ListStretchesAndButtonsFollowTheBottomRightCorner)
     EXPECT_EQ(list->geometry(), listBefore.adjusted(0, 0, 100, 60));
     EXPECT_EQ(button->geometry(), buttonBefore.translated(0, 60));
     EXPECT_EQ(logo->geometry(), logoBefore.translated(100, 60));
+}
+
+TEST_F(StatusTabTest, TheSearchFindsByNumberReceiptOrStatus)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"), QStringLiteral("Queued"));
+    add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 11:00:00"),
+        QStringLiteral("Delivered to Handset"));
+    add(QStringLiteral("X3"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 12:00:00"));
+    add(QStringLiteral("R4"), QStringLiteral("WAP"), QStringLiteral("01/02/2026 12:00:00"), QStringLiteral("Queued"));
+    CStatusDlg tab(app.accountContext());
+    auto* search = tab.findChild<QLineEdit*>(QStringLiteral("statusSearch"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->accessibleName(), "Find");
+    struct Case
+    {
+        const char* typed;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        { "", { "X3", "R2", "R1" } },
+        { "queued", { "R1" } }, // the WAP record is of another type
+        { "r1", { "R1" } },
+        { "deliv", { "X3", "R2" } },
+        { "+6140000X", { "X3" } },
+        { "handset", { "R2" } },
+        { "nothing like it", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        search->clear();
+        QTest::keyClicks(search, QString::fromLatin1(c.typed));
+        EXPECT_EQ(receipts(tab), c.rows);
+        if (!c.rows.isEmpty()) {
+            EXPECT_EQ(tab.statusList()->currentItem(), tab.statusList()->topLevelItem(0));
+        }
+    }
+}
+
+TEST_F(StatusTabTest, ExportWritesWhatIsListedAsCsv)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"), QStringLiteral("Queued"));
+    add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 11:00:00"),
+        QStringLiteral("Delivered, \"read\""));
+    add(QStringLiteral("R3"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 12:00:00"));
+    CStatusDlg tab(app.accountContext());
+    QTest::keyClicks(tab.findChild<QLineEdit*>(QStringLiteral("statusSearch")), QStringLiteral("deliv"));
+    ASSERT_EQ(receipts(tab), (QStringList { "R3", "R2" }));
+
+    const QString path = profile.filePath(QStringLiteral("export.csv"));
+    qm::SaveFileRequest asked;
+    const qm::SaveFileChooser previous = qm::setSaveFileChooser([&](const qm::SaveFileRequest& request) {
+        asked = request;
+        return std::optional<QString>(path);
+    });
+    QTest::mouseClick(tab.findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    EXPECT_EQ(asked.suggestedName, "SMS status.csv");
+    EXPECT_EQ(asked.filter, "CSV files (*.csv)");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The test's numbers hold letters: not a number, so no formula either.
+    EXPECT_EQ(file.readAll(),
+        QByteArray("Date,Receipt,Phone,Status\r\n"
+                   "01/02/2026 12:00:00,R3,'+6140000R3,Delivered to Gateway\r\n"
+                   "01/02/2026 11:00:00,R2,'+6140000R2,\"Delivered, \"\"read\"\"\"\r\n"));
+    EXPECT_EQ(messages.count(), 0);
+
+    // A file that cannot be written is told, and nothing else changes.
+    qm::setSaveFileChooser(
+        [&](const qm::SaveFileRequest&) { return std::optional<QString>(profile.filePath("missing/dir/x.csv")); });
+    tab.exportList();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith("Could not write " + profile.filePath("missing/dir/x.csv")))
+        << messages.texts()[0].toStdString();
+    // Cancel writes nothing.
+    messages.clear();
+    qm::setSaveFileChooser([](const qm::SaveFileRequest&) { return std::optional<QString>(); });
+    tab.exportList();
+    EXPECT_EQ(messages.count(), 0);
+    qm::setSaveFileChooser(previous);
+}
+
+TEST_F(StatusTabTest, RefreshAllAsksForEveryListedRowAndSavesTheAnswers)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 11:00:00"), QStringLiteral("Queued"));
+    add(QStringLiteral("R3"), QStringLiteral("WAP"), QStringLiteral("01/02/2026 12:00:00"));
+    gateway.answer(QStringLiteral("getStatus"),
+        QStringLiteral("<nErrorCode>0</nErrorCode><sStatus>Delivered to Handset</sStatus>"));
+    CStatusDlg tab(app.accountContext());
+    tab.show();
+    clickRow(tab, 1);
+    QTest::mouseClick(tab.findChild<QPushButton*>(QStringLiteral("refreshAllButton")), Qt::LeftButton);
+    EXPECT_EQ(gateway.calls(), (QStringList { "getStatus", "getStatus" }));
+    EXPECT_TRUE(gateway.lastRequest(QStringLiteral("getStatus")).contains("<sReciept>R1</sReciept>"));
+    for (const char* receipt : { "R1", "R2" }) {
+        EXPECT_EQ(app.status().find(QLatin1String(receipt))->Status, "Delivered to Handset") << receipt;
+    }
+    EXPECT_EQ(app.status().find(QStringLiteral("R3"))->Status, "Delivered to Gateway");
+    EXPECT_EQ(tab.statusList()->topLevelItem(0)->text(CStatusListCtrl::StatusColumn), "Delivered to Handset");
+    EXPECT_EQ(tab.statusList()->currentItem()->text(CStatusListCtrl::ReceiptColumn), "R1");
+    EXPECT_FALSE(app.status().changed());
+    StatusStore disk;
+    disk.loadStatus(app.status().path());
+    EXPECT_EQ(disk.find(QStringLiteral("R2"))->Status, "Delivered to Handset");
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
+}
+
+TEST_F(StatusTabTest, RefreshAllStopsAtTheFirstFailedCallAndCountsRefusals)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 11:00:00"));
+    struct Case
+    {
+        const char* name;
+        QString answer; // empty: HTTP 500
+        int calls;
+        QString message;
+    };
+    const Case cases[] = {
+        { "no answer", {}, 1, kUnreachable },
+        { "refused", QStringLiteral("<nErrorCode>2</nErrorCode>"), 2,
+            QStringLiteral("The gateway gave no status for 2 of the listed messages.\r\nError code: 2") },
+        { "expired", QStringLiteral("<nErrorCode>7</nErrorCode>"), 1,
+            QStringLiteral("Your Session has expired. Please log back in") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<FakeGateway> failing = failingGateway(c.answer);
+        CStatusDlg tab(app.accountContext());
+        int logins = 0;
+        QObject::connect(&tab, &CStatusDlg::loginRequested, [&logins] { ++logins; });
+        tab.refreshAll();
+        EXPECT_EQ(failing->calls().size(), c.calls);
+        EXPECT_EQ(messages.texts(), QStringList { c.message });
+        EXPECT_EQ(logins, c.name == std::string("expired") ? 1 : 0);
+        EXPECT_EQ(app.status().find(QStringLiteral("R1"))->Status, "Delivered to Gateway");
+        EXPECT_FALSE(app.status().changed());
+    }
+}
+
+TEST_F(StatusTabTest, AStatusLearntInTheBackgroundShowsInItsRow)
+{
+    add(QStringLiteral("R1"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 10:00:00"));
+    add(QStringLiteral("R2"), QStringLiteral("SMS"), QStringLiteral("01/02/2026 11:00:00"));
+    CStatusDlg tab(app.accountContext());
+    tab.show();
+    clickRow(tab, 1);
+    app.status().setStatus(*app.status().find(QStringLiteral("R1")), QStringLiteral("Sent to Network"));
+    tab.showRecordStatus(QStringLiteral("R1"));
+    EXPECT_EQ(tab.statusList()->topLevelItem(1)->text(CStatusListCtrl::StatusColumn), "Sent to Network");
+    EXPECT_EQ(tab.statusList()->currentItem(), tab.statusList()->topLevelItem(1));
+
+    // Under a search, a row the new status no longer matches leaves the list.
+    tab.findChild<QLineEdit*>(QStringLiteral("statusSearch"))->setText(QStringLiteral("network"));
+    ASSERT_EQ(receipts(tab), QStringList { "R1" });
+    app.status().setStatus(*app.status().find(QStringLiteral("R1")), QStringLiteral("Delivered to Handset"));
+    tab.showRecordStatus(QStringLiteral("R1"));
+    EXPECT_TRUE(receipts(tab).isEmpty());
+
+    auto* note = tab.findChild<QLabel*>(QStringLiteral("followNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    tab.setFollowPaused(true);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "Delivery is followed again once you log in: the session has expired.");
+    tab.setFollowPaused(false);
+    EXPECT_FALSE(note->isVisible());
 }
 
 } // namespace

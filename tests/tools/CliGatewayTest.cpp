@@ -12,12 +12,15 @@
 #include "status/StatusText.h"
 
 #include <QDate>
-#include <csignal>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -771,12 +774,12 @@ TEST_F(CliHistoryTest, ATerminationSignalLetsASendInProgressFinishAndEndsTheSess
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(statusFile());
-        GatewaySimulator slow { QStringLiteral(QUILLMOOR_GATEWAYD), { "--delay", QStringLiteral("%1=1").arg(c.delayed) },
-            kPassword };
+        GatewaySimulator slow { QStringLiteral(QUILLMOOR_GATEWAYD),
+            { "--delay", QStringLiteral("%1=1").arg(c.delayed) }, kPassword };
         QProcess process;
         process.setProcessEnvironment(environment({}, {}));
-        process.start(cliPath,
-            { "--contacts-folder", folder, "--site", slow.site(), "send-sms", "--to", "+61400000001", "Hi" });
+        process.start(
+            cliPath, { "--contacts-folder", folder, "--site", slow.site(), "send-sms", "--to", "+61400000001", "Hi" });
         process.closeWriteChannel();
         ASSERT_TRUE(operationsUntil(slow, c.delayed).contains(c.delayed));
         ::kill(pid_t(process.processId()), c.signalNumber);
@@ -912,6 +915,107 @@ TEST_F(CliGatewayTest, CredentialsTheCodePageCannotHoldAreRefusedBeforeAnyReques
         EXPECT_EQ(gateway.requests().size(), c.requests);
         EXPECT_EQ(gateway.requestsWithHeader(QStringLiteral("proxy-authorization")), 0);
     }
+}
+
+TEST_F(CliGatewayTest, PlainCharactersMakeATypographicTextSendableAndARefusalNamesTheWholeCharacter)
+{
+    const QString typographic = QStringLiteral("“Hi” – it’s 5…");
+    const CliRun refused = viaSite({ "send-sms", "--to", "+61400000005", typographic });
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("The character “ (U+201C) cannot be sent")))
+        << refused.err.toStdString();
+
+    const CliRun sent = viaSite({ "send-sms", "--plain", "--to", "+61400000005", typographic });
+    EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    EXPECT_TRUE(sent.out.startsWith(QStringLiteral("+61400000005\t"))) << sent.out.toStdString();
+    for (const QString& line :
+        { QStringLiteral("Replaced: “  →  \"   (1×)"), QStringLiteral("Replaced: –  →  -   (1×)"),
+            QStringLiteral("Replaced: ’  →  '   (1×)"), QStringLiteral("Replaced: …  →  ...   (1×)") })
+        EXPECT_TRUE(sent.err.contains(line)) << sent.err.toStdString();
+
+    // An emoji has no plain equivalent: it stays, and is named whole.
+    const CliRun emoji = viaSite({ "send-sms", "--plain", "--to", "+61400000005", QStringLiteral("Hi 😀") });
+    EXPECT_EQ(emoji.exitCode, 1);
+    EXPECT_TRUE(
+        emoji.err.contains(QStringLiteral("The character 😀 (U+1F600) cannot be sent in the standard character set.")))
+        << emoji.err.toStdString();
+    EXPECT_TRUE(emoji.out.isEmpty());
+}
+
+TEST_F(CliGatewayTest, StatusAllRefreshesWhatIsNotFinalAndPrintsEveryRecord)
+{
+    const CliRun sent = viaSite({ "send-sms", "--to", "+61400000001,+61400000002", "Hi" });
+    ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    {
+        // An old message already delivered: printed, never asked about.
+        StatusStore store;
+        store.loadStatus(statusFile());
+        store.addStatus(std::make_unique<StatusRecord>(QStringLiteral("+61400000003"), QStringLiteral("OLD1"),
+            QStringLiteral("Delivered to Handset"), QStringLiteral("Fax"), QStringLiteral("01/02/2020 09:00:00")));
+        ASSERT_TRUE(store.saveStatus().saved);
+    }
+    const CliRun first = viaSite({ "status", "--all" });
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    QStringList lines = first.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << first.out.toStdString();
+    EXPECT_EQ(lines[0], "Date\tType\tReceipt\tPhone\tStatus");
+    for (int i = 1; i <= 2; ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 5) << lines[i].toStdString();
+        EXPECT_EQ(fields[1], "SMS");
+        EXPECT_EQ(fields[4], "Queued");
+    }
+    // Newest first: the old fax comes last, as it was.
+    EXPECT_EQ(lines[3], "01/02/2020 09:00:00\tFax\tOLD1\t+61400000003\tDelivered to Handset");
+
+    // The answers are kept; the next run asks again and prints JSON.
+    StatusStore kept;
+    kept.loadStatus(statusFile());
+    int queued = 0;
+    for (const auto& [receipt, record] : kept.records())
+        queued += record->Status == QStringLiteral("Queued") ? 1 : 0;
+    EXPECT_EQ(queued, 2);
+    const CliRun json = viaSite({ "status", "--all", "--json", "--since", "2021-01-01" });
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(json.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    ASSERT_TRUE(document.isArray());
+    const QJsonArray array = document.array();
+    ASSERT_EQ(array.size(), 2);
+    for (const QJsonValue& value : array) {
+        const QJsonObject object = value.toObject();
+        EXPECT_EQ(object.keys(), (QStringList { "date", "phone", "receipt", "status", "type" }));
+        EXPECT_EQ(object.value("status").toString(), "Sent to Network");
+        EXPECT_TRUE(object.value("phone").toString().startsWith("+6140000000"));
+    }
+
+    // A date after every record: only the header.
+    const CliRun none = viaSite({ "status", "--all", "--since", "2099/01/01 00:00:00" });
+    EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
+    EXPECT_EQ(none.out, "Date\tType\tReceipt\tPhone\tStatus\n");
+    for (const QStringList& bad : { QStringList { "status", "--all", "--since", "yesterday" },
+             QStringList { "status", "--all", "--since" }, QStringList { "status", "--all", "R1" } }) {
+        const CliRun run = viaSite(bad);
+        EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliGatewayTest, StatusAllCountsTheRecordsTheGatewayHasNoStatusFor)
+{
+    {
+        StatusStore store;
+        store.loadStatus(statusFile());
+        for (const char* receipt : { "GONE1", "GONE2" })
+            store.addStatus(std::make_unique<StatusRecord>(QStringLiteral("+61400000003"), QLatin1String(receipt),
+                QStringLiteral("Delivered to Gateway"), QStringLiteral("SMS"), QStringLiteral("01/02/2031 09:00:00")));
+        ASSERT_TRUE(store.saveStatus().saved);
+    }
+    const CliRun run = viaSite({ "status", "--all" });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("The gateway gave no status for 2 of the listed messages.\r\nError code: 2"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out.count(QLatin1Char('\n')), 3) << run.out.toStdString();
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(CliImportTest, AGoogleExportImportsReportsItsRefusalsAndUndoes)
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_EQ(run.out,
         QStringLiteral("added\t4\nupdated\t0\nskipped\t1\nrefused\t3\n"
-                       "row\t3\tName contains the character \"\u0141\", which cannot be stored.\n"
+                       "row\t3\tName contains the character \u0141 (U+0141), which cannot be stored.\n"
                        "row\t5\tInvalid Phone Number. Ensure that the phone number is in an International format.\n"
                        "row\t6\tYou must provide a valid phone number or valid fax number. \n"));
     EXPECT_EQ(list(),

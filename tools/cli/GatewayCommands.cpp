@@ -21,13 +21,19 @@
 #include "messaging/Schedule.h"
 #include "messaging/SendSequence.h"
 #include "messaging/SenderId.h"
+#include "messaging/SmsCharacters.h"
 #include "messaging/SmsText.h"
 #include "messaging/TextSplit.h"
 #include "status/AccountHistory.h"
+#include "status/DeliverySchedule.h"
 #include "status/StatusTabText.h"
 #include "status/StatusText.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -57,13 +63,23 @@ const QString kNoSuchContact = QStringLiteral("No contact named \"%1\".");
 const QString kContactDoesNotTake = QStringLiteral("The contact \"%1\" does not take %2.");
 const QString kLeftOut = QStringLiteral("Left out of group \"%1\", they do not take %2: %3");
 const QString kSenderNoteTooLong = QStringLiteral("The sender note is longer than %1 characters; nothing was sent.");
+const QString kReplaced = QStringLiteral("Replaced: ");
 
 const char* const kBalanceHelp = "usage: quillmoor-cli balance\n"
                                  "  Logs in and prints the account balance in the account's base\n"
                                  "  currency with two decimals.\n";
 const char* const kStatusHelp = "usage: quillmoor-cli status RECEIPT\n"
                                 "  Logs in and prints the gateway's delivery status of the message with\n"
-                                "  that receipt; a record of it in Status.xml takes the new status.\n";
+                                "  that receipt; a record of it in Status.xml takes the new status.\n"
+                                "usage: quillmoor-cli status --all [--since DATE] [--json]\n"
+                                "  Asks the gateway about every record of Status.xml whose status is not\n"
+                                "  final yet, keeps the answers there, and prints every record, newest\n"
+                                "  first: a header line, then Date, Type, Receipt, Phone and Status\n"
+                                "  separated by tabs.\n"
+                                "  --since DATE  only the records sent on or after DATE, \"YYYY-MM-DD\" or\n"
+                                "                \"YYYY-MM-DD HH:MM:SS\" (local time; \"/\" may stand for \"-\")\n"
+                                "  --json        a JSON array of objects with the keys date, type,\n"
+                                "                receipt, phone and status instead\n";
 const char* const kHistoryHelp = "usage: quillmoor-cli history\n"
                                  "  Logs in and prints the account's last transactions as the Account\n"
                                  "  History tab shows them: a header line, then one line per transaction\n"
@@ -80,6 +96,9 @@ const char* const kSendSmsHelp
       "  --unicode           the Unicode character set (at most 335 characters)\n"
       "                      instead of the standard one (at most 760)\n"
       "  --flash             a flash message\n"
+      "  --plain             replace typographic quotes, dashes, the ellipsis,\n"
+      "                      special spaces and letters the standard set lacks\n"
+      "                      by plain ones first, as \"Use plain characters\" does\n"
       "  --at \"YYYY/MM/DD HH:MM:SS\"\n"
       "                      send at that local time instead of now\n"
       "  --sender-id +NNN    the sender ID for this message\n"
@@ -159,6 +178,7 @@ struct SendOptions
 {
     bool unicode = false;
     bool flash = false;
+    bool plain = false;
     QString filePath;
     QString scheduleText = MessagingText::kSendMessageNow;
     QString scheduleGmt;
@@ -237,6 +257,10 @@ int parseSendSms(QStringList words, SendOptions& options)
             options.flash = true;
             continue;
         }
+        if (option == QLatin1String("--plain")) {
+            options.plain = true;
+            continue;
+        }
         if (!isRecipientOption(option))
             return usage(QStringLiteral("unknown option: %1").arg(option));
         if (words.size() < 2)
@@ -250,6 +274,64 @@ int parseSendSms(QStringList words, SendOptions& options)
     if (!hasRecipients(options))
         return usage(QStringLiteral("send-sms needs --to, --group or --contact"));
     return kSuccess;
+}
+
+// The options of status --all.
+struct StatusListOptions
+{
+    QDateTime since; // wall clock, as StatusDate::parse reads a Date; invalid: every record
+    bool json = false;
+};
+
+// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", with "/" or "-" between the date's parts.
+QDateTime parseSince(const QString& text)
+{
+    const QString normal = text.trimmed().replace(QLatin1Char('/'), QLatin1Char('-'));
+    for (const char* format : { "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd" }) {
+        QDateTime when = QDateTime::fromString(normal, QLatin1String(format));
+        if (when.isValid())
+            return QDateTime(when.date(), when.time(), Qt::UTC);
+    }
+    return {};
+}
+
+int parseStatusAll(QStringList words, StatusListOptions& options)
+{
+    while (!words.isEmpty()) {
+        const QString word = words.takeFirst();
+        if (word == QLatin1String("--all"))
+            continue;
+        if (word == QLatin1String("--json")) {
+            options.json = true;
+        } else if (word == QLatin1String("--since")) {
+            if (words.isEmpty())
+                return usage(QStringLiteral("--since needs a DATE"));
+            options.since = parseSince(words.takeFirst());
+            if (!options.since.isValid())
+                return usage(QStringLiteral("--since takes a date \"YYYY-MM-DD\" or \"YYYY-MM-DD HH:MM:SS\""));
+        } else {
+            return usage(QStringLiteral("status --all takes no %1").arg(word));
+        }
+    }
+    return kSuccess;
+}
+
+// One record as status --all prints it: a TSV line holds no tab or line break.
+QString statusLine(const StatusRecord& record)
+{
+    QStringList fields { record.Date, record.Type, record.Receipt, record.Phone, record.Status };
+    for (QString& field : fields) {
+        for (const QChar breaking : { QChar(u'\t'), QChar(u'\r'), QChar(u'\n') })
+            field.replace(breaking, QLatin1Char(' '));
+    }
+    return fields.join(QLatin1Char('\t'));
+}
+
+QJsonObject statusObject(const StatusRecord& record)
+{
+    return { { QStringLiteral("date"), record.Date }, { QStringLiteral("type"), record.Type },
+        { QStringLiteral("receipt"), record.Receipt }, { QStringLiteral("phone"), record.Phone },
+        { QStringLiteral("status"), record.Status } };
 }
 
 struct MediaCommand
@@ -414,6 +496,59 @@ public:
         return result();
     }
 
+    int statusAll(const StatusListOptions& options)
+    {
+        if (QFileInfo::exists(m_app.statusFilePath()))
+            report(m_app.status().loadStatus(m_app.statusFilePath()));
+        QStringList open;
+        for (const StatusRecord* record : listed(options.since)) {
+            if (!qm::isFinalStatus(record->Status))
+                open << record->Receipt;
+        }
+        if (!open.isEmpty() && !logIn())
+            return kFailure;
+        int refused = 0;
+        int lastCode = 0;
+        for (const QString& receipt : std::as_const(open)) {
+            StatusResponse response;
+            int status = 0;
+            {
+                GatewayClient client(m_app.session());
+                status = client.getStatus(m_app.session().sessionId, receipt, response);
+            }
+            if (status != 0 || response.nErrorCode == qm::kSessionExpiredCode) {
+                // What was learnt before is kept all the same.
+                fail(status != 0 ? GatewayText::kGatewayUnreachable : StatusTabText::kSessionExpired);
+                saveStatus();
+                return kFailure;
+            }
+            if (response.nErrorCode != 0) {
+                ++refused;
+                lastCode = response.nErrorCode;
+                continue;
+            }
+            StatusRecord* record = m_app.status().find(receipt);
+            if (record && record->Status != response.sStatus)
+                m_app.status().setStatus(*record, response.sStatus);
+        }
+        saveStatus();
+        if (refused > 0)
+            fail(StatusTabText::kSomeStatusRefused.arg(refused).arg(lastCode));
+        // The save took in what other writers added: the list is read again.
+        const QList<const StatusRecord*> records = listed(options.since);
+        if (options.json) {
+            QJsonArray array;
+            for (const StatusRecord* record : records)
+                array.append(statusObject(*record));
+            printOut(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)).trimmed());
+        } else {
+            printOut(QStringLiteral("Date\tType\tReceipt\tPhone\tStatus"));
+            for (const StatusRecord* record : records)
+                printOut(statusLine(*record));
+        }
+        return result();
+    }
+
     int history()
     {
         if (!logIn())
@@ -438,8 +573,15 @@ public:
 
     int sendSms(const SendOptions& options)
     {
+        QString text = options.text;
+        if (options.plain) {
+            const qm::PlainCharacters plain = qm::plainCharacters(text);
+            for (const qm::PlainChange& change : plain.changes)
+                printError(kReplaced + plainChangeText(change));
+            text = plain.text;
+        }
         const qm::SmsComposition composition
-            = qm::composeSmsText(options.text, options.unicode ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard);
+            = qm::composeSmsText(text, options.unicode ? qm::SmsEncoding::Unicode : qm::SmsEncoding::Standard);
         if (!composition.notice.isEmpty())
             return fail(composition.notice);
         if (!options.unicode && composition.boxChanged)
@@ -742,6 +884,20 @@ private:
             m_failed = true;
     }
 
+    // The records sent on or after since (every one when it is invalid), newest first.
+    QList<const StatusRecord*> listed(const QDateTime& since) const
+    {
+        QList<const StatusRecord*> records;
+        for (const auto& [receipt, record] : m_app.status().records()) {
+            if (record && (!since.isValid() || StatusDate::parse(record->Date) >= since))
+                records << record.get();
+        }
+        std::stable_sort(records.begin(), records.end(), [](const StatusRecord* a, const StatusRecord* b) {
+            return StatusDate::sortKey(a->Date) > StatusDate::sortKey(b->Date);
+        });
+        return records;
+    }
+
     void updateStatusRecord(const QString& receipt, const QString& status)
     {
         if (!QFileInfo::exists(m_app.statusFilePath()))
@@ -823,8 +979,14 @@ int runGatewayCommand(CBrevantApp& app, const QString& contactsFolder, const Sit
         return GatewayRun(app, contactsFolder, site).balance();
     }
     if (command == QLatin1String("status")) {
+        if (words.contains(QStringLiteral("--all"))) {
+            StatusListOptions options;
+            if (const int parsed = parseStatusAll(words, options); parsed != kSuccess)
+                return parsed;
+            return GatewayRun(app, contactsFolder, site).statusAll(options);
+        }
         if (words.size() != 1 || words.first().isEmpty() || words.first().startsWith(QLatin1String("--")))
-            return usage(QStringLiteral("status takes one RECEIPT"));
+            return usage(QStringLiteral("status takes one RECEIPT, or --all"));
         return GatewayRun(app, contactsFolder, site).status(words.first());
     }
     if (command == QLatin1String("history")) {
