@@ -20,11 +20,22 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+// A message as quillmoor-cli prints it on stderr: every line after the
+// program's name, the empty lines between paragraphs left out.
+QString asPrinted(const QString& text)
+{
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line.prepend(QStringLiteral("quillmoor-cli: "));
+    return lines.join(QLatin1Char('\n'));
+}
 
 const QString kPassword = QStringLiteral("s3cret");
 
@@ -197,7 +208,7 @@ TEST_F(CliGatewayTest, TheUserNameComesFromTheProfileWhenTheEnvironmentHasNone)
 TEST_F(CliGatewayTest, SendToAGroupPrintsReceiptsAndTheNextStartListsThem)
 {
     addTeam();
-    const CliRun sent = viaSite({ "send-sms", "--group", "Team", "Hello from the script" });
+    const CliRun sent = viaSite({ "--verbose", "send-sms", "--group", "Team", "Hello from the script" });
     ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
     const QStringList lines = sent.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << sent.out.toStdString();
@@ -276,10 +287,12 @@ TEST_F(CliGatewayTest, GatewayRefusalsAndTheSendChecksExitWithOne)
             { "send-sms", "--sender-id", "+1234", "--group", "Team", "Hi" },
             QStringLiteral("Error setting your Sender Id."), false },
         { "a refused number", {}, { "send-sms", "--to", "+61400000005,+1x", "Hi" },
-            QStringLiteral("Warning - The server was unable to send your message to the following numbers\n+1x"),
+            QStringLiteral("Warning - The server was unable to send your message to the following numbers\n"
+                           "quillmoor-cli: +1x"),
             true },
         { "status error", {}, { "status", "R-unknown" },
-            QStringLiteral("An error occured while getting the status of the message.\r\nError code: 2"), false },
+            QStringLiteral("An error occured while getting the status of the message.\nquillmoor-cli: Error code: 2"),
+            false },
         { "unknown group", {}, { "send-sms", "--group", "Nobody", "Hi" }, QStringLiteral("No group named \"Nobody\"."),
             false },
         { "contact without SMS", {}, { "send-sms", "--contact", "Cy", "Hi" },
@@ -345,11 +358,11 @@ TEST_F(CliGatewayTest, HistoryFailuresShowTheCode)
     };
     const Case cases[] = {
         { "error code 3", { "--error", "getAccountHistory=3" },
-            QStringLiteral("Could not successfully obtain history details. Error: 3\n") },
+            QStringLiteral("quillmoor-cli: Could not successfully obtain history details. Error: 3\n") },
         { "expired session", { "--error", "getAccountHistory=7" },
-            QStringLiteral("Could not successfully obtain history details. Error: 7\n") },
+            QStringLiteral("quillmoor-cli: Could not successfully obtain history details. Error: 7\n") },
         { "failed call", { "--fault", "getAccountHistory" },
-            QStringLiteral("Could not successfully obtain history details. Error: 0\n") },
+            QStringLiteral("quillmoor-cli: Could not successfully obtain history details. Error: 0\n") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,11 +387,11 @@ TEST_F(CliGatewayTest, AFileAtTheLimitIsSentAndOneByteMoreRefusedWithTheTabsText
     };
     const Case cases[] = {
         { "send-mms", 51200, QString() },
-        { "send-mms", 51201, QStringLiteral("Error media files must be 50Kb or less\n") },
+        { "send-mms", 51201, QStringLiteral("quillmoor-cli: Error media files must be 50Kb or less\n") },
         { "send-wap", 51200, QString() },
-        { "send-wap", 51201, QStringLiteral("WAP files must be 50Kb or less\n") },
+        { "send-wap", 51201, QStringLiteral("quillmoor-cli: WAP files must be 50Kb or less\n") },
         { "send-fax", 102400, QString() },
-        { "send-fax", 102401, QStringLiteral("Fax files must be 2MB or less\n") },
+        { "send-fax", 102401, QStringLiteral("quillmoor-cli: Fax files must be 2MB or less\n") },
         { "send-mms", 0, QString() },
         { "send-fax", 0, QString() },
     };
@@ -405,11 +418,11 @@ TEST_F(CliGatewayTest, AFaxAndAnMmsGoOutWithTheirRecordsUnderTheirTypes)
     const QString picture = makeFile(QStringLiteral("logo.gif"), 300);
     const QString document = makeFile(QStringLiteral("letter.pdf"), 2000);
 
-    const CliRun mms
-        = viaSite({ "send-mms", picture, "--description", "Our new logo", "--group", "Team", "--to", "+61400000009" });
+    const CliRun mms = viaSite({ "--verbose", "send-mms", picture, "--description", "Our new logo", "--group", "Team",
+        "--to", "+61400000009" });
     ASSERT_EQ(mms.exitCode, 0) << mms.err.toStdString();
     EXPECT_TRUE(mms.err.contains(QStringLiteral("Media message successfully delivered to the server.")));
-    const CliRun fax = viaSite({ "send-fax", "--group", "Office", document });
+    const CliRun fax = viaSite({ "--verbose", "send-fax", "--group", "Office", document });
     ASSERT_EQ(fax.exitCode, 0) << fax.err.toStdString();
     EXPECT_TRUE(fax.err.contains(QStringLiteral("Fax message successfully delivered to the server.")));
     EXPECT_TRUE(fax.err.contains(QStringLiteral("Left out of group \"Office\", they do not take faxes: Gus")));
@@ -479,9 +492,9 @@ TEST_F(CliGatewayTest, AFileThatCannotBeOpenedGivesTheTabsOpenError)
         QString message;
     };
     const Case cases[] = {
-        { "send-mms", QStringLiteral("Error opening media file :No such file or directory\n") },
-        { "send-wap", QStringLiteral("Error opening WAP file :No such file or directory\n") },
-        { "send-fax", QStringLiteral("Error opening Fax file:No such file or directory\n") },
+        { "send-mms", QStringLiteral("quillmoor-cli: Error opening media file :No such file or directory\n") },
+        { "send-wap", QStringLiteral("quillmoor-cli: Error opening WAP file :No such file or directory\n") },
+        { "send-fax", QStringLiteral("quillmoor-cli: Error opening Fax file:No such file or directory\n") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -683,7 +696,8 @@ TEST_F(CliHistoryTest, ADamagedFileIsKeptAsideAndToldOnce)
     ASSERT_EQ(copies.size(), 1);
     const QString copy = binFolder + QLatin1Char('/') + copies[0];
     EXPECT_EQ(first.err.count(QStringLiteral("is damaged and could not be read")), 1) << first.err.toStdString();
-    EXPECT_TRUE(first.err.contains(StatusText::kStatusFileDamaged.arg(statusFile(), copy))) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains(asPrinted(StatusText::kStatusFileDamaged.arg(statusFile(), copy))))
+        << first.err.toStdString();
     QFile kept(copy);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
@@ -1013,7 +1027,8 @@ TEST_F(CliGatewayTest, StatusAllCountsTheRecordsTheGatewayHasNoStatusFor)
     }
     const CliRun run = viaSite({ "status", "--all" });
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("The gateway gave no status for 2 of the listed messages.\r\nError code: 2"))
+    EXPECT_TRUE(
+        run.err.contains(asPrinted("The gateway gave no status for 2 of the listed messages.\r\nError code: 2")))
         << run.err.toStdString();
     EXPECT_EQ(run.out.count(QLatin1Char('\n')), 3) << run.out.toStdString();
 }

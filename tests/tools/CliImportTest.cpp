@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST_F(CliImportTest, AGoogleExportImportsReportsItsRefusalsAndUndoes)
     EXPECT_EQ(files(), before);
     const CliRun again = import({ QStringLiteral("--undo") });
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.err, QStringLiteral("There is no import to undo.\n"));
+    EXPECT_EQ(again.err, QStringLiteral("quillmoor-cli: There is no import to undo.\n"));
 }
 
 TEST_F(CliImportTest, ExistingContactsAreSkippedUnlessOverwriteIsAsked)
@@ -126,7 +127,8 @@ TEST_F(CliImportTest, PreviewWritesNothing)
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("row\t3\tNew\tAnn Smith; Jr\t+442079460000\n")));
     EXPECT_TRUE(run.out.endsWith(QStringLiteral("added\t4\nupdated\t0\nskipped\t0\nrefused\t1\n")));
-    EXPECT_EQ(list(), header);
+    // Not even the folder was made.
+    EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Last Import.journal")));
 }
 

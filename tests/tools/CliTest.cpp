@@ -50,6 +50,7 @@ protected:
     const QString header
         = QStringLiteral("Name\tPhone\tSMS\tMedia\tFax\tEmail\tExtra 1\tExtra 2\tExtra 3\tExtra 4\tExtra "
                          "5\tExtra 6\n");
+    const QString groupsHeader = QStringLiteral("Name\tMembers\n");
 };
 
 TEST_F(CliTest, AddedContactsListSortedIgnoringCaseWithTheirGroups)
@@ -77,7 +78,7 @@ TEST_F(CliTest, AddedContactsListSortedIgnoringCaseWithTheirGroups)
 
     const CliRun groups = cli({ QStringLiteral("groups"), QStringLiteral("list") });
     EXPECT_EQ(groups.exitCode, 0);
-    EXPECT_EQ(groups.out, QStringLiteral("a/b\t1\nMy Personal Contacts\t0\nTeam-1\t2\n"));
+    EXPECT_EQ(groups.out, groupsHeader + QStringLiteral("a/b\t1\nMy Personal Contacts\t0\nTeam-1\t2\n"));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Team--1.grp")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/a-4b.grp")));
 }
@@ -146,7 +147,7 @@ TEST_F(CliTest, DeletesRefuseTheFixedGroupsAndUnknownNames)
     EXPECT_EQ(ann.exitCode, 0) << ann.err.toStdString();
     EXPECT_EQ(cli({ QStringLiteral("contacts"), QStringLiteral("list") }).out, header);
     EXPECT_EQ(cli({ QStringLiteral("groups"), QStringLiteral("list") }).out,
-        QStringLiteral("A\t0\nMy Personal Contacts\t0\n"));
+        groupsHeader + QStringLiteral("A\t0\nMy Personal Contacts\t0\n"));
 }
 
 TEST_F(CliTest, WithoutTheOptionTheProfilesContactsFolderIsUsed)
@@ -235,7 +236,8 @@ TEST_F(CliTest, BadUsageExitsWithTwo)
         { QStringLiteral("contacts"), QStringLiteral("frob") },
         { QStringLiteral("groups"), QStringLiteral("list"), QStringLiteral("extra") },
         { QStringLiteral("contacts"), QStringLiteral("delete") },
-        { QStringLiteral("--verbose"), QStringLiteral("groups"), QStringLiteral("list") },
+        { QStringLiteral("--loud"), QStringLiteral("groups"), QStringLiteral("list") },
+        { QStringLiteral("--quiet"), QStringLiteral("--verbose"), QStringLiteral("groups"), QStringLiteral("list") },
     };
     for (const QStringList& arguments : cases) {
         const CliRun run = cli(arguments);
@@ -332,7 +334,7 @@ TEST_F(CliTest, StoredControlBytesAreListedAsVisibleEscapes)
     for (const QString& row : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         EXPECT_EQ(row.count(QLatin1Char('\t')), 11) << row.toStdString();
     const CliRun groups = cli({ QStringLiteral("groups"), QStringLiteral("list") });
-    EXPECT_EQ(groups.out, QStringLiteral("Line\\nGroup\t0\nMy Personal Contacts\t0\n"));
+    EXPECT_EQ(groups.out, groupsHeader + QStringLiteral("Line\\nGroup\t0\nMy Personal Contacts\t0\n"));
 }
 
 // --- contacts edit ---

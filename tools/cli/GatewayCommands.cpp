@@ -68,9 +68,10 @@ const QString kReplaced = QStringLiteral("Replaced: ");
 const char* const kBalanceHelp = "usage: quillmoor-cli balance\n"
                                  "  Logs in and prints the account balance in the account's base\n"
                                  "  currency with two decimals.\n";
-const char* const kStatusHelp = "usage: quillmoor-cli status RECEIPT\n"
+const char* const kStatusHelp = "usage: quillmoor-cli status RECEIPT [--json]\n"
                                 "  Logs in and prints the gateway's delivery status of the message with\n"
                                 "  that receipt; a record of it in Status.xml takes the new status.\n"
+                                "  --json        a JSON object with the keys receipt and status instead\n"
                                 "usage: quillmoor-cli status --all [--since DATE] [--json]\n"
                                 "  Asks the gateway about every record of Status.xml whose status is not\n"
                                 "  final yet, keeps the answers there, and prints every record, newest\n"
@@ -80,10 +81,12 @@ const char* const kStatusHelp = "usage: quillmoor-cli status RECEIPT\n"
                                 "                \"YYYY-MM-DD HH:MM:SS\" (local time; \"/\" may stand for \"-\")\n"
                                 "  --json        a JSON array of objects with the keys date, type,\n"
                                 "                receipt, phone and status instead\n";
-const char* const kHistoryHelp = "usage: quillmoor-cli history\n"
+const char* const kHistoryHelp = "usage: quillmoor-cli history [--json]\n"
                                  "  Logs in and prints the account's last transactions as the Account\n"
                                  "  History tab shows them: a header line, then one line per transaction\n"
-                                 "  with its ID, date, amount and description, separated by tabs.\n";
+                                 "  with its ID, date, amount and description, separated by tabs.\n"
+                                 "  --json  a JSON array of objects with the keys id, date, amount and\n"
+                                 "          description instead\n";
 const char* const kSendSmsHelp
     = "usage: quillmoor-cli send-sms [OPTIONS] (--to NUMBERS | --group NAME | --contact NAME)... TEXT\n"
       "  Logs in and sends TEXT as one SMS to every recipient, as the SMS tab does,\n"
@@ -475,7 +478,7 @@ public:
         return result();
     }
 
-    int status(const QString& receipt)
+    int status(const QString& receipt, bool json)
     {
         if (!logIn())
             return kFailure;
@@ -492,7 +495,11 @@ public:
         if (response.nErrorCode != 0)
             return fail(StatusTabText::kGetStatusError.arg(response.nErrorCode));
         updateStatusRecord(receipt, response.sStatus);
-        printOut(response.sStatus);
+        if (json)
+            printJson(
+                QJsonObject { { QStringLiteral("receipt"), receipt }, { QStringLiteral("status"), response.sStatus } });
+        else
+            printOut(response.sStatus);
         return result();
     }
 
@@ -540,7 +547,7 @@ public:
             QJsonArray array;
             for (const StatusRecord* record : records)
                 array.append(statusObject(*record));
-            printOut(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)).trimmed());
+            printJson(array);
         } else {
             printOut(QStringLiteral("Date\tType\tReceipt\tPhone\tStatus"));
             for (const StatusRecord* record : records)
@@ -549,7 +556,7 @@ public:
         return result();
     }
 
-    int history()
+    int history(bool json)
     {
         if (!logIn())
             return kFailure;
@@ -564,9 +571,18 @@ public:
             return fail(StatusText::kHistoryFailed.arg(0));
         if (response.nErrorCode != 0)
             return fail(StatusText::kHistoryFailed.arg(response.nErrorCode));
+        const QList<qm::AccountHistoryRow> rows = qm::parseAccountHistory(response.sXmlAccountHistory);
+        if (json) {
+            QJsonArray array;
+            for (const qm::AccountHistoryRow& row : rows)
+                array.append(QJsonObject { { QStringLiteral("id"), row.id }, { QStringLiteral("date"), row.date },
+                    { QStringLiteral("amount"), row.amount }, { QStringLiteral("description"), row.description } });
+            printJson(array);
+            return result();
+        }
         // The tab's column titles.
         printOut(QStringLiteral("ID\tDate\tAmount\tDescription"));
-        for (const qm::AccountHistoryRow& row : qm::parseAccountHistory(response.sXmlAccountHistory))
+        for (const qm::AccountHistoryRow& row : rows)
             printOut(QStringList { row.id, row.date, row.amount, row.description }.join(QLatin1Char('\t')));
         return result();
     }
@@ -577,7 +593,7 @@ public:
         if (options.plain) {
             const qm::PlainCharacters plain = qm::plainCharacters(text);
             for (const qm::PlainChange& change : plain.changes)
-                printError(kReplaced + plainChangeText(change));
+                printWarning(kReplaced + plainChangeText(change));
             text = plain.text;
         }
         const qm::SmsComposition composition
@@ -596,7 +612,9 @@ public:
             return kFailure;
         qm::Notices refusals;
         const bool balanceOk = qm::checkBalance(zeroBalance(), refusals);
-        report(refusals);
+        // The balance note is a refusal here, whatever its icon.
+        for (const qm::Notice& refusal : std::as_const(refusals))
+            printError(refusal.text);
         if (!balanceOk || stoppedBeforeSend())
             return kFailure;
         loadStatusQuietly();
@@ -604,7 +622,7 @@ public:
             = qm::sendMessage(qm::smsRequest(composition.text, options.flash, recipients.numbers(),
                                   options.scheduleText, options.scheduleGmt, options.senderId),
                 m_app.session(), m_app.status());
-        report({ sent.notice });
+        reportSent(sent);
         report(sent.historyNotices);
         if (!sent.answered())
             return kFailure;
@@ -634,7 +652,7 @@ public:
             options.senderId };
         const qm::SendResult sent
             = qm::sendMedia(tab, message, recipients, zeroBalance(), m_app.session(), m_app.status());
-        report({ sent.notice });
+        reportSent(sent);
         report(sent.historyNotices);
         if (!sent.answered())
             return kFailure;
@@ -648,17 +666,27 @@ public:
 private:
     int onMessage(const QString& text, unsigned style)
     {
-        printError(text);
+        printMessage(text, style);
         if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP)
             m_failed = true;
         return qm::IDOK;
+    }
+
+    // The send's one notice: a success only when every number was accepted;
+    // anything else (a balance note, refused numbers) ends the run with 1.
+    static void reportSent(const qm::SendResult& sent)
+    {
+        if (sent.outcome == qm::SendResult::Outcome::Sent)
+            printSuccess(sent.notice.text);
+        else if (!sent.notice.text.isEmpty())
+            printError(sent.notice.text);
     }
 
     // What the shared code has to tell, as onMessage prints the rest.
     void report(const qm::Notices& notices)
     {
         for (const qm::Notice& notice : notices) {
-            printError(notice.text);
+            printNotice(notice);
             if (notice.isError())
                 m_failed = true;
         }
@@ -813,6 +841,10 @@ private:
     bool pickRecipients(const SendOptions& options, const QString& takes, RecipientList& recipients)
     {
         if (!options.groupNames.isEmpty() || !options.contactNames.isEmpty()) {
+            if (!contactsFolderExists(m_folder)) {
+                m_failed = true;
+                return false;
+            }
             qm::Notices notices;
             // Sending reads the address book and writes nothing to it.
             const bool loaded = loadAddressBook(m_folder, m_contacts, m_groups, notices, LoadMode::ReadOnly);
@@ -837,7 +869,7 @@ private:
                     leftOut << member;
             }
             if (!leftOut.isEmpty())
-                printError(kLeftOut.arg(name, takes, leftOut.join(QStringLiteral(", "))));
+                printWarning(kLeftOut.arg(name, takes, leftOut.join(QStringLiteral(", "))));
         }
         for (const QString& name : options.contactNames) {
             const ContactRecord* contact = m_contacts.find(name);
@@ -985,14 +1017,16 @@ int runGatewayCommand(CBrevantApp& app, const QString& contactsFolder, const Sit
                 return parsed;
             return GatewayRun(app, contactsFolder, site).statusAll(options);
         }
+        const bool json = words.removeAll(QStringLiteral("--json")) > 0;
         if (words.size() != 1 || words.first().isEmpty() || words.first().startsWith(QLatin1String("--")))
             return usage(QStringLiteral("status takes one RECEIPT, or --all"));
-        return GatewayRun(app, contactsFolder, site).status(words.first());
+        return GatewayRun(app, contactsFolder, site).status(words.first(), json);
     }
     if (command == QLatin1String("history")) {
+        const bool json = words.removeAll(QStringLiteral("--json")) > 0;
         if (!words.isEmpty())
             return usage(QStringLiteral("unexpected argument: %1").arg(words.first()));
-        return GatewayRun(app, contactsFolder, site).history();
+        return GatewayRun(app, contactsFolder, site).history(json);
     }
     SendOptions options;
     if (const MediaCommand* media = mediaCommand(command)) {

@@ -308,7 +308,7 @@ int runImport(const QString& contactsFolder, QStringList words, AllContacts& con
     }
     bool writeFailed = false;
     for (const qm::Notice& notice : std::as_const(result.notices)) {
-        printError(notice.text);
+        printNotice(notice);
         writeFailed = writeFailed || notice.isError() || notice.kind == qm::Notice::Kind::Plain;
     }
     return result.refused > 0 || writeFailed ? kFailure : kSuccess;

@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -35,13 +37,15 @@ using cli::printError;
 using cli::printOut;
 using cli::usage;
 
-const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--site HOST[:PORT]] COMMAND [ARGUMENTS]\n"
+const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--site HOST[:PORT]] [--quiet|--verbose]\n"
+                               "                     COMMAND [ARGUMENTS]\n"
                                "\n"
                                "Reads and changes the Quillmoor address book, the same files the desktop\n"
                                "program uses, and sends SMS, MMS, WAP and faxes through the Quillmoor gateway.\n"
-                               "Output is UTF-8 "
-                               "and tab-separated; messages go to stderr. A control character\n"
-                               "in a stored field is shown as \\t, \\n, \\r or \\xHH, a backslash as \\\\.\n"
+                               "Output is UTF-8 and tab-separated, or JSON with --json; only data goes to\n"
+                               "stdout, messages go to stderr, each line starting with \"quillmoor-cli: \".\n"
+                               "A control character in a stored field is shown as \\t, \\n, \\r or \\xHH, a\n"
+                               "backslash as \\\\ (JSON keeps it as it is).\n"
                                "\n"
                                "Options (before the command):\n"
                                "  --contacts-folder DIR  the address book in DIR instead of the profile's\n"
@@ -51,6 +55,9 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "  --help                 this text; COMMAND --help describes one command\n"
                                "  --version              the program's version and the gateway protocol it\n"
                                "                         speaks\n"
+                               "  -q, --quiet            errors only on stderr, no warnings\n"
+                               "  -v, --verbose          also what succeeded (\"SMS message successfully\n"
+                               "                         delivered to the server.\")\n"
                                "\n"
                                "Commands:\n"
                                "  contacts list [--group NAME]\n"
@@ -77,6 +84,8 @@ const char* const kUsageText = "usage: quillmoor-cli [--contacts-folder DIR] [--
                                "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
                                "  send-fax FILE [--at TIME] [--sender-id +NNN]\n"
                                "           (--to NUMBERS | --group NAME | --contact NAME)...\n"
+                               "The listings (contacts list, groups list, check, status, history) print one\n"
+                               "JSON document instead with --json after the command.\n"
                                "\n"
                                "The gateway commands log in as $QUILLMOOR_USER (else the user name the\n"
                                "desktop program remembers) with the password from $QUILLMOOR_PASSWORD, the\n"
@@ -97,10 +106,13 @@ struct CommandHelp
 
 const CommandHelp kCommandHelp[] = {
     { "contacts", "list",
-        "usage: quillmoor-cli contacts list [--group NAME]\n"
+        "usage: quillmoor-cli contacts list [--group NAME] [--json]\n"
         "  A header line, then one line per contact sorted by name ignoring case:\n"
         "  Name, Phone, SMS, Media, Fax, Email, Extra 1 to Extra 6.\n"
-        "  --group NAME  only the members of the group NAME\n" },
+        "  --group NAME  only the members of the group NAME\n"
+        "  --json        a JSON array of objects with the keys name, phone, sms,\n"
+        "                media, fax, email and extra1 to extra6 instead\n"
+        "  A contacts folder that is not there is an error; nothing is made.\n" },
     { "contacts", "add",
         "usage: quillmoor-cli contacts add NAME [OPTIONS]\n"
         "  Adds a contact after the checks of the Contact Details dialog.\n"
@@ -129,15 +141,16 @@ const CommandHelp kCommandHelp[] = {
         "  Deletes the contact NAME and removes it from every group.\n" },
     { "contacts", "import", cli::kImportHelp },
     { "groups", "list",
-        "usage: quillmoor-cli groups list\n"
-        "  One line per group, sorted by name ignoring case: its name, a tab and\n"
-        "  its number of members.\n" },
+        "usage: quillmoor-cli groups list [--json]\n"
+        "  A header line, then one line per group sorted by name ignoring case: its\n"
+        "  name, a tab and its number of members.\n"
+        "  --json  a JSON array of objects with the keys name and members instead\n" },
     { "groups", "delete",
         "usage: quillmoor-cli groups delete NAME\n"
         "  Deletes the group NAME; its contacts stay in the address book.\n"
         "  \"My Personal Contacts\" and the letter groups A to Z cannot be deleted.\n" },
     { "check", "",
-        "usage: quillmoor-cli check [--repair]\n"
+        "usage: quillmoor-cli check [--repair] [--json]\n"
         "  Reads every file of the address book and prints what is wrong, one line\n"
         "  each: a partial item at the end of a file, a name with two live items,\n"
         "  a group member without a contact, a field that does not read as one.\n"
@@ -148,6 +161,9 @@ const CommandHelp kCommandHelp[] = {
         "            partial item off, marks the earlier of two live items deleted,\n"
         "            removes members whose contact is missing. Prints the backup\n"
         "            folder and every change.\n"
+        "  --json    one JSON object instead: files (how many were read), problems\n"
+        "            (objects with the keys file, slot and problem), and with\n"
+        "            --repair backup and changes\n"
         "  Exit status 0 when nothing was found, 1 when something was.\n" },
 };
 
@@ -195,7 +211,11 @@ public:
         if (subject == QLatin1String("contacts") && verb == QLatin1String("delete"))
             return deleteContactNamed();
         if (subject == QLatin1String("contacts") && verb == QLatin1String("import")) {
-            const int status = cli::runImport(m_folder, m_words, m_contacts, m_groups, [this] { return load(); });
+            // A preview only reads; into a folder not made yet it previews
+            // an import into an empty address book.
+            const bool preview = m_words.contains(QStringLiteral("--preview"));
+            const int status = cli::runImport(m_folder, m_words, m_contacts, m_groups,
+                [this, preview] { return preview ? load(LoadMode::ReadOnly, true) : load(); });
             return status == kSuccess ? result() : status;
         }
         if (subject == QLatin1String("groups") && verb == QLatin1String("list"))
@@ -209,7 +229,7 @@ public:
     // Every message the address book shows; a stop icon marks a failure.
     int onMessage(const QString& text, unsigned style)
     {
-        printError(text);
+        cli::printMessage(text, style);
         if ((style & qm::MB_ICONMASK) == qm::MB_ICONSTOP || style == qm::MB_OK)
             m_failed = true;
         return qm::IDOK;
@@ -241,15 +261,21 @@ private:
     void report(const qm::Notices& notices)
     {
         for (const qm::Notice& notice : notices) {
-            printError(notice.text);
+            cli::printNotice(notice);
             if (notice.isError() || notice.kind == qm::Notice::Kind::Plain)
                 m_failed = true;
         }
     }
 
-    // A command that only reads loads without writing anything.
-    bool load(LoadMode mode = LoadMode::Tidy)
+    // A command that only reads loads without writing anything, and a
+    // folder that is not there is no empty address book to it; only to an
+    // import's preview (missingIsEmpty), which shows an import into a new one.
+    bool load(LoadMode mode = LoadMode::Tidy, bool missingIsEmpty = false)
     {
+        if (mode == LoadMode::ReadOnly && !missingIsEmpty && !cli::contactsFolderExists(m_folder)) {
+            m_failed = true;
+            return false;
+        }
         qm::Notices notices;
         if (!loadAddressBook(m_folder, m_contacts, m_groups, notices, mode))
             m_failed = true;
@@ -258,8 +284,12 @@ private:
     }
     int result() const { return m_failed ? kFailure : kSuccess; }
 
+    // Takes --json from the words left; true when it was there.
+    bool takeJson() { return m_words.removeAll(QStringLiteral("--json")) > 0; }
+
     int listContacts()
     {
+        const bool json = takeJson();
         QString groupName;
         bool byGroup = false;
         while (!m_words.isEmpty()) {
@@ -284,6 +314,19 @@ private:
         }
         std::sort(rows.begin(), rows.end(),
             [](const ContactRecord* a, const ContactRecord* b) { return lessIgnoringCase(a->Name, b->Name); });
+        if (json) {
+            QJsonArray array;
+            for (const ContactRecord* c : std::as_const(rows)) {
+                QJsonObject object { { QStringLiteral("name"), c->Name }, { QStringLiteral("phone"), c->Phone },
+                    { QStringLiteral("sms"), c->SMS }, { QStringLiteral("media"), c->Media },
+                    { QStringLiteral("fax"), c->Fax }, { QStringLiteral("email"), c->Email } };
+                for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
+                    object.insert(QStringLiteral("extra%1").arg(n), c->getExtra(n));
+                array.append(object);
+            }
+            cli::printJson(array);
+            return result();
+        }
         printOut(QStringLiteral(
             "Name\tPhone\tSMS\tMedia\tFax\tEmail\tExtra 1\tExtra 2\tExtra 3\tExtra 4\tExtra 5\tExtra 6"));
         for (const ContactRecord* c : std::as_const(rows)) {
@@ -299,12 +342,22 @@ private:
 
     int listGroups()
     {
+        const bool json = takeJson();
         if (!m_words.isEmpty())
             return usage(QStringLiteral("unexpected argument: %1").arg(m_words.first()));
         if (!load(LoadMode::ReadOnly))
             return kFailure;
         QStringList names = m_groups.items().keys();
         std::sort(names.begin(), names.end(), lessIgnoringCase);
+        if (json) {
+            QJsonArray array;
+            for (const QString& name : std::as_const(names))
+                array.append(QJsonObject { { QStringLiteral("name"), name },
+                    { QStringLiteral("members"), int(m_groups.find(name)->members.size()) } });
+            cli::printJson(array);
+            return result();
+        }
+        printOut(QStringLiteral("Name\tMembers"));
         for (const QString& name : std::as_const(names))
             printOut(visibleText(name) + QLatin1Char('\t') + QString::number(m_groups.find(name)->members.size()));
         return result();
@@ -467,8 +520,47 @@ private:
         printOut(line + problem.text);
     }
 
+    static QJsonArray problemArray(const QList<FolderProblem>& problems)
+    {
+        QJsonArray array;
+        for (const FolderProblem& problem : problems)
+            array.append(QJsonObject { { QStringLiteral("file"), problem.fileName },
+                { QStringLiteral("slot"), problem.slot >= 0 ? QJsonValue(qint64(problem.slot)) : QJsonValue() },
+                { QStringLiteral("problem"), problem.text } });
+        return array;
+    }
+
+    // check --json: one object at the end with what the lines would say.
+    int checkFolderAsJson(bool repair, const QString& folder)
+    {
+        FolderReport report;
+        QString error;
+        if (!checkContactsFolder(folder, report, error)) {
+            printError(AddressBookText::kConnectFailed + error);
+            return kFailure;
+        }
+        QJsonObject object { { QStringLiteral("files"), report.files },
+            { QStringLiteral("problems"), problemArray(report.problems) } };
+        int status = report.problems.isEmpty() ? kSuccess : kFailure;
+        if (repair && !report.problems.isEmpty()) {
+            QString backup;
+            QList<FolderProblem> changes;
+            if (!backupContactsFolder(folder, QDateTime::currentDateTime(), backup, error)) {
+                printError(QStringLiteral("Nothing was repaired: the backup failed. Error=") + error);
+            } else {
+                object.insert(QStringLiteral("backup"), backup);
+                if (!repairContactsFolder(folder, report, changes, error))
+                    printError(QStringLiteral("The repair stopped. Error=") + error);
+                object.insert(QStringLiteral("changes"), problemArray(changes));
+            }
+        }
+        cli::printJson(object);
+        return status;
+    }
+
     int checkFolder()
     {
+        const bool json = takeJson();
         bool repair = false;
         while (!m_words.isEmpty()) {
             const QString option = take();
@@ -477,10 +569,10 @@ private:
             repair = true;
         }
         const QString folder = normalizeFolder(m_folder);
-        if (!QFileInfo(folder).isDir()) {
-            printError(QStringLiteral("There is no contacts folder %1.").arg(folder));
+        if (!cli::contactsFolderExists(folder))
             return kFailure;
-        }
+        if (json)
+            return checkFolderAsJson(repair, folder);
         FolderReport report;
         QString error;
         if (!checkContactsFolder(folder, report, error)) {
@@ -567,9 +659,17 @@ int main(int argc, char** argv)
     const QCommandLineOption versionOption(QStringLiteral("version"));
     const QCommandLineOption folderOption(QStringLiteral("contacts-folder"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption siteOption(QStringLiteral("site"), QString(), QStringLiteral("HOST[:PORT]"));
-    parser.addOptions({ helpOption, versionOption, folderOption, siteOption });
+    const QCommandLineOption quietOption(QStringList { QStringLiteral("q"), QStringLiteral("quiet") });
+    const QCommandLineOption verboseOption(QStringList { QStringLiteral("v"), QStringLiteral("verbose") });
+    parser.addOptions({ helpOption, versionOption, folderOption, siteOption, quietOption, verboseOption });
     if (!parser.parse(application.arguments()))
         return usage(parser.errorText());
+    if (parser.isSet(quietOption) && parser.isSet(verboseOption))
+        return usage(QStringLiteral("--quiet and --verbose cannot be given together"));
+    if (parser.isSet(quietOption))
+        cli::setVerbosity(cli::Verbosity::Quiet);
+    else if (parser.isSet(verboseOption))
+        cli::setVerbosity(cli::Verbosity::Verbose);
     if (parser.isSet(helpOption)) {
         std::fputs(kUsageText, stdout);
         return kSuccess;
