@@ -42,6 +42,11 @@ foreach(size 16 22 32 48 64 128 256)
 endforeach()
 install(FILES ${qm_packaging_dir}/quillmoor.1.gz ${qm_packaging_dir}/quillmoor-cli.1.gz
     ${qm_packaging_dir}/quillmoor-sheet-reader.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT client)
+# Where bash-completion and Debian's zsh look for the completion of a command.
+install(FILES ${CMAKE_SOURCE_DIR}/res/completion/quillmoor-cli.bash
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quillmoor-cli COMPONENT client)
+install(FILES ${CMAKE_SOURCE_DIR}/res/completion/_quillmoor-cli
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions COMPONENT client)
 
 install(TARGETS quillmoor-gatewayd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT simulator)
 install(FILES ${qm_packaging_dir}/quillmoor-gatewayd.1.gz
