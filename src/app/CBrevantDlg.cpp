@@ -222,7 +222,7 @@ void CBrevantDlg::addPages()
     addAboutPage(new CReceiveDlg(account), QStringLiteral("Receive Messages"));
     CAddressBookDlg* contacts = addAboutPage(new CAddressBookDlg(m_context.addressBook), QStringLiteral("Contacts"));
     connect(contacts, &CAddressBookDlg::importRequested, this,
-        [this, contacts] { qm::importIntoGroup(*contacts, m_context.addressBook); });
+        [this, contacts] { qm::importIntoGroup(*contacts, m_context.addressBook, m_importNotes); });
     connect(contacts, &CAddressBookDlg::undoImportRequested, this,
         [this, contacts] { qm::undoLastImport(*contacts, m_context.addressBook); });
     addAboutPage(new CAccountHistoryDlg(account), QStringLiteral("Account History"));

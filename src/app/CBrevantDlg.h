@@ -73,6 +73,9 @@ public:
     // background, its news noted through notifier (which must outlive the
     // window). The tests that never call it see no background call.
     void followDelivery(qm::DesktopNotifier& notifier);
+    // The end of a long import is noted through notifier (which must outlive
+    // the window).
+    void noteLongImports(qm::DesktopNotifier& notifier) { m_importNotes = &notifier; }
     qm::DeliveryFollower* deliveryFollower() const { return m_follower; }
 
 protected:
@@ -105,6 +108,7 @@ private:
 
     qm::MessagingContext m_context;
     qm::DeliveryFollower* m_follower = nullptr;
+    qm::DesktopNotifier* m_importNotes = nullptr;
     QString m_userName;
     QString m_balance;
     QList<QWidget*> m_pages;

@@ -62,10 +62,13 @@ bool DesktopStartup::runLogin()
 
 void DesktopStartup::runMainWindow()
 {
-    // Outlives the window, whose follower notes through it.
+    // Outlive the window, whose follower and imports note through them; a
+    // note of each kind replaces only the one before it of that kind.
     FreedesktopNotifier notifier;
+    FreedesktopNotifier importNotes;
     CBrevantDlg mainWindow(m_app.messagingContext());
     mainWindow.followDelivery(notifier);
+    mainWindow.noteLongImports(importNotes);
     m_app.setMainWindow(&mainWindow);
     mainWindow.exec();
     m_app.setMainWindow(nullptr);

@@ -4,6 +4,7 @@
 #include "addressbook/CAddressBookDlg.h"
 #include "addressbook/CGroupTreeCtrl.h"
 #include "base/AppServices.h"
+#include "base/DesktopNotifier.h"
 #include "base/MessageBox.h"
 #include "base/Notice.h"
 #include "base/Progress.h"
@@ -13,6 +14,7 @@
 #include "import/ImportJournal.h"
 #include "import/ImportText.h"
 
+#include <QElapsedTimer>
 #include <QTreeWidgetItem>
 #include <array>
 #include <vector>
@@ -33,7 +35,7 @@ bool mayImportHere(const CAddressBookDlg& tab)
 
 } // namespace
 
-void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book)
+void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book, DesktopNotifier* notes, int longMs)
 {
     if (!mayImportHere(tab)) {
         messageBox(importtext::kSelectGroupForImport, MB_OK | MB_ICONSTOP);
@@ -54,6 +56,8 @@ void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book)
     import::ImportResult result;
     QString error;
     bool written = false;
+    QElapsedTimer took;
+    took.start();
     {
         BusyScope busy(importtext::kImporting, &tab);
         written = import::writeImport(
@@ -64,6 +68,15 @@ void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book)
                 }
                 return true;
             });
+    }
+    if (notes && took.elapsed() >= longMs) {
+        if (written)
+            notes->notify(importtext::kImportNoteSummary,
+                // One arg() for all: a % in the group's name stays as it is.
+                importtext::kImportNoteBody.arg(groupName, QString::number(result.added + result.updated),
+                    QString::number(result.added), QString::number(result.updated), QString::number(result.refused)));
+        else
+            notes->notify(importtext::kImportFailedNoteSummary, error);
     }
     tab.showGroup(groupName);
     showNotices(result.notices);

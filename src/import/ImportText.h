@@ -68,6 +68,12 @@ inline const QString kGroupNotEmpty = QStringLiteral(
     "case you wish to delete all your imported Contacts. Do you wish to create a new group?");
 inline const QString kImporting = QStringLiteral("Importing contacts. Please wait...");
 inline const QString kImportingCount = QStringLiteral("Importing contacts (%1 / %2). Please wait...");
+// The desktop note at the end of a long import: the group, the contacts
+// written, of them new and updated, and the rows refused.
+inline const QString kImportNoteSummary = QStringLiteral("Import finished");
+inline const QString kImportNoteBody
+    = QStringLiteral("%2 contacts imported into \"%1\" (%3 new, %4 updated); %5 rows refused.");
+inline const QString kImportFailedNoteSummary = QStringLiteral("Import stopped");
 inline const QString kImportCancelled = QStringLiteral("You have cancelled the importing proces");
 
 // The preview, the report and the undo of an import.

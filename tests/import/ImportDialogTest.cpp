@@ -4,6 +4,7 @@
 #include "addressbook/CAddressBookDlg.h"
 #include "addressbook/CContactListCtrl.h"
 #include "addressbook/CGroupTreeCtrl.h"
+#include "base/DesktopNotifier.h"
 #include "base/Progress.h"
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
@@ -350,10 +351,16 @@ protected:
         addGroup(kPersonalGroupName, { QStringLiteral("Keep") });
         addGroup(QStringLiteral("Imported"));
         addGroup(QStringLiteral("Contacts"));
+        openTab();
+    }
+
+    // The tab afresh, with the groups saved until now.
+    void openTab()
+    {
         tab = std::make_unique<CAddressBookDlg>(book());
         // As the main window does.
         QObject::connect(tab.get(), &CAddressBookDlg::importRequested, tab.get(),
-            [this] { qm::importIntoGroup(*tab, app.addressBookContext()); });
+            [this] { qm::importIntoGroup(*tab, app.addressBookContext(), notes, longImportMs); });
         QObject::connect(tab.get(), &CAddressBookDlg::undoImportRequested, tab.get(),
             [this] { qm::undoLastImport(*tab, app.addressBookContext()); });
     }
@@ -446,6 +453,8 @@ protected:
     }
 
     std::unique_ptr<CAddressBookDlg> tab;
+    qm::DesktopNotifier* notes = nullptr;
+    int longImportMs = qm::kLongImportMs;
     QStringList previewed;
     QString reportCounts;
     std::function<void(CImportReportDlg*)> onReport = [](CImportReportDlg*) {};
@@ -454,6 +463,35 @@ protected:
 QString counts(int added, int updated, int skipped, int refused)
 {
     return kReportCounts.arg(added).arg(updated).arg(skipped).arg(refused);
+}
+
+// What the desktop would have been told.
+class NoteRecorder : public qm::DesktopNotifier
+{
+public:
+    void notify(const QString& summary, const QString& body) override { notes << summary + " | " + body; }
+    QStringList notes;
+};
+
+TEST_F(ImportIntoGroupTest, TheEndOfALongImportIsNotedOnTheDesktop)
+{
+    NoteRecorder recorder;
+    notes = &recorder;
+    // Quicker than a long one: the report is enough.
+    importCsv(QStringLiteral("Imported"), "Name,Phone,Extra,State\nAnna,0412345678,x,NSW\n");
+    EXPECT_TRUE(recorder.notes.isEmpty()) << recorder.notes.join(u'\n').toStdString();
+
+    // Every write is a long one now: new, updated and refused rows are
+    // counted, and the group's name is shown as it is.
+    longImportMs = 0;
+    addGroup(QStringLiteral("Sale 50%2"));
+    openTab();
+    importCsv(QStringLiteral("Sale 50%2"), "Name,Phone,Extra,State\nAnna,0412000000,x,WA\nBo,61400111,y,VIC\n,,,\n",
+        true,
+        [](CImportPreviewDlg* p) { QTest::mouseClick(child<QRadioButton>(p, "overwriteAllRadio"), Qt::LeftButton); });
+    EXPECT_EQ(reportCounts, counts(1, 1, 0, 1));
+    EXPECT_EQ(recorder.notes,
+        QStringList { "Import finished | 2 contacts imported into \"Sale 50%2\" (1 new, 1 updated); 1 rows refused." });
 }
 
 TEST_F(ImportIntoGroupTest, RefusedWhereContactsCannotBeImported)
