@@ -8,10 +8,16 @@ namespace {
 
 // The offscreen platform's own screen is 800 x 600, smaller than the main
 // window's design; tests get a desktop-sized one, as a user's desktop is.
+// Test programs start side by side, some as another user: each writes its own
+// file, which the platform has read once the application exists.
+QString offscreenConfigPath()
+{
+    return QDir::temp().filePath(QStringLiteral("qm-offscreen-screen-%1.json").arg(QCoreApplication::applicationPid()));
+}
+
 QByteArray offscreenWithDesktopScreen()
 {
-    const QString path = QDir::temp().filePath(QStringLiteral("qm-offscreen-screen.json"));
-    // Test programs start side by side: each file appears whole, by a rename.
+    const QString path = offscreenConfigPath();
     QSaveFile config(path);
     if (config.open(QIODevice::WriteOnly)) {
         config.write(R"({ "screens": [ { "name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
@@ -27,9 +33,15 @@ QByteArray offscreenWithDesktopScreen()
 int main(int argc, char** argv)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen")
+    const bool ownScreen = platform.isEmpty() || platform == "offscreen";
+    if (ownScreen)
         qputenv("QT_QPA_PLATFORM", offscreenWithDesktopScreen());
     QApplication app(argc, argv);
+    if (ownScreen) {
+        QFile::remove(offscreenConfigPath());
+        // Child processes that a test starts build their own.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
