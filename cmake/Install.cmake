@@ -32,6 +32,7 @@ configure_file(${CMAKE_SOURCE_DIR}/res/desktop/com.quillmoor.MessagingClient.met
 # The sheet reader goes beside the programs that start it.
 install(TARGETS quillmoor quillmoor-cli quillmoor-sheet-reader RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     COMPONENT client)
+install(FILES ${QM_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillmoor/translations COMPONENT client)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/com.quillmoor.MessagingClient.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT client)
 install(FILES ${QM_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT client)

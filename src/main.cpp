@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "base/FileSystem.h"
 #include "base/MessageBox.h"
+#include "base/Translations.h"
 #include "controls/DialogUtil.h"
 #include "status/CNotificationDlg.h"
 
@@ -36,6 +37,7 @@ void print(std::FILE* stream, const QString& text)
 int answerWithoutWindows(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
+    qm::installTranslations(core);
     const qm::DesktopOptions options = qm::readDesktopOptions(argumentList(argc, argv));
     switch (options.action) {
     case qm::DesktopOptions::Action::Help:
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
     }
     QApplication::setDesktopFileName(qm::kDesktopFileName);
     QApplication qapp(argc, argv);
+    qm::installTranslations(qapp);
     qm::applyDialogColours(qapp);
     qm::installNotificationBox();
     qm::installDesktopProgress();

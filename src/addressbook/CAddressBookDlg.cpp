@@ -17,6 +17,7 @@
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,41 +54,43 @@ void CAddressBookDlg::createControls()
 
     m_tree = new CGroupTreeCtrl(this);
     m_tree->setObjectName(QStringLiteral("groupTree"));
-    m_tree->setAccessibleName(QStringLiteral("Groups"));
+    m_tree->setAccessibleName(QCoreApplication::translate("CAddressBookDlg", "Groups"));
     m_tree->setGeometry(du.rect(7, 7, 140, 222));
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("contactSearch"));
-    m_search->setAccessibleName(QStringLiteral("Search contacts"));
-    m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
+    m_search->setAccessibleName(QCoreApplication::translate("CAddressBookDlg", "Search contacts"));
+    m_search->setPlaceholderText(QCoreApplication::translate("CAddressBookDlg", "Search by name or number"));
     qm::enableNamedClearButton(m_search);
     m_search->setGeometry(du.rect(153, 7, 370, 13));
 
     m_list = new CContactListCtrl(m_book, this);
     m_list->setObjectName(QStringLiteral("contactList"));
-    m_list->setAccessibleName(QStringLiteral("Contacts"));
+    m_list->setAccessibleName(QCoreApplication::translate("CAddressBookDlg", "Contacts"));
     m_list->setGeometry(du.rect(153, 23, 370, 206));
 
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("description"));
-    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_description->setAccessibleName(QCoreApplication::translate("CAddressBookDlg", "Description"));
     m_description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_description->setWordWrap(true);
     m_description->setGeometry(du.rect(153, 7, 370, 222));
     m_description->hide();
 
-    m_newContactButton
-        = qm::makeStandardButton(QStringLiteral("&New Contact..."), QStringLiteral("newContactButton"), this);
+    m_newContactButton = qm::makeStandardButton(
+        QCoreApplication::translate("CAddressBookDlg", "&New Contact..."), QStringLiteral("newContactButton"), this);
     m_newGroupButton = qm::makeStandardButton(QStringLiteral("New &Group..."), QStringLiteral("newGroupButton"), this);
     m_importButton = qm::makeStandardButton(QStringLiteral("&Import..."), QStringLiteral("importButton"), this);
     m_editButton = qm::makeStandardButton(QStringLiteral("&Edit..."), QStringLiteral("editButton"), this);
-    m_deleteButton = qm::makeStandardButton(QStringLiteral("&Delete"), QStringLiteral("deleteButton"), this);
+    m_deleteButton = qm::makeStandardButton(
+        QCoreApplication::translate("CAddressBookDlg", "&Delete"), QStringLiteral("deleteButton"), this);
     int x = 7;
     for (CFlatButton* button : { m_newContactButton, m_newGroupButton, m_importButton, m_editButton, m_deleteButton }) {
         button->setGeometry(du.rect(x, 236, 60, 15));
         x += 65;
     }
-    m_detailsButton = qm::makeStandardButton(QStringLiteral("D&etails"), QStringLiteral("detailsButton"), this);
+    m_detailsButton = qm::makeStandardButton(
+        QCoreApplication::translate("CAddressBookDlg", "D&etails"), QStringLiteral("detailsButton"), this);
     m_detailsButton->setGeometry(du.rect(x, 236, 50, 15));
     m_detailsButton->hide();
 

@@ -8,6 +8,7 @@
 #include "controls/Site.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,9 +56,12 @@ CContactDetailsDlg::CContactDetailsDlg(const qm::AddressBookContext& book, Conta
 
 void CContactDetailsDlg::createControls()
 {
-    m_nameEdit = makeEdit(QStringLiteral("nameEdit"), QStringLiteral("Name"), ContactRecord::kNameWidth, this);
-    m_emailEdit = makeEdit(QStringLiteral("emailEdit"), QStringLiteral("Email"), ContactRecord::kEmailWidth, this);
-    m_phoneEdit = makeEdit(QStringLiteral("phoneEdit"), QStringLiteral("Phone"), ContactRecord::kPhoneWidth, this);
+    m_nameEdit = makeEdit(QStringLiteral("nameEdit"), QCoreApplication::translate("CContactDetailsDlg", "Name"),
+        ContactRecord::kNameWidth, this);
+    m_emailEdit = makeEdit(QStringLiteral("emailEdit"), QCoreApplication::translate("CContactDetailsDlg", "Email"),
+        ContactRecord::kEmailWidth, this);
+    m_phoneEdit = makeEdit(QStringLiteral("phoneEdit"), QCoreApplication::translate("CContactDetailsDlg", "Phone"),
+        ContactRecord::kPhoneWidth, this);
     m_faxEdit = makeEdit(QStringLiteral("faxEdit"), QStringLiteral("Fax"), ContactRecord::kFaxWidth, this);
 
     auto* grid = new QGridLayout;
@@ -66,13 +70,13 @@ void CContactDetailsDlg::createControls()
         label->setBuddy(buddy);
         return label;
     };
-    grid->addWidget(addLabel(QStringLiteral("&Name:"), m_nameEdit), 0, 0);
+    grid->addWidget(addLabel(QCoreApplication::translate("CContactDetailsDlg", "&Name:"), m_nameEdit), 0, 0);
     grid->addWidget(m_nameEdit, 0, 1, 1, 3);
-    grid->addWidget(addLabel(QStringLiteral("E&mail:"), m_emailEdit), 1, 0);
+    grid->addWidget(addLabel(QCoreApplication::translate("CContactDetailsDlg", "E&mail:"), m_emailEdit), 1, 0);
     grid->addWidget(m_emailEdit, 1, 1, 1, 3);
-    grid->addWidget(addLabel(QStringLiteral("&Phone:"), m_phoneEdit), 2, 0);
+    grid->addWidget(addLabel(QCoreApplication::translate("CContactDetailsDlg", "&Phone:"), m_phoneEdit), 2, 0);
     grid->addWidget(m_phoneEdit, 2, 1);
-    grid->addWidget(addLabel(QStringLiteral("&Fax:"), m_faxEdit), 2, 2);
+    grid->addWidget(addLabel(QCoreApplication::translate("CContactDetailsDlg", "&Fax:"), m_faxEdit), 2, 2);
     grid->addWidget(m_faxEdit, 2, 3);
 
     const QUrl numbersUrl = qm::siteUrl(QStringLiteral("http"), QStringLiteral("/phonenumbers.php"));
@@ -82,12 +86,13 @@ void CContactDetailsDlg::createControls()
     m_numbersLink->setAccessibleName(numbersUrl.toString());
     m_numbersLink->setAutoDefault(false);
 
-    m_smsBox = new QCheckBox(QStringLiteral("Supports &SMS"), this);
+    m_smsBox = new QCheckBox(QCoreApplication::translate("CContactDetailsDlg", "Supports &SMS"), this);
     m_smsBox->setObjectName(QStringLiteral("smsCheck"));
-    m_smsBox->setAccessibleName(QStringLiteral("Supports SMS"));
-    m_mediaBox = new QCheckBox(QStringLiteral("Supports Me&dia (WAP and/or MMS)"), this);
+    m_smsBox->setAccessibleName(QCoreApplication::translate("CContactDetailsDlg", "Supports SMS"));
+    m_mediaBox
+        = new QCheckBox(QCoreApplication::translate("CContactDetailsDlg", "Supports Me&dia (WAP and/or MMS)"), this);
     m_mediaBox->setObjectName(QStringLiteral("mediaCheck"));
-    m_mediaBox->setAccessibleName(QStringLiteral("Supports Media (WAP and/or MMS)"));
+    m_mediaBox->setAccessibleName(QCoreApplication::translate("CContactDetailsDlg", "Supports Media (WAP and/or MMS)"));
 
     auto* extras = new QGridLayout;
     for (int i = 0; i < ContactRecord::kExtraCount; ++i) {
@@ -102,7 +107,7 @@ void CContactDetailsDlg::createControls()
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setStandardLook();
     m_okButton->setDefault(true);
-    m_cancelButton = new CFlatButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CContactDetailsDlg", "&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setStandardLook();
     auto* buttons = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "base/Notice.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <memory>
 
@@ -19,14 +20,14 @@ QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
         action->setData(int(command));
         return action;
     };
-    add(QStringLiteral("New Contact..."), AddressBookCommand::NewContact);
-    add(QStringLiteral("New Group..."), AddressBookCommand::NewGroup);
+    add(QCoreApplication::translate("CContactListCtrl", "New Contact..."), AddressBookCommand::NewContact);
+    add(QCoreApplication::translate("CContactListCtrl", "New Group..."), AddressBookCommand::NewGroup);
     menu->addSeparator();
     add(QStringLiteral("Edit..."), AddressBookCommand::Edit)->setEnabled(editEnabled);
-    add(QStringLiteral("Delete"), AddressBookCommand::Delete);
+    add(QCoreApplication::translate("CContactListCtrl", "Delete"), AddressBookCommand::Delete);
     menu->addSeparator();
     add(QStringLiteral("Import..."), AddressBookCommand::Import);
-    add(QStringLiteral("Undo last import"), AddressBookCommand::UndoImport);
+    add(QCoreApplication::translate("CContactListCtrl", "Undo last import"), AddressBookCommand::UndoImport);
     return menu;
 }
 

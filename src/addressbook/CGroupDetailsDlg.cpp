@@ -10,6 +10,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/DialogUtil.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,21 +49,24 @@ void CGroupDetailsDlg::createControls()
 {
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("groupNameEdit"));
-    m_nameEdit->setAccessibleName(QStringLiteral("Group Name"));
-    auto* nameLabel = new QLabel(QStringLiteral("Group &Name:"), this);
+    m_nameEdit->setAccessibleName(QCoreApplication::translate("CGroupDetailsDlg", "Group Name"));
+    auto* nameLabel = new QLabel(QCoreApplication::translate("CGroupDetailsDlg", "Group &Name:"), this);
     nameLabel->setBuddy(m_nameEdit);
 
     m_memberList = new qm::CContactView(qm::ContactListModel::Layout::Details, this);
     m_memberList->setObjectName(QStringLiteral("memberList"));
-    m_memberList->setAccessibleName(QStringLiteral("Group Members"));
+    m_memberList->setAccessibleName(QCoreApplication::translate("CGroupDetailsDlg", "Group Members"));
     m_memberList->setColumnWidths({ 120, 100, 40, 40, 100 });
-    auto* membersLabel = new QLabel(QStringLiteral("Group &Members:"), this);
+    auto* membersLabel = new QLabel(QCoreApplication::translate("CGroupDetailsDlg", "Group &Members:"), this);
     membersLabel->setBuddy(m_memberList);
 
     m_selectButton = makeButton(QStringLiteral("&Select..."), QStringLiteral("selectButton"), this);
-    m_removeButton = makeButton(QStringLiteral("&Remove"), QStringLiteral("removeButton"), this);
-    m_moreButton = makeButton(QStringLiteral("&More Attributes"), QStringLiteral("moreAttributesButton"), this);
-    m_newContactButton = makeButton(QStringLiteral("&New Contact..."), QStringLiteral("newContactButton"), this);
+    m_removeButton
+        = makeButton(QCoreApplication::translate("CGroupDetailsDlg", "&Remove"), QStringLiteral("removeButton"), this);
+    m_moreButton = makeButton(QCoreApplication::translate("CGroupDetailsDlg", "&More Attributes"),
+        QStringLiteral("moreAttributesButton"), this);
+    m_newContactButton = makeButton(
+        QCoreApplication::translate("CGroupDetailsDlg", "&New Contact..."), QStringLiteral("newContactButton"), this);
     m_propertiesButton = makeButton(QStringLiteral("&Properties..."), QStringLiteral("propertiesButton"), this);
     for (CFlatButton* unused : { m_newContactButton, m_propertiesButton }) {
         unused->setVisible(false);
@@ -70,7 +74,8 @@ void CGroupDetailsDlg::createControls()
     }
     m_okButton = makeButton(QStringLiteral("&OK"), QStringLiteral("okButton"), this);
     m_okButton->setDefault(true);
-    m_cancelButton = makeButton(QStringLiteral("&Cancel"), QStringLiteral("cancelButton"), this);
+    m_cancelButton
+        = makeButton(QCoreApplication::translate("CGroupDetailsDlg", "&Cancel"), QStringLiteral("cancelButton"), this);
     for (CFlatButton* button : { m_selectButton, m_removeButton, m_moreButton })
         button->setAutoDefault(false);
 
@@ -116,7 +121,7 @@ void CGroupDetailsDlg::fillMembers()
 
 void CGroupDetailsDlg::onSelect()
 {
-    CSelectContactsDlg dialog(m_book, m_members, QStringLiteral("All"), this);
+    CSelectContactsDlg dialog(m_book, m_members, QCoreApplication::translate("CGroupDetailsDlg", "All"), this);
     if (dialog.exec() == QDialog::Accepted)
         fillMembers();
 }

@@ -7,6 +7,7 @@
 #include "controls/CFlatButton.h"
 #include "controls/DialogUtil.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,11 +46,11 @@ void CSelectByExtraDlg::createControls()
         m_lists[size_t(i)] = list;
     }
 
-    m_selectButton = new CFlatButton(QStringLiteral("&Select"), this);
+    m_selectButton = new CFlatButton(QCoreApplication::translate("CSelectByExtraDlg", "&Select"), this);
     m_selectButton->setObjectName(QStringLiteral("selectButton"));
     m_selectButton->setStandardLook();
     m_selectButton->setDefault(true);
-    m_cancelButton = new CFlatButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CSelectByExtraDlg", "&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setStandardLook();
     m_cancelButton->setAutoDefault(false);

@@ -11,6 +11,7 @@
 #include "controls/ColumnWidths.h"
 #include "controls/DialogUtil.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,34 +77,38 @@ void CSelectContactsDlg::createControls()
 {
     m_groupList = new CSkinListCtrl(this);
     m_groupList->setObjectName(QStringLiteral("groupList"));
-    m_groupList->setAccessibleName(QStringLiteral("Groups"));
+    m_groupList->setAccessibleName(QCoreApplication::translate("CSelectContactsDlg", "Groups"));
     m_groupList->setup();
     m_groupList->setColumnCount(2);
-    m_groupList->setHeaderLabels({ QStringLiteral("Select"), QStringLiteral("Name") });
+    m_groupList->setHeaderLabels({ QCoreApplication::translate("CSelectContactsDlg", "Select"),
+        QCoreApplication::translate("CSelectContactsDlg", "Name") });
     qm::fitColumns(m_groupList, { 30, 200 });
-    auto* groupsLabel = new QLabel(QStringLiteral("&Groups:"), this);
+    auto* groupsLabel = new QLabel(QCoreApplication::translate("CSelectContactsDlg", "&Groups:"), this);
     groupsLabel->setBuddy(m_groupList);
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("contactSearch"));
-    m_search->setAccessibleName(QStringLiteral("Search contacts"));
-    m_search->setPlaceholderText(QStringLiteral("Search by name or number"));
+    m_search->setAccessibleName(QCoreApplication::translate("CSelectContactsDlg", "Search contacts"));
+    m_search->setPlaceholderText(QCoreApplication::translate("CSelectContactsDlg", "Search by name or number"));
     qm::enableNamedClearButton(m_search);
-    auto* searchLabel = new QLabel(QStringLiteral("Searc&h:"), this);
+    auto* searchLabel = new QLabel(QCoreApplication::translate("CSelectContactsDlg", "Searc&h:"), this);
     searchLabel->setBuddy(m_search);
 
     m_contactList = new qm::CContactView(qm::ContactListModel::Layout::Pick, this);
     m_contactList->setObjectName(QStringLiteral("contactList"));
-    m_contactList->setAccessibleName(QStringLiteral("Contacts"));
+    m_contactList->setAccessibleName(QCoreApplication::translate("CSelectContactsDlg", "Contacts"));
     m_contactList->setColumnWidths({ 30, 200, 100 });
-    auto* contactsLabel = new QLabel(QStringLiteral("C&ontacts:"), this);
+    auto* contactsLabel = new QLabel(QCoreApplication::translate("CSelectContactsDlg", "C&ontacts:"), this);
     contactsLabel->setBuddy(m_contactList);
 
-    m_selectButton = makeButton(QStringLiteral("&Select"), QStringLiteral("selectButton"), this);
+    m_selectButton = makeButton(
+        QCoreApplication::translate("CSelectContactsDlg", "&Select"), QStringLiteral("selectButton"), this);
     m_selectButton->setDefault(true);
-    m_clearButton = makeButton(QStringLiteral("&Clear All Selection"), QStringLiteral("clearAllButton"), this);
+    m_clearButton = makeButton(QCoreApplication::translate("CSelectContactsDlg", "&Clear All Selection"),
+        QStringLiteral("clearAllButton"), this);
     m_clearButton->setAutoDefault(false);
-    m_cancelButton = makeButton(QStringLiteral("&Cancel"), QStringLiteral("cancelButton"), this);
+    m_cancelButton = makeButton(
+        QCoreApplication::translate("CSelectContactsDlg", "&Cancel"), QStringLiteral("cancelButton"), this);
     m_cancelButton->setAutoDefault(false);
 
     auto* searchRow = new QHBoxLayout;

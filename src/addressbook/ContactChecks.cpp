@@ -5,6 +5,7 @@
 #include "addressbook/ContactRecord.h"
 #include "base/CodePage.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -91,8 +92,9 @@ QString checkStorable(const ContactRecord& contact)
 
 QString checkGroupName(const QString& name)
 {
-    return hasControlCharacter(name) ? AddressBookUiText::kControlCharacter.arg(QStringLiteral("Group Name"))
-                                     : QString();
+    return hasControlCharacter(name)
+        ? AddressBookUiText::kControlCharacter.arg(QCoreApplication::translate("ContactChecks", "Group Name"))
+        : QString();
 }
 
 bool hasControlCharacter(const QString& text)

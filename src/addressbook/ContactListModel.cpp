@@ -1,5 +1,6 @@
 #include "addressbook/ContactListModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qm {
@@ -367,9 +368,12 @@ QVariant ContactListModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
-    static const QStringList details { QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("SMS"),
-        QStringLiteral("Media"), QStringLiteral("Fax") };
-    static const QStringList pick { QStringLiteral("Select"), QStringLiteral("Name"), QStringLiteral("Phone") };
+    static const QStringList details { QCoreApplication::translate("ContactListModel", "Name"),
+        QCoreApplication::translate("ContactListModel", "Phone"), QStringLiteral("SMS"),
+        QCoreApplication::translate("ContactListModel", "Media"), QStringLiteral("Fax") };
+    static const QStringList pick { QCoreApplication::translate("ContactListModel", "Select"),
+        QCoreApplication::translate("ContactListModel", "Name"),
+        QCoreApplication::translate("ContactListModel", "Phone") };
     const QStringList& titles = m_layout == Layout::Details ? details : pick;
     return section >= 0 && section < titles.size() ? titles[section] : QVariant();
 }

@@ -11,6 +11,7 @@
 #include "base/CodePage.h"
 #include "base/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -151,7 +152,8 @@ bool backupContactsFolder(const QString& folder, const QDateTime& when, QString&
     backupFolder = base;
     for (int n = 2; ::mkdir(qm::nativePath(backupFolder).constData(), 0777) != 0; ++n) {
         if (errno != EEXIST) {
-            error = QStringLiteral("The backup folder %1 cannot be made.").arg(backupFolder);
+            error
+                = QCoreApplication::translate("FolderCheck", "The backup folder %1 cannot be made.").arg(backupFolder);
             return false;
         }
         backupFolder = base + QStringLiteral("-%1").arg(n);

@@ -9,6 +9,7 @@
 #include "controls/Site.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QLabel>
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
@@ -30,7 +31,7 @@ void CAboutDlg::createControls()
     qm::initControlResources();
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
+    logo->setAccessibleName(QCoreApplication::translate("CAboutDlg", "Quillmoor logo"));
     QPixmap bitmap(QStringLiteral(":/controls/logo.png"));
     bitmap.setMask(bitmap.createMaskFromColor(QColor::fromRgb(CFlatButton::kDefaultTransparent)));
     logo->setPixmap(bitmap);
@@ -41,8 +42,9 @@ void CAboutDlg::createControls()
     m_product->setObjectName(QStringLiteral("productText"));
     m_product->setGeometry(du.rect(22, 40, 206, 10));
 
-    auto* notice = new QLabel(QStringLiteral("Sends SMS, MMS, WAP and fax messages through the Quillmoor gateway.\n"
-                                             "Copyright (C) Quillmoor. All rights reserved."),
+    auto* notice = new QLabel(QCoreApplication::translate("CAboutDlg",
+                                  "Sends SMS, MMS, WAP and fax messages through the Quillmoor gateway.\n"
+                                  "Copyright (C) Quillmoor. All rights reserved."),
         this);
     notice->setObjectName(QStringLiteral("noticeText"));
     notice->setWordWrap(true);
@@ -54,7 +56,7 @@ void CAboutDlg::createControls()
     m_link->move(du.point(20, 86));
     m_link->resize(m_link->sizeHint());
 
-    m_okButton = new CFlatButton(QStringLiteral("OK"), this);
+    m_okButton = new CFlatButton(QCoreApplication::translate("CAboutDlg", "OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(du.rect(179, 86, 50, 14));
     m_okButton->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "base/Settings.h"
+#include "base/UiText.h"
 #include "gateway/GatewaySession.h"
 #include "messaging/MessagingContext.h"
 #include "status/StatusStore.h"
@@ -121,14 +122,17 @@ int getMaxFileSize();
 int getMaxFileSizeMobile();
 
 namespace AppText {
-inline const QString kLoadingContacts = QStringLiteral("Loading Contacts from Database...");
-inline const QString kLocatorFailed = QStringLiteral(
-    "Could not connect to the Quillmoor internet to determine the location of the gateway server.\r\n\r\n"
-    "Please make sure you have internet connectivity, your firewall allows gateway connection or try "
-    "again later.");
+inline constexpr qm::UiText kLoadingContacts { "CBrevantApp",
+    QT_TRANSLATE_NOOP("CBrevantApp", "Loading Contacts from Database...") };
+inline constexpr qm::UiText kLocatorFailed { "CBrevantApp",
+    QT_TRANSLATE_NOOP("CBrevantApp",
+        "Could not connect to the Quillmoor internet to determine the location of the gateway server.\r\n\r\n"
+        "Please make sure you have internet connectivity, your firewall allows gateway connection or try "
+        "again later.") };
 inline const QString kModuleNameFailed = QStringLiteral("GetModuleFileName failed (%1)\r\n");
 // Filled with the data folder.
-inline const QString kOtherInstanceSilent
-    = QStringLiteral("Quillmoor is already running for the data in %1, but it does not answer.\r\n\r\nClose it (or "
-                     "end it), then start Quillmoor again.");
+inline constexpr qm::UiText kOtherInstanceSilent { "CBrevantApp",
+    QT_TRANSLATE_NOOP("CBrevantApp",
+        "Quillmoor is already running for the data in %1, but it does not answer.\r\n\r\nClose it (or "
+        "end it), then start Quillmoor again.") };
 } // namespace AppText

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,36 +129,36 @@ void CBrevantDlg::buildControls()
     strip->setGeometry(du.rect(0, 0, 12, kHeight));
     strip->setStyleSheet(qm::gradientSheet(Qt::Vertical, QColor(30, 100, 210), QColor(130, 205, 255), palette()));
 
-    auto* userLabel = new QLabel(QStringLiteral("User Name:"), canvas);
+    auto* userLabel = new QLabel(QCoreApplication::translate("CBrevantDlg", "User Name:"), canvas);
     userLabel->setGeometry(du.rect(20, 9, 44, 10));
     m_userEdit = new QLineEdit(canvas);
     m_userEdit->setObjectName(QStringLiteral("userName"));
-    m_userEdit->setAccessibleName(QStringLiteral("User Name"));
+    m_userEdit->setAccessibleName(QCoreApplication::translate("CBrevantDlg", "User Name"));
     m_userEdit->setReadOnly(true);
     m_userEdit->setGeometry(du.rect(64, 7, 110, 13));
     userLabel->setBuddy(m_userEdit);
 
-    auto* balanceLabel = new QLabel(QStringLiteral("Account Balance: "), canvas);
+    auto* balanceLabel = new QLabel(QCoreApplication::translate("CBrevantDlg", "Account Balance: "), canvas);
     balanceLabel->setGeometry(du.rect(184, 9, 62, 10));
     m_balanceEdit = new QLineEdit(canvas);
     m_balanceEdit->setObjectName(QStringLiteral("balance"));
-    m_balanceEdit->setAccessibleName(QStringLiteral("Account Balance"));
+    m_balanceEdit->setAccessibleName(QCoreApplication::translate("CBrevantDlg", "Account Balance"));
     m_balanceEdit->setReadOnly(true);
     m_balanceEdit->setGeometry(du.rect(246, 7, 56, 13));
     balanceLabel->setBuddy(m_balanceEdit);
 
-    auto* note = new QLabel(QStringLiteral("(in your account's base currency)"), canvas);
+    auto* note = new QLabel(QCoreApplication::translate("CBrevantDlg", "(in your account's base currency)"), canvas);
     note->setGeometry(du.rect(306, 9, 130, 10));
 
     m_logo = new QLabel(canvas);
     m_logo->setObjectName(QStringLiteral("logo"));
-    m_logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
+    m_logo->setAccessibleName(QCoreApplication::translate("CBrevantDlg", "Quillmoor logo"));
     m_logo->setPixmap(qm::applicationIcon().pixmap(32, 32));
     m_logo->setGeometry(QRect(du.point(kWidth - 30, 2), QSize(32, 32)));
 
     m_tabs = new QTabWidget(canvas);
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->setAccessibleName(QStringLiteral("Pages"));
+    m_tabs->setAccessibleName(QCoreApplication::translate("CBrevantDlg", "Pages"));
     m_tabs->setGeometry(du.rect(18, 26, kWidth - 24, 288));
     // The tab captions wear the dialog colour; a dark theme draws its own.
     if (qm::programColours())
@@ -169,7 +170,7 @@ void CBrevantDlg::buildControls()
     m_bottom->setGeometry(du.rect(12, 318, kWidth - 80, 14));
     m_bottom->setStyleSheet(qm::gradientSheet(Qt::Horizontal, QColor(130, 205, 255), QColor(214, 239, 255), palette()));
 
-    m_exitButton = new CFlatButton(QStringLiteral("&Exit"), canvas);
+    m_exitButton = new CFlatButton(QCoreApplication::translate("CBrevantDlg", "&Exit"), canvas);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setStandardLook();
     m_exitButton->setAutoDefault(false);
@@ -219,16 +220,17 @@ void CBrevantDlg::addPages()
     connectSendingTab(addAboutPage(new CBrevantWAPDlg(m_context), QStringLiteral("WAP")));
     connectSendingTab(addAboutPage(new CBrevantMMSDlg(m_context), QStringLiteral("MMS")));
     connectSendingTab(addAboutPage(new CBrevantFaxDlg(m_context), QStringLiteral("Fax")));
-    addAboutPage(new CReceiveDlg(account), QStringLiteral("Receive Messages"));
-    CAddressBookDlg* contacts = addAboutPage(new CAddressBookDlg(m_context.addressBook), QStringLiteral("Contacts"));
+    addAboutPage(new CReceiveDlg(account), QCoreApplication::translate("CBrevantDlg", "Receive Messages"));
+    CAddressBookDlg* contacts = addAboutPage(
+        new CAddressBookDlg(m_context.addressBook), QCoreApplication::translate("CBrevantDlg", "Contacts"));
     connect(contacts, &CAddressBookDlg::importRequested, this,
         [this, contacts] { qm::importIntoGroup(*contacts, m_context.addressBook, m_importNotes); });
     connect(contacts, &CAddressBookDlg::undoImportRequested, this,
         [this, contacts] { qm::undoLastImport(*contacts, m_context.addressBook); });
-    addAboutPage(new CAccountHistoryDlg(account), QStringLiteral("Account History"));
-    m_statusPage = addAboutPage(new CStatusDlg(account), QStringLiteral("Status"));
+    addAboutPage(new CAccountHistoryDlg(account), QCoreApplication::translate("CBrevantDlg", "Account History"));
+    m_statusPage = addAboutPage(new CStatusDlg(account), QCoreApplication::translate("CBrevantDlg", "Status"));
     connect(m_statusPage, &CStatusDlg::loginRequested, this, &CBrevantDlg::logInAgain);
-    addAboutPage(new CSettingsDlg(account), QStringLiteral("Settings"));
+    addAboutPage(new CSettingsDlg(account), QCoreApplication::translate("CBrevantDlg", "Settings"));
 }
 
 void CBrevantDlg::addPage(QWidget* page, const QString& caption)
@@ -274,17 +276,18 @@ void CBrevantDlg::showStatusTab(const QString& messageType)
 
 QString CBrevantDlg::zeroBalanceText()
 {
-    return QStringLiteral("Your account balance is zero.\r\nPlease go to ")
+    return QCoreApplication::translate("CBrevantDlg", "Your account balance is zero.\r\nPlease go to ")
         + qm::siteUrl(QStringLiteral("http")).toString()
-        + QStringLiteral(", sign-in and add credit to your account.\r\n\r\nIf you wish to trial our services then this "
-                         "may only be done via the website portal. In the web portal click the 'Free Trial' button. "
-                         "The Quillmoor Client software requires credit to send messages.");
+        + QCoreApplication::translate("CBrevantDlg",
+            ", sign-in and add credit to your account.\r\n\r\nIf you wish to trial our services then this "
+            "may only be done via the website portal. In the web portal click the 'Free Trial' button. "
+            "The Quillmoor Client software requires credit to send messages.");
 }
 
 QString CBrevantDlg::lowBalanceText()
 {
-    return QStringLiteral("Your account balance is less than $2.00.\r\nPlease go to ") + qm::siteHost()
-        + QStringLiteral(" and top up your account balance.");
+    return QCoreApplication::translate("CBrevantDlg", "Your account balance is less than $2.00.\r\nPlease go to ")
+        + qm::siteHost() + QCoreApplication::translate("CBrevantDlg", " and top up your account balance.");
 }
 
 bool CBrevantDlg::readBalance()

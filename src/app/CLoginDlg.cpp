@@ -12,6 +12,7 @@
 #include "gateway/Login.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,20 +70,20 @@ void CLoginDlg::buildControls()
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setAccessibleName(QStringLiteral("Quillmoor logo"));
+    logo->setAccessibleName(QCoreApplication::translate("CLoginDlg", "Quillmoor logo"));
     logo->setPixmap(qm::applicationIcon().pixmap(48, 48));
     logo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    auto* userLabel = new QLabel(QStringLiteral("User Name:"), this);
+    auto* userLabel = new QLabel(QCoreApplication::translate("CLoginDlg", "User Name:"), this);
     m_userEdit = new QLineEdit(this);
     m_userEdit->setObjectName(QStringLiteral("userName"));
-    m_userEdit->setAccessibleName(QStringLiteral("User Name"));
+    m_userEdit->setAccessibleName(QCoreApplication::translate("CLoginDlg", "User Name"));
     userLabel->setBuddy(m_userEdit);
 
-    auto* passwordLabel = new QLabel(QStringLiteral("Password:"), this);
+    auto* passwordLabel = new QLabel(QCoreApplication::translate("CLoginDlg", "Password:"), this);
     m_passwordEdit = new QLineEdit(this);
     m_passwordEdit->setObjectName(QStringLiteral("password"));
-    m_passwordEdit->setAccessibleName(QStringLiteral("Password"));
+    m_passwordEdit->setAccessibleName(QCoreApplication::translate("CLoginDlg", "Password"));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     passwordLabel->setBuddy(m_passwordEdit);
 
@@ -100,7 +101,7 @@ void CLoginDlg::buildControls()
     m_loginButton->setStandardLook();
     m_loginButton->setDefault(true);
     m_loginButton->setAutoDefault(true);
-    m_cancelButton = new CFlatButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CLoginDlg", "Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setStandardLook();
     m_cancelButton->setAutoDefault(false);
@@ -120,13 +121,15 @@ void CLoginDlg::buildControls()
     auto* column = new QVBoxLayout;
     column->addWidget(logo);
     column->addLayout(fields);
-    column->addWidget(makeNote(QStringLiteral("If you don't have an account with Quillmoor then click the link to "
-                                              "sign-up. The sign-up process only takes a minute:"),
+    column->addWidget(makeNote(QCoreApplication::translate("CLoginDlg",
+                                   "If you don't have an account with Quillmoor then click the link to "
+                                   "sign-up. The sign-up process only takes a minute:"),
         this));
     column->addWidget(m_signUpLink, 0, Qt::AlignLeft);
     column->addLayout(buttons);
-    column->addWidget(
-        makeNote(QStringLiteral("Lost your password? Click the link to get your password details:"), this));
+    column->addWidget(makeNote(
+        QCoreApplication::translate("CLoginDlg", "Lost your password? Click the link to get your password details:"),
+        this));
     column->addWidget(m_passwordLink, 0, Qt::AlignLeft);
 
     auto* outer = new QHBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "controls/DialogUnits.h"
 #include "controls/DialogUtil.h"
 
+#include <QCoreApplication>
 #include <QTextEdit>
 
 CNewsDlg::CNewsDlg(QWidget* parent) : QDialog(parent)
@@ -25,7 +26,7 @@ void CNewsDlg::createControls()
 
     m_newsBox = new QTextEdit(this);
     m_newsBox->setObjectName(QStringLiteral("newsText"));
-    m_newsBox->setAccessibleName(QStringLiteral("News"));
+    m_newsBox->setAccessibleName(QCoreApplication::translate("CNewsDlg", "News"));
     m_newsBox->setReadOnly(true);
     m_newsBox->setAcceptRichText(false);
     m_newsBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -6,6 +6,7 @@
 #include "controls/DialogUtil.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFrame>
 #include <QLabel>
@@ -18,7 +19,7 @@ CProgressDlg::CProgressDlg(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_message(text)
 {
     setObjectName(QStringLiteral("progressWindow"));
-    setAccessibleName(QStringLiteral("Progress"));
+    setAccessibleName(QCoreApplication::translate("CProgressDlg", "Progress"));
     // Shown without a loop of its own, yet the program's other windows take
     // no input while it is up; it stays in the ordinary stacking, so the
     // program's message boxes and other programs' windows may cover it.

@@ -7,6 +7,7 @@
 #include "controls/Site.h"
 #include "controls/UrlOpener.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QUrl>
@@ -49,13 +50,13 @@ void CUpgradeDlg::createControls()
     explanation->setMargin(du.x(2));
     explanation->setGeometry(du.rect(22, 34, 220, 40));
 
-    m_downloadButton = new CFlatButton(QStringLiteral("&Download"), this);
+    m_downloadButton = new CFlatButton(QCoreApplication::translate("CUpgradeDlg", "&Download"), this);
     m_downloadButton->setObjectName(QStringLiteral("downloadButton"));
     m_downloadButton->setGeometry(du.rect(132, 80, 52, 14));
     m_downloadButton->setDefault(true);
     m_downloadButton->setFocus();
 
-    m_cancelButton = new CFlatButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CUpgradeDlg", "&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(du.rect(190, 80, 52, 14));
 }

@@ -16,9 +16,9 @@ class CUpgradeDlg : public QDialog
 
 public:
     static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Product UPGRADE");
-    static inline const QString& kMandatoryHeadline = UpgradeText::kMandatoryHeadline;
+    static inline const qm::UiText& kMandatoryHeadline = UpgradeText::kMandatoryHeadline;
     static inline const QString kNewVersionHeadline = QStringLiteral("A new version %1 is now available!");
-    static inline const QString& kExplanation = UpgradeText::kExplanation;
+    static inline const qm::UiText& kExplanation = UpgradeText::kExplanation;
     static inline const QString& kDownloadPath = UpgradeText::kDownloadPath;
 
     explicit CUpgradeDlg(const QString& version, QWidget* parent = nullptr);

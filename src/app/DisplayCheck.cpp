@@ -1,5 +1,6 @@
 #include "app/DisplayCheck.h"
 
+#include <QCoreApplication>
 #include <xcb/xcb.h>
 
 namespace qm {
@@ -19,9 +20,11 @@ QString displayProblem()
     if (opened)
         return {};
     if (display.isEmpty())
-        return QStringLiteral("quillmoor: no display to open (DISPLAY is not set); start it on a desktop, or under "
-                              "xvfb-run.");
-    return QStringLiteral("quillmoor: cannot open the display \"%1\"; start it on a desktop, or under xvfb-run.")
+        return QCoreApplication::translate("DisplayCheck",
+            "quillmoor: no display to open (DISPLAY is not set); start it on a desktop, or under "
+            "xvfb-run.");
+    return QCoreApplication::translate(
+        "DisplayCheck", "quillmoor: cannot open the display \"%1\"; start it on a desktop, or under xvfb-run.")
         .arg(display);
 }
 

@@ -9,11 +9,6 @@
 namespace qm {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("qm::ProgramOptions", text);
-}
-
 // What QGuiApplication and QApplication take from the command line; they
 // are Qt's to read, so the parser only steps over them.
 const char* const kQtValueOptions[]
@@ -54,7 +49,8 @@ DesktopOptions readDesktopOptions(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         options.action = DesktopOptions::Action::Usage;
-        options.problem = tr("unexpected argument: %1").arg(parser.positionalArguments().constFirst());
+        options.problem = QCoreApplication::translate("qm::ProgramOptions", "unexpected argument: %1")
+                              .arg(parser.positionalArguments().constFirst());
         return options;
     }
     if (parser.isSet(help)) {
@@ -69,7 +65,7 @@ DesktopOptions readDesktopOptions(const QStringList& arguments)
         options.site = parseSite(parser.value(site));
         if (options.site.host.isEmpty()) {
             options.action = DesktopOptions::Action::Usage;
-            options.problem = tr("--site takes HOST or HOST:PORT");
+            options.problem = QCoreApplication::translate("qm::ProgramOptions", "--site takes HOST or HOST:PORT");
         }
     }
     return options;
@@ -77,29 +73,33 @@ DesktopOptions readDesktopOptions(const QStringList& arguments)
 
 QString desktopHelpText()
 {
-    return tr("Usage: quillmoor [OPTION]...\n"
-              "The Quillmoor Messaging Client: sends SMS, MMS, WAP and fax messages through\n"
-              "the Quillmoor gateway to the contacts of the address book.\n"
-              "\n"
-              "Options:\n"
-              "  --site HOST[:PORT]  where the gateway's locator is fetched and the web links\n"
-              "                      point (default: $QUILLMOOR_SITE, else www.quillmoor.com)\n"
-              "  -h, --help          this text\n"
-              "  --version           the program's version and the gateway protocol it speaks\n"
-              "\n"
-              "Qt's own options, such as -platform and -style, work as in every Qt program.\n");
+    return QCoreApplication::translate("qm::ProgramOptions",
+        "Usage: quillmoor [OPTION]...\n"
+        "The Quillmoor Messaging Client: sends SMS, MMS, WAP and fax messages through\n"
+        "the Quillmoor gateway to the contacts of the address book.\n"
+        "\n"
+        "Options:\n"
+        "  --site HOST[:PORT]  where the gateway's locator is fetched and the web links\n"
+        "                      point (default: $QUILLMOOR_SITE, else www.quillmoor.com)\n"
+        "  -h, --help          this text\n"
+        "  --version           the program's version and the gateway protocol it speaks\n"
+        "\n"
+        "Qt's own options, such as -platform and -style, work as in every Qt program.\n");
 }
 
 QString versionText(const QString& program)
 {
     return program + QLatin1Char(' ') + QLatin1String(QM_VERSION) + QLatin1Char('\n')
-        + tr("Gateway protocol version %1").arg(CBrevantApp::kProtocolVersion) + QLatin1Char('\n');
+        + QCoreApplication::translate("qm::ProgramOptions", "Gateway protocol version %1")
+              .arg(CBrevantApp::kProtocolVersion)
+        + QLatin1Char('\n');
 }
 
 QString usageText(const QString& program, const QString& problem)
 {
     return program + QStringLiteral(": ") + problem + QLatin1Char('\n')
-        + tr("Try '%1 --help' for more information.").arg(program) + QLatin1Char('\n');
+        + QCoreApplication::translate("qm::ProgramOptions", "Try '%1 --help' for more information.").arg(program)
+        + QLatin1Char('\n');
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "controls/CFolderBrowser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -59,7 +60,7 @@ std::optional<QString> CFolderBrowser::runDialog() const
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
             auto* status = new QLabel(&dialog);
             status->setObjectName(QStringLiteral("folderStatus"));
-            status->setAccessibleName(QStringLiteral("Selected folder"));
+            status->setAccessibleName(QCoreApplication::translate("CFolderBrowser", "Selected folder"));
             status->setTextInteractionFlags(Qt::TextSelectableByMouse);
             status->setText(QDir::toNativeSeparators(dialog.directory().absolutePath()));
             grid->addWidget(status, grid->rowCount(), 0, 1, grid->columnCount());

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,18 +71,18 @@ void enableNamedClearButton(QLineEdit* box)
 {
     box->setClearButtonEnabled(true);
     for (QAction* action : box->actions()) {
-        action->setText(QStringLiteral("Clear"));
-        action->setToolTip(QStringLiteral("Clear"));
+        action->setText(QCoreApplication::translate("DialogUtil", "Clear"));
+        action->setToolTip(QCoreApplication::translate("DialogUtil", "Clear"));
     }
     for (QToolButton* button : box->findChildren<QToolButton*>())
-        button->setAccessibleName(QStringLiteral("Clear"));
+        button->setAccessibleName(QCoreApplication::translate("DialogUtil", "Clear"));
 }
 
 CAnimatedPicture* addAnimation(QDialog* dialog, const QPoint& pos)
 {
     auto* animation = new CAnimatedPicture(dialog);
     animation->setObjectName(QStringLiteral("animation"));
-    animation->setAccessibleName(QStringLiteral("Connecting animation"));
+    animation->setAccessibleName(QCoreApplication::translate("DialogUtil", "Connecting animation"));
     animation->move(pos);
     animation->load(kAnimationResource, QStringLiteral("AVI"));
     animation->start();

@@ -4,6 +4,7 @@
 #include "controls/ControlResources.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -24,7 +25,7 @@ QPushButton* makeLogoButton(QWidget* parent, const QRect& rect, const QSize& ico
     initControlResources();
     auto* button = new QPushButton(parent);
     button->setObjectName(QStringLiteral("logoButton"));
-    button->setAccessibleName(QStringLiteral("About Quillmoor Client"));
+    button->setAccessibleName(QCoreApplication::translate("PageButtons", "About Quillmoor Client"));
     // The logo bitmap keeps magenta for its transparent parts.
     QPixmap logo(QStringLiteral(":/controls/logo.png"));
     logo.setMask(logo.createMaskFromColor(QColor(255, 0, 255)));

@@ -7,6 +7,7 @@
 #include "gateway/Credentials.h"
 #include "gateway/ProxyDetector.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,12 +35,16 @@ CProxyLoginDlg::CProxyLoginDlg(QWidget* parent, Detector detector) : QDialog(par
     setObjectName(QStringLiteral("CProxyLoginDlg"));
 
     auto* form = new QFormLayout;
-    m_userEdit = addField(form, QStringLiteral("Proxy User Name:"), QStringLiteral("proxyUserName"));
+    m_userEdit = addField(
+        form, QCoreApplication::translate("CProxyLoginDlg", "Proxy User Name:"), QStringLiteral("proxyUserName"));
     m_userEdit->setMaxLength(kMaxUserNameLength);
-    m_passwordEdit = addField(form, QStringLiteral("Proxy Password:"), QStringLiteral("proxyPassword"));
+    m_passwordEdit = addField(
+        form, QCoreApplication::translate("CProxyLoginDlg", "Proxy Password:"), QStringLiteral("proxyPassword"));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_hostEdit = addField(form, QStringLiteral("Proxy Host / Address:"), QStringLiteral("proxyHost"));
-    m_portEdit = addField(form, QStringLiteral("Proxy Port:"), QStringLiteral("proxyPort"));
+    m_hostEdit = addField(
+        form, QCoreApplication::translate("CProxyLoginDlg", "Proxy Host / Address:"), QStringLiteral("proxyHost"));
+    m_portEdit
+        = addField(form, QCoreApplication::translate("CProxyLoginDlg", "Proxy Port:"), QStringLiteral("proxyPort"));
 
     auto* note = new QLabel(kNote);
     note->setObjectName(QStringLiteral("note"));
@@ -48,11 +53,11 @@ CProxyLoginDlg::CProxyLoginDlg(QWidget* parent, Detector detector) : QDialog(par
     m_picture = new CAnimatedPicture(this);
     m_picture->setObjectName(QStringLiteral("picture"));
 
-    m_okButton = new CFlatButton(QStringLiteral("OK"));
+    m_okButton = new CFlatButton(QCoreApplication::translate("CProxyLoginDlg", "OK"));
     m_okButton->setObjectName(QStringLiteral("ok"));
     m_okButton->setStandardLook();
     m_okButton->setDefault(true);
-    m_cancelButton = new CFlatButton(QStringLiteral("Cancel"));
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CProxyLoginDlg", "Cancel"));
     m_cancelButton->setObjectName(QStringLiteral("cancel"));
     m_cancelButton->setStandardLook();
 

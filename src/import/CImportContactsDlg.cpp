@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -120,7 +121,7 @@ QComboBox* CImportContactsDlg::makeCombo(const char* objectName, const QString& 
 
 void CImportContactsDlg::createControls()
 {
-    m_sourceCombo = makeCombo("sourceCombo", QStringLiteral("Import from"));
+    m_sourceCombo = makeCombo("sourceCombo", QCoreApplication::translate("CImportContactsDlg", "Import from"));
     m_sourceCombo->addItems({ qm::import::kCsvSourceLabel, qm::import::kExcelSourceLabel });
     m_sourceCombo->setCurrentIndex(int(SourceKind::ExcelFile));
     m_sourceTextCombo = makeCombo("sourceTextCombo", QString());
@@ -133,53 +134,62 @@ void CImportContactsDlg::createControls()
     m_fileEdit = new QLineEdit(this);
     m_fileEdit->setObjectName(QStringLiteral("fileEdit"));
     m_browseButton = makeButton(QStringLiteral("..."), "browseButton", this);
-    m_browseButton->setAccessibleName(QStringLiteral("Choose the file to import"));
-    m_loadButton = makeButton(QStringLiteral("&Load the Contacts File"), "loadButton", this);
+    m_browseButton->setAccessibleName(QCoreApplication::translate("CImportContactsDlg", "Choose the file to import"));
+    m_loadButton
+        = makeButton(QCoreApplication::translate("CImportContactsDlg", "&Load the Contacts File"), "loadButton", this);
 
-    auto* sourceBox = new QGroupBox(QStringLiteral("Source Details:"), this);
+    auto* sourceBox = new QGroupBox(QCoreApplication::translate("CImportContactsDlg", "Source Details:"), this);
     auto* sourceGrid = new QGridLayout(sourceBox);
-    sourceGrid->addWidget(makeLabel(QStringLiteral("Import &from:"), m_sourceCombo, this), 0, 0);
-    m_sourceCombo->setAccessibleName(QStringLiteral("Import from"));
+    sourceGrid->addWidget(
+        makeLabel(QCoreApplication::translate("CImportContactsDlg", "Import &from:"), m_sourceCombo, this), 0, 0);
+    m_sourceCombo->setAccessibleName(QCoreApplication::translate("CImportContactsDlg", "Import from"));
     sourceGrid->addWidget(m_sourceCombo, 0, 1);
     sourceGrid->addWidget(m_sourceTextLabel, 0, 2);
     sourceGrid->addWidget(m_sourceTextCombo, 0, 3);
-    sourceGrid->addWidget(makeLabel(QStringLiteral("File to im&port:"), m_fileEdit, this), 1, 0);
+    sourceGrid->addWidget(
+        makeLabel(QCoreApplication::translate("CImportContactsDlg", "File to im&port:"), m_fileEdit, this), 1, 0);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_fileEdit, 1);
     fileRow->addWidget(m_browseButton);
     sourceGrid->addLayout(fileRow, 1, 1, 1, 3);
     m_encodingCombo = makeCombo("encodingCombo", QString());
     m_encodingCombo->addItems(qm::import::encodingNames());
-    m_encodingLabel = makeLabel(QStringLiteral("&Encoding:"), m_encodingCombo, this);
+    m_encodingLabel = makeLabel(QCoreApplication::translate("CImportContactsDlg", "&Encoding:"), m_encodingCombo, this);
     sourceGrid->addWidget(m_encodingLabel, 2, 0);
     sourceGrid->addWidget(m_encodingCombo, 2, 1);
     sourceGrid->addWidget(makeNote(qm::importtext::kHeadingsNote, this), 3, 0, 1, 3);
     sourceGrid->addWidget(m_loadButton, 3, 3);
 
-    m_smsCheck = makeCheck(QStringLiteral("Supports &SMS"), "smsCheck", this);
-    m_mediaCheck = makeCheck(QStringLiteral("Supports &Media (WAP and/or MMS)"), "mediaCheck", this);
+    m_smsCheck = makeCheck(QCoreApplication::translate("CImportContactsDlg", "Supports &SMS"), "smsCheck", this);
+    m_mediaCheck = makeCheck(
+        QCoreApplication::translate("CImportContactsDlg", "Supports &Media (WAP and/or MMS)"), "mediaCheck", this);
     m_nameCombo = makeCombo("nameCombo", QString());
     m_surnameCombo = makeCombo("surnameCombo", QString());
     m_clientIdCombo = makeCombo("clientIdCombo", QString());
     m_phoneCombo = makeCombo("phoneCombo", QString());
-    m_translateCheck
-        = makeCheck(QStringLiteral("&Translate local mobile numbers to international code:"), "translateCheck", this);
+    m_translateCheck = makeCheck(
+        QCoreApplication::translate("CImportContactsDlg", "&Translate local mobile numbers to international code:"),
+        "translateCheck", this);
     m_countryCodeEdit = new QLineEdit(this);
     m_countryCodeEdit->setObjectName(QStringLiteral("countryCodeEdit"));
-    m_countryCodeEdit->setAccessibleName(QStringLiteral("Country code"));
+    m_countryCodeEdit->setAccessibleName(QCoreApplication::translate("CImportContactsDlg", "Country code"));
     m_countryCodeEdit->setMaxLength(8);
 
-    auto* importBox = new QGroupBox(QStringLiteral("Import Details:"), this);
+    auto* importBox = new QGroupBox(QCoreApplication::translate("CImportContactsDlg", "Import Details:"), this);
     auto* importGrid = new QGridLayout(importBox);
     importGrid->addWidget(m_smsCheck, 0, 0, 1, 2);
     importGrid->addWidget(m_mediaCheck, 0, 2, 1, 4);
-    importGrid->addWidget(makeLabel(QStringLiteral("Column for the &Name:"), m_nameCombo, this), 1, 0);
+    importGrid->addWidget(
+        makeLabel(QCoreApplication::translate("CImportContactsDlg", "Column for the &Name:"), m_nameCombo, this), 1, 0);
     importGrid->addWidget(m_nameCombo, 1, 1);
-    importGrid->addWidget(makeLabel(QStringLiteral("S&urname:"), m_surnameCombo, this), 1, 2);
+    importGrid->addWidget(
+        makeLabel(QCoreApplication::translate("CImportContactsDlg", "S&urname:"), m_surnameCombo, this), 1, 2);
     importGrid->addWidget(m_surnameCombo, 1, 3);
     importGrid->addWidget(makeLabel(QStringLiteral("Client I&d.:"), m_clientIdCombo, this), 1, 4);
     importGrid->addWidget(m_clientIdCombo, 1, 5);
-    importGrid->addWidget(makeLabel(QStringLiteral("Column for the P&hone Number:"), m_phoneCombo, this), 2, 0);
+    importGrid->addWidget(makeLabel(QCoreApplication::translate("CImportContactsDlg", "Column for the P&hone Number:"),
+                              m_phoneCombo, this),
+        2, 0);
     importGrid->addWidget(m_phoneCombo, 2, 1);
     importGrid->addWidget(m_translateCheck, 2, 2, 1, 3);
     importGrid->addWidget(m_countryCodeEdit, 2, 5);
@@ -197,15 +207,16 @@ void CImportContactsDlg::createControls()
         const QByteArray name = "extra" + QByteArray::number(i + 1) + "Combo";
         QComboBox* combo = makeCombo(name.constData(), QString());
         m_extraCombos[std::size_t(i)] = combo;
-        const QString text
-            = i == 0 ? QStringLiteral("Column for the Extra &1:") : QStringLiteral("Extra &%1:").arg(i + 1);
+        const QString text = i == 0 ? QCoreApplication::translate("CImportContactsDlg", "Column for the Extra &1:")
+                                    : QStringLiteral("Extra &%1:").arg(i + 1);
         importGrid->addWidget(makeLabel(text, combo, this), 5 + i / 3, (i % 3) * 2);
         importGrid->addWidget(combo, 5 + i / 3, (i % 3) * 2 + 1);
     }
     importGrid->addWidget(makeNote(qm::importtext::kExtraNote, this), 7, 0, 1, 6);
 
-    m_importButton = makeButton(QStringLiteral("&Import the Contacts"), "importButton", this);
-    m_cancelButton = makeButton(QStringLiteral("&Cancel"), "cancelButton", this);
+    m_importButton
+        = makeButton(QCoreApplication::translate("CImportContactsDlg", "&Import the Contacts"), "importButton", this);
+    m_cancelButton = makeButton(QCoreApplication::translate("CImportContactsDlg", "&Cancel"), "cancelButton", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_importButton);

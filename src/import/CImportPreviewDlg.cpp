@@ -4,6 +4,7 @@
 #include "import/ImportText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,12 +58,12 @@ void CImportPreviewDlg::createControls()
 
     m_showCombo = new QComboBox(this);
     m_showCombo->setObjectName(QStringLiteral("showCombo"));
-    m_showCombo->setAccessibleName(QStringLiteral("Show"));
-    m_showCombo->addItem(QStringLiteral("All rows"), -1);
+    m_showCombo->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "Show"));
+    m_showCombo->addItem(QCoreApplication::translate("CImportPreviewDlg", "All rows"), -1);
     for (RowAction action :
         { RowAction::Add, RowAction::Update, RowAction::Unchanged, RowAction::Duplicate, RowAction::Refused })
         m_showCombo->addItem(qm::import::actionName(action), int(action));
-    auto* showLabel = new QLabel(QStringLiteral("S&how:"), this);
+    auto* showLabel = new QLabel(QCoreApplication::translate("CImportPreviewDlg", "S&how:"), this);
     showLabel->setBuddy(m_showCombo);
 
     m_model = new ImportPreviewModel(m_plan, this);
@@ -70,7 +71,7 @@ void CImportPreviewDlg::createControls()
     m_filter->setSourceModel(m_model);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("previewTable"));
-    m_table->setAccessibleName(QStringLiteral("Rows of the import"));
+    m_table->setAccessibleName(QCoreApplication::translate("CImportPreviewDlg", "Rows of the import"));
     m_table->setModel(m_filter);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
@@ -83,11 +84,13 @@ void CImportPreviewDlg::createControls()
     m_table->setColumnWidth(ImportPreviewModel::NameColumn, unit * 28);
     m_table->setColumnWidth(ImportPreviewModel::PhoneColumn, unit * 18);
 
-    auto* existing
-        = new QGroupBox(QStringLiteral("Contacts that exist already, where the file has other details:"), this);
-    m_skipAll = makeRadio(QStringLiteral("&Skip all"), "skipAllRadio", existing);
-    m_overwriteAll = makeRadio(QStringLiteral("&Overwrite all"), "overwriteAllRadio", existing);
-    m_perRow = makeRadio(QStringLiteral("Choose &per row"), "perRowRadio", existing);
+    auto* existing = new QGroupBox(QCoreApplication::translate("CImportPreviewDlg",
+                                       "Contacts that exist already, where the file has other details:"),
+        this);
+    m_skipAll = makeRadio(QCoreApplication::translate("CImportPreviewDlg", "&Skip all"), "skipAllRadio", existing);
+    m_overwriteAll
+        = makeRadio(QCoreApplication::translate("CImportPreviewDlg", "&Overwrite all"), "overwriteAllRadio", existing);
+    m_perRow = makeRadio(QCoreApplication::translate("CImportPreviewDlg", "Choose &per row"), "perRowRadio", existing);
     auto* choices = new QHBoxLayout(existing);
     choices->addWidget(m_skipAll);
     choices->addWidget(m_overwriteAll);
@@ -95,9 +98,11 @@ void CImportPreviewDlg::createControls()
     choices->addStretch(1);
     existing->setEnabled(m_plan.counts().replaces > 0);
 
-    m_importButton = makeButton(QStringLiteral("&Import"), "previewImportButton", this);
+    m_importButton
+        = makeButton(QCoreApplication::translate("CImportPreviewDlg", "&Import"), "previewImportButton", this);
     m_importButton->setDefault(true);
-    m_cancelButton = makeButton(QStringLiteral("&Cancel"), "previewCancelButton", this);
+    m_cancelButton
+        = makeButton(QCoreApplication::translate("CImportPreviewDlg", "&Cancel"), "previewCancelButton", this);
 
     auto* showRow = new QHBoxLayout;
     showRow->addWidget(m_countsLabel, 1);

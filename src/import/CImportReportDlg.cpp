@@ -3,6 +3,7 @@
 #include "base/MessageBox.h"
 #include "import/ImportText.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,7 +55,9 @@ CImportReportDlg::CImportReportDlg(
     refused->setObjectName(QStringLiteral("refusedList"));
     refused->setAccessibleName(qm::importtext::kReportRefusedHeading);
     refused->setRootIsDecorated(false);
-    refused->setHeaderLabels({ QStringLiteral("Row"), QStringLiteral("Name"), QStringLiteral("Reason") });
+    refused->setHeaderLabels({ QCoreApplication::translate("CImportReportDlg", "Row"),
+        QCoreApplication::translate("CImportReportDlg", "Name"),
+        QCoreApplication::translate("CImportReportDlg", "Reason") });
     for (const qm::import::PlannedRow& row : plan.rows) {
         if (row.action == qm::import::RowAction::Refused)
             refused->addTopLevelItem(new QTreeWidgetItem({ QString::number(row.row), row.entry.Name, row.reason }));
@@ -67,14 +70,14 @@ CImportReportDlg::CImportReportDlg(
     heading->setBuddy(refused);
     refused->setVisible(result.refused > 0);
 
-    auto* save = new QPushButton(QStringLiteral("&Save Refused Rows..."), this);
+    auto* save = new QPushButton(QCoreApplication::translate("CImportReportDlg", "&Save Refused Rows..."), this);
     save->setObjectName(QStringLiteral("saveRefusedButton"));
-    save->setAccessibleName(QStringLiteral("Save Refused Rows"));
+    save->setAccessibleName(QCoreApplication::translate("CImportReportDlg", "Save Refused Rows"));
     save->setAutoDefault(false);
     save->setEnabled(result.refused > 0);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("reportOkButton"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(QCoreApplication::translate("CImportReportDlg", "OK"));
     ok->setDefault(true);
     connect(save, &QPushButton::clicked, this, &CImportReportDlg::onSave);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "import/ImportText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <vector>
 
@@ -136,8 +137,9 @@ ContactUpdate contactUpdate(const ContactRecord& contact, const ImportEntry& ent
 
 QString overwriteQuestion(const QString& name, const QString& report)
 {
-    return QStringLiteral("The contact \"") + name + QStringLiteral("\" will over write the following:\r\n") + report
-        + QStringLiteral("\r\n\r\nDo you wish to over write the contact details?");
+    return QCoreApplication::translate("ContactUpdate", "The contact \"") + name
+        + QCoreApplication::translate("ContactUpdate", "\" will over write the following:\r\n") + report
+        + QCoreApplication::translate("ContactUpdate", "\r\n\r\nDo you wish to over write the contact details?");
 }
 
 void applyUpdate(ContactRecord& contact, const ContactUpdate& update)

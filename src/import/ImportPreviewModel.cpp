@@ -2,6 +2,8 @@
 
 #include "import/ImportText.h"
 
+#include <QCoreApplication>
+
 using qm::import::ImportPlan;
 using qm::import::PlannedRow;
 using qm::import::RowAction;
@@ -77,8 +79,12 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QString kHeadings[ColumnCount] = { QStringLiteral("Row"), QStringLiteral("Action"),
-        QStringLiteral("Overwrite"), QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Details") };
+    static const QString kHeadings[ColumnCount] = { QCoreApplication::translate("ImportPreviewModel", "Row"),
+        QCoreApplication::translate("ImportPreviewModel", "Action"),
+        QCoreApplication::translate("ImportPreviewModel", "Overwrite"),
+        QCoreApplication::translate("ImportPreviewModel", "Name"),
+        QCoreApplication::translate("ImportPreviewModel", "Phone"),
+        QCoreApplication::translate("ImportPreviewModel", "Details") };
     return section >= 0 && section < ColumnCount ? kHeadings[section] : QVariant();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/CodePage.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <array>
 #include <optional>
@@ -144,13 +145,13 @@ QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Automatic:
-        return QStringLiteral("Detect automatically");
+        return QCoreApplication::translate("TextEncoding", "Detect automatically");
     case TextEncoding::Utf8:
         return QStringLiteral("UTF-8");
     case TextEncoding::Utf16:
         return QStringLiteral("UTF-16");
     case TextEncoding::Windows1252:
-        return QStringLiteral("Windows-1252 (Western European)");
+        return QCoreApplication::translate("TextEncoding", "Windows-1252 (Western European)");
     case TextEncoding::Latin9:
         return QStringLiteral("ISO 8859-15 (Latin-9)");
     }

@@ -4,6 +4,7 @@
 #include "ImportText.h"
 #include "XmlParts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -395,49 +396,59 @@ QString freexlErrorText(int code)
 {
     switch (code) {
     case FREEXL_FILE_NOT_FOUND:
-        return QStringLiteral(".xls file does not exist or is not accessible for reading");
+        return QCoreApplication::translate(
+            "WorkbookReader", ".xls file does not exist or is not accessible for reading");
     case FREEXL_INSUFFICIENT_MEMORY:
-        return QStringLiteral("some kind of memory allocation failure");
+        return QCoreApplication::translate("WorkbookReader", "some kind of memory allocation failure");
     case FREEXL_INVALID_CFBF_HEADER:
-        return QStringLiteral("the .xls file does not contain a valid CFBF header");
+        return QCoreApplication::translate("WorkbookReader", "the .xls file does not contain a valid CFBF header");
     case FREEXL_CFBF_READ_ERROR:
-        return QStringLiteral("Read error. Usually indicates a corrupt or invalid .xls file");
+        return QCoreApplication::translate(
+            "WorkbookReader", "Read error. Usually indicates a corrupt or invalid .xls file");
     case FREEXL_CFBF_SEEK_ERROR:
-        return QStringLiteral("Seek error. Usually indicates a corrupt or invalid .xls file");
+        return QCoreApplication::translate(
+            "WorkbookReader", "Seek error. Usually indicates a corrupt or invalid .xls file");
     case FREEXL_CFBF_INVALID_SIGNATURE:
     case FREEXL_CFBF_INVALID_SECTOR_SIZE:
     case FREEXL_CFBF_EMPTY_FAT_CHAIN:
         return QStringLiteral(
             "The .xls file does contain a CFBF header, but the header is broken or corrupted in some way");
     case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
-        return QStringLiteral("The file contains an invalid File Allocation Table record");
+        return QCoreApplication::translate(
+            "WorkbookReader", "The file contains an invalid File Allocation Table record");
     case FREEXL_BIFF_INVALID_BOF:
-        return QStringLiteral("The file contains an invalid BIFF format entry");
+        return QCoreApplication::translate("WorkbookReader", "The file contains an invalid BIFF format entry");
     case FREEXL_BIFF_INVALID_SST:
-        return QStringLiteral("The file contains an invalid Single String Table");
+        return QCoreApplication::translate("WorkbookReader", "The file contains an invalid Single String Table");
     case FREEXL_BIFF_ILLEGAL_SST_INDEX:
-        return QStringLiteral("The requested Single String Table entry is not available");
+        return QCoreApplication::translate(
+            "WorkbookReader", "The requested Single String Table entry is not available");
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        return QStringLiteral("BIFF does not contain a valid workbook");
+        return QCoreApplication::translate("WorkbookReader", "BIFF does not contain a valid workbook");
     case FREEXL_BIFF_ILLEGAL_SHEET_INDEX:
-        return QStringLiteral("The requested worksheet is not available in the workbook");
+        return QCoreApplication::translate(
+            "WorkbookReader", "The requested worksheet is not available in the workbook");
     case FREEXL_INVALID_CHARACTER:
-        return QStringLiteral("Charset conversion detected an illegal character (not within the declared charset)");
+        return QCoreApplication::translate(
+            "WorkbookReader", "Charset conversion detected an illegal character (not within the declared charset)");
     case FREEXL_UNSUPPORTED_CHARSET:
-        return QStringLiteral("The requested charset conversion is not available.");
+        return QCoreApplication::translate("WorkbookReader", "The requested charset conversion is not available.");
     case FREEXL_ILLEGAL_CELL_ROW_COL:
-        return QStringLiteral("The requested cell is outside the valid range for the sheet");
+        return QCoreApplication::translate(
+            "WorkbookReader", "The requested cell is outside the valid range for the sheet");
     case FREEXL_ILLEGAL_RK_VALUE:
-        return QStringLiteral("Conversion of the RK value failed. Possibly a corrupt file or a bug in FreeXL.");
+        return QCoreApplication::translate(
+            "WorkbookReader", "Conversion of the RK value failed. Possibly a corrupt file or a bug in FreeXL.");
     case FREEXL_INVALID_MINI_STREAM:
-        return QStringLiteral("The MiniFAT stream is invalid. Possibly a corrupt file.");
+        return QCoreApplication::translate("WorkbookReader", "The MiniFAT stream is invalid. Possibly a corrupt file.");
     case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
-        return QStringLiteral("The MiniFAT stream contains an invalid entry. Possibly a corrupt file.");
+        return QCoreApplication::translate(
+            "WorkbookReader", "The MiniFAT stream contains an invalid entry. Possibly a corrupt file.");
     case FREEXL_CRAFTED_FILE:
         return QStringLiteral(
             "A severely corrupted file (may be purposely crafted for malicious purposes) has been detected.");
     default:
-        return QStringLiteral("FreeXL error %1").arg(code);
+        return QCoreApplication::translate("WorkbookReader", "FreeXL error %1").arg(code);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "messaging/MessagingText.h"
 #include "messaging/SendingTabParts.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,56 +55,60 @@ void CBrevantSMSDlg::createControls()
     const qm::DialogUnits du(font());
     resize(du.size(380, 262));
 
-    createBanner(du, QStringLiteral("SMS Messaging"));
+    createBanner(du, QCoreApplication::translate("CBrevantSMSDlg", "SMS Messaging"));
 
-    QLabel* messageLabel = label(this, QStringLiteral("&Message:"), du.rect(7, 20, 100, 8));
+    QLabel* messageLabel
+        = label(this, QCoreApplication::translate("CBrevantSMSDlg", "&Message:"), du.rect(7, 20, 100, 8));
     m_messageBox = new qm::CLimitedTextEdit(this, 760);
     m_messageBox->setObjectName(QStringLiteral("messageBox"));
-    m_messageBox->setAccessibleName(QStringLiteral("Message"));
+    m_messageBox->setAccessibleName(QCoreApplication::translate("CBrevantSMSDlg", "Message"));
     m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_messageBox->setTabChangesFocus(true);
     m_messageBox->setGeometry(du.rect(7, 30, 300, 56));
     messageLabel->setBuddy(m_messageBox);
 
-    label(this, QStringLiteral("Total SMS:"), du.rect(7, 91, 40, 10));
-    m_totalBox = numberBox(this, "totalSms", QStringLiteral("Total SMS"), du.rect(48, 89, 30, 12));
-    label(this, QStringLiteral("Characters remaining:"), du.rect(90, 91, 78, 10));
-    m_remainingBox
-        = numberBox(this, "charactersRemaining", QStringLiteral("Characters remaining"), du.rect(168, 89, 30, 12));
+    label(this, QCoreApplication::translate("CBrevantSMSDlg", "Total SMS:"), du.rect(7, 91, 40, 10));
+    m_totalBox = numberBox(
+        this, "totalSms", QCoreApplication::translate("CBrevantSMSDlg", "Total SMS"), du.rect(48, 89, 30, 12));
+    label(this, QCoreApplication::translate("CBrevantSMSDlg", "Characters remaining:"), du.rect(90, 91, 78, 10));
+    m_remainingBox = numberBox(this, "charactersRemaining",
+        QCoreApplication::translate("CBrevantSMSDlg", "Characters remaining"), du.rect(168, 89, 30, 12));
     m_plainButton = button(this, MessagingText::kUsePlainCharacters, "plainCharactersButton", du.rect(210, 88, 97, 14));
     m_costLine = label(this, QString(), du.rect(7, 102, 366, 9));
     m_costLine->setObjectName(QStringLiteral("costLine"));
     // Its text is its accessible name: a screen reader reads the cost itself.
-    m_costLine->setAccessibleDescription(QStringLiteral("What the message costs"));
+    m_costLine->setAccessibleDescription(QCoreApplication::translate("CBrevantSMSDlg", "What the message costs"));
     m_costLine->setTextFormat(Qt::PlainText);
 
-    m_loadTemplateButton
-        = button(this, QStringLiteral("Load Template"), "loadTemplateButton", du.rect(313, 30, 60, 14));
-    m_saveTemplateButton
-        = button(this, QStringLiteral("Save Template"), "saveTemplateButton", du.rect(313, 47, 60, 14));
+    m_loadTemplateButton = button(this, QCoreApplication::translate("CBrevantSMSDlg", "Load Template"),
+        "loadTemplateButton", du.rect(313, 30, 60, 14));
+    m_saveTemplateButton = button(this, QCoreApplication::translate("CBrevantSMSDlg", "Save Template"),
+        "saveTemplateButton", du.rect(313, 47, 60, 14));
     m_helpButton = button(this, QStringLiteral("?"), "templateHelpButton", du.rect(313, 64, 16, 14));
-    m_helpButton->setAccessibleName(QStringLiteral("Template help"));
+    m_helpButton->setAccessibleName(QCoreApplication::translate("CBrevantSMSDlg", "Template help"));
 
-    auto* encoding = new QGroupBox(QStringLiteral("Message Encoding:"), this);
+    auto* encoding = new QGroupBox(QCoreApplication::translate("CBrevantSMSDlg", "Message Encoding:"), this);
     encoding->setGeometry(du.rect(7, 112, 200, 50));
-    m_standardSetButton = option(encoding, QStringLiteral("Standard character set"), "standardSetButton",
-        QStringLiteral("GroupEncoding"), du.rect(6, 10, 90, 12));
-    m_unicodeButton = option(encoding, QStringLiteral("Unicode (Languages support)"), "unicodeButton",
-        QStringLiteral("GroupEncoding"), du.rect(98, 10, 98, 12));
+    m_standardSetButton = option(encoding, QCoreApplication::translate("CBrevantSMSDlg", "Standard character set"),
+        "standardSetButton", QStringLiteral("GroupEncoding"), du.rect(6, 10, 90, 12));
+    m_unicodeButton = option(encoding, QCoreApplication::translate("CBrevantSMSDlg", "Unicode (Languages support)"),
+        "unicodeButton", QStringLiteral("GroupEncoding"), du.rect(98, 10, 98, 12));
     QLabel* encodingNote = label(encoding,
-        QStringLiteral("Select Unicode to send Chinese, Japanese, Korean, Vietnamese, Indian, Arabic and other non "
-                       "English character sets messages."),
+        QCoreApplication::translate("CBrevantSMSDlg",
+            "Select Unicode to send Chinese, Japanese, Korean, Vietnamese, Indian, Arabic and other non "
+            "English character sets messages."),
         du.rect(6, 24, 190, 26));
     encodingNote->setWordWrap(true);
 
-    auto* type = new QGroupBox(QStringLiteral("Message Type:"), this);
+    auto* type = new QGroupBox(QCoreApplication::translate("CBrevantSMSDlg", "Message Type:"), this);
     type->setGeometry(du.rect(213, 112, 160, 50));
-    m_standardTypeButton = option(
-        type, QStringLiteral("Standard"), "standardTypeButton", QStringLiteral("GroupType"), du.rect(6, 10, 60, 12));
-    m_flashButton
-        = option(type, QStringLiteral("Flash"), "flashButton", QStringLiteral("GroupType"), du.rect(70, 10, 60, 12));
-    QLabel* typeNote = label(
-        type, QStringLiteral("Select Flash to flash the message on the mobile phone."), du.rect(6, 24, 150, 26));
+    m_standardTypeButton = option(type, QCoreApplication::translate("CBrevantSMSDlg", "Standard"), "standardTypeButton",
+        QStringLiteral("GroupType"), du.rect(6, 10, 60, 12));
+    m_flashButton = option(type, QCoreApplication::translate("CBrevantSMSDlg", "Flash"), "flashButton",
+        QStringLiteral("GroupType"), du.rect(70, 10, 60, 12));
+    QLabel* typeNote = label(type,
+        QCoreApplication::translate("CBrevantSMSDlg", "Select Flash to flash the message on the mobile phone."),
+        du.rect(6, 24, 150, 26));
     typeNote->setWordWrap(true);
     m_standardSetButton->setChecked(true);
     m_standardTypeButton->setChecked(true);

@@ -10,6 +10,7 @@
 #include "messaging/MessageTemplate.h"
 #include "messaging/MessagingText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 
@@ -27,28 +28,29 @@ void CLoadTemplateDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(200, 150));
-    auto* heading = new QLabel(QStringLiteral("Select the Template you wish to Load or  Delete:"), this);
+    auto* heading = new QLabel(
+        QCoreApplication::translate("CLoadTemplateDlg", "Select the Template you wish to Load or  Delete:"), this);
     heading->setGeometry(du.rect(7, 6, 186, 10));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("templateList"));
-    m_list->setAccessibleName(QStringLiteral("Templates"));
+    m_list->setAccessibleName(QCoreApplication::translate("CLoadTemplateDlg", "Templates"));
     m_list->setSortingEnabled(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setGeometry(du.rect(7, 18, 130, 124));
     heading->setBuddy(m_list);
 
-    m_loadButton = new CFlatButton(QStringLiteral("&Load"), this);
+    m_loadButton = new CFlatButton(QCoreApplication::translate("CLoadTemplateDlg", "&Load"), this);
     m_loadButton->setObjectName(QStringLiteral("loadButton"));
-    m_loadButton->setAccessibleName(QStringLiteral("Load"));
+    m_loadButton->setAccessibleName(QCoreApplication::translate("CLoadTemplateDlg", "Load"));
     m_loadButton->setGeometry(du.rect(143, 18, 50, 14));
     m_loadButton->setDefault(true);
-    m_deleteButton = new CFlatButton(QStringLiteral("&Delete"), this);
+    m_deleteButton = new CFlatButton(QCoreApplication::translate("CLoadTemplateDlg", "&Delete"), this);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    m_deleteButton->setAccessibleName(QStringLiteral("Delete"));
+    m_deleteButton->setAccessibleName(QCoreApplication::translate("CLoadTemplateDlg", "Delete"));
     m_deleteButton->setGeometry(du.rect(143, 36, 50, 14));
-    m_cancelButton = new CFlatButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CLoadTemplateDlg", "&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QCoreApplication::translate("CLoadTemplateDlg", "Cancel"));
     m_cancelButton->setGeometry(du.rect(143, 54, 50, 14));
     m_animation = qm::addAnimation(this, du.point(160, 116));
 }

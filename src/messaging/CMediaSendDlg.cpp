@@ -7,6 +7,7 @@
 #include "messaging/MessagingText.h"
 #include "messaging/SendingTabParts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -20,13 +21,13 @@ QString bannerText(MediaKind kind)
 {
     switch (kind) {
     case MediaKind::Mms:
-        return QStringLiteral("MMS Messaging");
+        return QCoreApplication::translate("CMediaSendDlg", "MMS Messaging");
     case MediaKind::Wap:
-        return QStringLiteral("WAP Messaging");
+        return QCoreApplication::translate("CMediaSendDlg", "WAP Messaging");
     case MediaKind::Fax:
         break;
     }
-    return QStringLiteral("Fax Messaging");
+    return QCoreApplication::translate("CMediaSendDlg", "Fax Messaging");
 }
 
 } // namespace
@@ -64,21 +65,21 @@ int CMediaSendDlg::createUpperControls(const qm::DialogUnits& du)
 
     switch (m_tab.kind) {
     case MediaKind::Mms:
-        textBox(QStringLiteral("Description:"), "descriptionBox", 52);
+        textBox(QCoreApplication::translate("CMediaSendDlg", "Description:"), "descriptionBox", 52);
         m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        fileRow(QStringLiteral("Source File:"), 88);
+        fileRow(QCoreApplication::translate("CMediaSendDlg", "Source File:"), 88);
         return 108;
     case MediaKind::Wap:
-        textBox(QStringLiteral("Sender Note:"), "senderNoteBox", 30);
-        m_remainingBox
-            = readOnlyBox(this, "charactersRemaining", QStringLiteral("Characters remaining"), du.rect(7, 64, 24, 12));
-        label(this, QStringLiteral("Characters remaining"), du.rect(34, 66, 90, 8));
-        fileRow(QStringLiteral("Source File:"), 84);
+        textBox(QCoreApplication::translate("CMediaSendDlg", "Sender Note:"), "senderNoteBox", 30);
+        m_remainingBox = readOnlyBox(this, "charactersRemaining",
+            QCoreApplication::translate("CMediaSendDlg", "Characters remaining"), du.rect(7, 64, 24, 12));
+        label(this, QCoreApplication::translate("CMediaSendDlg", "Characters remaining"), du.rect(34, 66, 90, 8));
+        fileRow(QCoreApplication::translate("CMediaSendDlg", "Source File:"), 84);
         return 104;
     case MediaKind::Fax:
         break;
     }
-    fileRow(QStringLiteral("Fax File:"), 24);
+    fileRow(QCoreApplication::translate("CMediaSendDlg", "Fax File:"), 24);
     return 44;
 }
 

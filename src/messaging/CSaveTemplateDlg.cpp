@@ -8,6 +8,7 @@
 #include "messaging/MessageTemplate.h"
 #include "messaging/MessagingText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,22 +27,22 @@ void CSaveTemplateDlg::createControls()
 {
     const qm::DialogUnits du(font());
     setFixedSize(du.size(220, 56));
-    auto* nameLabel = new QLabel(QStringLiteral("Template &Name:"), this);
+    auto* nameLabel = new QLabel(QCoreApplication::translate("CSaveTemplateDlg", "Template &Name:"), this);
     nameLabel->setGeometry(du.rect(7, 9, 56, 10));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("templateName"));
-    m_nameEdit->setAccessibleName(QStringLiteral("Template Name"));
+    m_nameEdit->setAccessibleName(QCoreApplication::translate("CSaveTemplateDlg", "Template Name"));
     m_nameEdit->setGeometry(du.rect(64, 7, 110, 12));
     nameLabel->setBuddy(m_nameEdit);
 
-    m_saveButton = new CFlatButton(QStringLiteral("&Save"), this);
+    m_saveButton = new CFlatButton(QCoreApplication::translate("CSaveTemplateDlg", "&Save"), this);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    m_saveButton->setAccessibleName(QStringLiteral("Save"));
+    m_saveButton->setAccessibleName(QCoreApplication::translate("CSaveTemplateDlg", "Save"));
     m_saveButton->setGeometry(du.rect(64, 32, 50, 14));
     m_saveButton->setDefault(true);
-    m_cancelButton = new CFlatButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CSaveTemplateDlg", "&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QCoreApplication::translate("CSaveTemplateDlg", "Cancel"));
     m_cancelButton->setGeometry(du.rect(124, 32, 50, 14));
     m_animation = qm::addAnimation(this, du.point(182, 7));
     m_nameEdit->setFocus();

@@ -6,6 +6,7 @@
 #include "messaging/Schedule.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -27,8 +28,9 @@ void CScheduleDlg::createControls()
     setFixedSize(du.size(250, 250));
     qm::addLeftStrip(this);
 
-    auto* note
-        = new QLabel(QStringLiteral("You can schedule your messages to be sent at the given date and time:"), this);
+    auto* note = new QLabel(QCoreApplication::translate("CScheduleDlg",
+                                "You can schedule your messages to be sent at the given date and time:"),
+        this);
     note->setWordWrap(true);
     note->setGeometry(du.rect(22, 6, 220, 18));
     m_todayButton = new CFlatButton(QStringLiteral("Today's Date/Time"), this);
@@ -36,47 +38,48 @@ void CScheduleDlg::createControls()
     m_todayButton->setAccessibleName(QStringLiteral("Today's Date/Time"));
     m_todayButton->setGeometry(du.rect(22, 26, 80, 14));
 
-    auto* dateLabel = new QLabel(QStringLiteral("&Date:"), this);
+    auto* dateLabel = new QLabel(QCoreApplication::translate("CScheduleDlg", "&Date:"), this);
     dateLabel->setGeometry(du.rect(22, 46, 30, 10));
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calendar"));
-    m_calendar->setAccessibleName(QStringLiteral("Date"));
+    m_calendar->setAccessibleName(QCoreApplication::translate("CScheduleDlg", "Date"));
     m_calendar->setSelectionMode(QCalendarWidget::SingleSelection);
     m_calendar->setGeometry(du.rect(60, 44, 180, 110));
     dateLabel->setBuddy(m_calendar);
 
-    auto* timeLabel = new QLabel(QStringLiteral("&Time:"), this);
+    auto* timeLabel = new QLabel(QCoreApplication::translate("CScheduleDlg", "&Time:"), this);
     timeLabel->setGeometry(du.rect(22, 162, 30, 10));
     m_timeEdit = new QTimeEdit(this);
     m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
-    m_timeEdit->setAccessibleName(QStringLiteral("Time"));
+    m_timeEdit->setAccessibleName(QCoreApplication::translate("CScheduleDlg", "Time"));
     m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_timeEdit->setGeometry(du.rect(60, 160, 70, 14));
     timeLabel->setBuddy(m_timeEdit);
 
-    auto* sendOn = new QLabel(QStringLiteral("Send message on:"), this);
+    auto* sendOn = new QLabel(QCoreApplication::translate("CScheduleDlg", "Send message on:"), this);
     sendOn->setGeometry(du.rect(22, 182, 60, 10));
     m_localBox = new QLineEdit(this);
     m_localBox->setObjectName(QStringLiteral("localText"));
-    m_localBox->setAccessibleName(QStringLiteral("Send message on, local time"));
+    m_localBox->setAccessibleName(QCoreApplication::translate("CScheduleDlg", "Send message on, local time"));
     m_localBox->setReadOnly(true);
     m_localBox->setGeometry(du.rect(84, 180, 100, 12));
-    (new QLabel(QStringLiteral("local time"), this))->setGeometry(du.rect(188, 182, 50, 10));
+    (new QLabel(QCoreApplication::translate("CScheduleDlg", "local time"), this))
+        ->setGeometry(du.rect(188, 182, 50, 10));
     m_gmtBox = new QLineEdit(this);
     m_gmtBox->setObjectName(QStringLiteral("gmtText"));
-    m_gmtBox->setAccessibleName(QStringLiteral("Send message on, GMT"));
+    m_gmtBox->setAccessibleName(QCoreApplication::translate("CScheduleDlg", "Send message on, GMT"));
     m_gmtBox->setReadOnly(true);
     m_gmtBox->setGeometry(du.rect(84, 196, 100, 12));
-    (new QLabel(QStringLiteral("GMT"), this))->setGeometry(du.rect(188, 198, 50, 10));
+    (new QLabel(QCoreApplication::translate("CScheduleDlg", "GMT"), this))->setGeometry(du.rect(188, 198, 50, 10));
 
-    m_okButton = new CFlatButton(QStringLiteral("&Select Date/Time"), this);
+    m_okButton = new CFlatButton(QCoreApplication::translate("CScheduleDlg", "&Select Date/Time"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setAccessibleName(QStringLiteral("Select Date/Time"));
+    m_okButton->setAccessibleName(QCoreApplication::translate("CScheduleDlg", "Select Date/Time"));
     m_okButton->setGeometry(du.rect(100, 226, 74, 14));
     m_okButton->setDefault(true);
-    m_cancelButton = new CFlatButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new CFlatButton(QCoreApplication::translate("CScheduleDlg", "&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QCoreApplication::translate("CScheduleDlg", "Cancel"));
     m_cancelButton->setGeometry(du.rect(180, 226, 60, 14));
 }
 

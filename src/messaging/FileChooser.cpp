@@ -1,5 +1,6 @@
 #include "messaging/FileChooser.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace qm {
@@ -19,7 +20,7 @@ std::optional<QString> runDialog(QWidget* owner)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // "*" rather than "*.*": names without a dot are common here.
-    dialog.setNameFilter(QStringLiteral("All Files (*)"));
+    dialog.setNameFilter(QCoreApplication::translate("FileChooser", "All Files (*)"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

@@ -1,6 +1,7 @@
 #include "messaging/MediaSend.h"
 
 #include "base/CodePage.h"
+#include "base/UiText.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/GatewaySession.h"
 #include "gateway/GatewayText.h"
@@ -17,19 +18,19 @@ namespace {
 constexpr int kMaxErrorText = 1024;
 
 const MediaTab kMms { MediaKind::Mms, QStringLiteral("MMS"), RecipientList::Tab::Mms, true, true, true, 10240, 10240,
-    QStringLiteral("description"), MessagingText::kNoMmsFile, MessagingText::kMmsTooLarge, MessagingText::kMmsNoMemory,
-    MessagingText::kMmsOpenError,
+    qm::UiText { "MediaSend", QT_TRANSLATE_NOOP("MediaSend", "description") }, MessagingText::kNoMmsFile,
+    MessagingText::kMmsTooLarge, MessagingText::kMmsNoMemory, MessagingText::kMmsOpenError,
     { GatewayText::kGatewayUnreachable, MessagingText::kMmsSendError, MessagingText::kMmsSomeRefused,
         MessagingText::kMmsDelivered } };
 
 const MediaTab kWap { MediaKind::Wap, QStringLiteral("WAP"), RecipientList::Tab::Wap, true, false, true, 40, 0,
-    QStringLiteral("sender note"), MessagingText::kNoWapFile, MessagingText::kWapTooLarge, MessagingText::kWapNoMemory,
-    MessagingText::kWapOpenError,
+    qm::UiText { "MediaSend", QT_TRANSLATE_NOOP("MediaSend", "sender note") }, MessagingText::kNoWapFile,
+    MessagingText::kWapTooLarge, MessagingText::kWapNoMemory, MessagingText::kWapOpenError,
     { GatewayText::kGatewayUnreachable, MessagingText::kWapSendError, MessagingText::kWapSomeRefused,
         MessagingText::kWapDelivered } };
 
 const MediaTab kFax { MediaKind::Fax, QStringLiteral("Fax"), RecipientList::Tab::Fax, false, true, false, 0, 0,
-    QString(), MessagingText::kNoFaxFile, MessagingText::kFaxTooLarge, MessagingText::kFaxNoMemory,
+    qm::UiText { "MediaSend", "" }, MessagingText::kNoFaxFile, MessagingText::kFaxTooLarge, MessagingText::kFaxNoMemory,
     MessagingText::kFaxOpenError,
     { MessagingText::kFaxUnreachable, MessagingText::kFaxSendError, MessagingText::kFaxSomeRefused,
         MessagingText::kFaxDelivered } };

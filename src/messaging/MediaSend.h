@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UiText.h"
 #include "messaging/RecipientList.h"
 #include "messaging/SendSequence.h"
 
@@ -27,11 +28,11 @@ struct MediaTab
     bool hasText; // a description (MMS) or sender note (WAP) goes with the file
     int boxLimit; // characters the text box takes; 0 without one
     int maxTextBytes; // checked at Send ("Description must be 10Kb or less"); 0: no check
-    QString textName; // "description", "sender note": names the text in a refusal
-    QString noFile;
-    QString tooLarge;
-    QString noMemory;
-    QString openError; // "%1" is the system's error text
+    qm::UiText textName; // "description", "sender note": names the text in a refusal
+    qm::UiText noFile;
+    qm::UiText tooLarge;
+    qm::UiText noMemory;
+    qm::UiText openError; // "%1" is the system's error text
     SendTexts texts;
 };
 

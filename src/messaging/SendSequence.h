@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Notice.h"
+#include "base/UiText.h"
 #include "gateway/GatewayTypes.h"
 
 #include <QDateTime>
@@ -42,10 +43,10 @@ namespace qm {
 // The texts that differ between the tabs.
 struct SendTexts
 {
-    QString unreachable; // the operation's call failed
-    QString sendError; // "%1" is the error code
-    QString someRefused; // heads the refused-numbers warning
-    QString delivered; // every number accepted
+    qm::UiText unreachable; // the operation's call failed
+    qm::UiText sendError; // "%1" is the error code
+    qm::UiText someRefused; // heads the refused-numbers warning
+    qm::UiText delivered; // every number accepted
 
     static SendTexts sms();
 };

@@ -14,6 +14,7 @@
 #include "messaging/MessagingText.h"
 #include "messaging/SendingTabParts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,29 +52,34 @@ void SendingTab::createSharedControls(const DialogUnits& du, int contactsTop)
     QLabel* contactsLabel = label(this, MessagingText::kContactsLabel, du.rect(7, contactsTop, 366, 8));
     m_contactsBox = new CRecipientEdit(this);
     m_contactsBox->setObjectName(QStringLiteral("contactsBox"));
-    m_contactsBox->setAccessibleName(QStringLiteral("Contacts"));
+    m_contactsBox->setAccessibleName(QCoreApplication::translate("SendingTab", "Contacts"));
     m_contactsBox->setGeometry(du.rect(7, contactsTop + 10, 366, 201 - contactsTop));
     contactsLabel->setBuddy(m_contactsBox);
 
-    m_scheduleLabel = label(this, QStringLiteral("Schedule messages to be sent at:"), du.rect(7, 217, 110, 10));
-    m_scheduleBox = tabparts::readOnlyBox(
-        this, "scheduleBox", QStringLiteral("Schedule messages to be sent at"), du.rect(118, 215, 90, 12));
-    m_scheduleButton = button(this, QStringLiteral("Set Date/Time"), "scheduleButton", du.rect(212, 214, 60, 14));
+    m_scheduleLabel = label(
+        this, QCoreApplication::translate("SendingTab", "Schedule messages to be sent at:"), du.rect(7, 217, 110, 10));
+    m_scheduleBox = tabparts::readOnlyBox(this, "scheduleBox",
+        QCoreApplication::translate("SendingTab", "Schedule messages to be sent at"), du.rect(118, 215, 90, 12));
+    m_scheduleButton = button(
+        this, QCoreApplication::translate("SendingTab", "Set Date/Time"), "scheduleButton", du.rect(212, 214, 60, 14));
     if (m_sendsSenderId)
-        m_senderIdButton = button(this, QStringLiteral("Sender ID"), "senderIdButton", du.rect(276, 214, 50, 14));
+        m_senderIdButton = button(
+            this, QCoreApplication::translate("SendingTab", "Sender ID"), "senderIdButton", du.rect(276, 214, 50, 14));
 
     m_separator = new QFrame(this);
     m_separator->setFrameShape(QFrame::HLine);
     m_separator->setFrameShadow(QFrame::Sunken);
     m_separator->setGeometry(du.rect(7, 232, 366, 2));
 
-    m_addContactsButton
-        = button(this, QStringLiteral("&Add / Import Contacts"), "addContactsButton", du.rect(7, 240, 72, 14));
-    m_selectContactsButton
-        = button(this, QStringLiteral("&Select Contacts..."), "selectContactsButton", du.rect(82, 240, 62, 14));
-    m_getStatusButton = button(this, QStringLiteral("&Get Status"), "getStatusButton", du.rect(147, 240, 46, 14));
+    m_addContactsButton = button(this, QCoreApplication::translate("SendingTab", "&Add / Import Contacts"),
+        "addContactsButton", du.rect(7, 240, 72, 14));
+    m_selectContactsButton = button(this, QCoreApplication::translate("SendingTab", "&Select Contacts..."),
+        "selectContactsButton", du.rect(82, 240, 62, 14));
+    m_getStatusButton = button(
+        this, QCoreApplication::translate("SendingTab", "&Get Status"), "getStatusButton", du.rect(147, 240, 46, 14));
     m_sendButton = tabparts::sendButton(this, du.rect(196, 240, 46, 14));
-    m_clearButton = button(this, QStringLiteral("Clear"), "clearButton", du.rect(245, 240, 40, 14));
+    m_clearButton
+        = button(this, QCoreApplication::translate("SendingTab", "Clear"), "clearButton", du.rect(245, 240, 40, 14));
     m_logoButton = makeLogoButton(this, du.rect(310, 236, 64, 22), du.size(60, 18));
 }
 

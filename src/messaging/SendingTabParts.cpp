@@ -2,6 +2,7 @@
 
 #include "controls/CFlatButton.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -140,7 +141,7 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessi
 CFlatButton* sendButton(QWidget* tab, const QRect& rect)
 {
     CFlatButton* send = button(tab, QStringLiteral("S&end >"), "sendButton", rect);
-    send->setAccessibleName(QStringLiteral("Send"));
+    send->setAccessibleName(QCoreApplication::translate("SendingTabParts", "Send"));
     send->setShortcut(QKeySequence());
     auto* sendKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), tab);
     sendKey->setContext(Qt::WidgetWithChildrenShortcut);

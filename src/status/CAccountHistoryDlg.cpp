@@ -11,6 +11,7 @@
 #include "status/AccountText.h"
 #include "status/StatusText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -46,7 +47,7 @@ void CAccountHistoryDlg::createControls()
 
     m_list = new CSkinListCtrl(this);
     m_list->setObjectName(QStringLiteral("historyList"));
-    m_list->setAccessibleName(QStringLiteral("Account history"));
+    m_list->setAccessibleName(QCoreApplication::translate("CAccountHistoryDlg", "Account history"));
     m_list->setup();
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -61,7 +62,8 @@ void CAccountHistoryDlg::createControls()
     qm::fitColumns(m_list, widths);
     m_list->setGeometry(du.rect(7, 20, 516, 209));
 
-    m_refreshButton = qm::account::makeButton(QStringLiteral("&Refresh"), QStringLiteral("refreshButton"), this);
+    m_refreshButton = qm::account::makeButton(
+        QCoreApplication::translate("CAccountHistoryDlg", "&Refresh"), QStringLiteral("refreshButton"), this);
     m_refreshButton->setGeometry(du.rect(7, 236, 60, 15));
 
     m_logoButton = qm::account::makeLogoButton(this);

@@ -7,6 +7,7 @@
 #include "controls/DialogUtil.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,13 +66,13 @@ QString iconName(QStyle::StandardPixmap pixmap)
 {
     switch (pixmap) {
     case QStyle::SP_MessageBoxCritical:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("CNotificationDlg", "Error");
     case QStyle::SP_MessageBoxQuestion:
-        return QStringLiteral("Question");
+        return QCoreApplication::translate("CNotificationDlg", "Question");
     case QStyle::SP_MessageBoxWarning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("CNotificationDlg", "Warning");
     default:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("CNotificationDlg", "Information");
     }
 }
 
@@ -91,7 +92,7 @@ CNotificationDlg::CNotificationDlg(const QString& text, unsigned style, QWidget*
 
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QStringLiteral("notificationText"));
-    m_edit->setAccessibleName(QStringLiteral("Message"));
+    m_edit->setAccessibleName(QCoreApplication::translate("CNotificationDlg", "Message"));
     m_edit->setReadOnly(true);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_edit->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

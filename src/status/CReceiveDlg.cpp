@@ -8,6 +8,7 @@
 #include "status/AccountText.h"
 #include "status/ReceiveNumbers.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,7 +48,7 @@ void CReceiveDlg::createControls()
 
     m_banner = new QLabel(this);
     m_banner->setObjectName(QStringLiteral("banner"));
-    m_banner->setAccessibleName(QStringLiteral("Receive messages"));
+    m_banner->setAccessibleName(QCoreApplication::translate("CReceiveDlg", "Receive messages"));
     m_banner->setPixmap(QPixmap(QStringLiteral(":/status/receive-banner.png")));
     m_banner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_banner->setAutoFillBackground(true);
@@ -67,9 +68,9 @@ void CReceiveDlg::createControls()
     m_numberGroup->setObjectName(QStringLiteral("numberGroup"));
     m_numberGroup->setAccessibleName(AccountText::kAllocatedNumberGroup);
     m_numberGroup->setGeometry(du.rect(7, 62, 516, 52));
-    createRow(Australia, QStringLiteral("Australian Number:"), 76);
-    createRow(Malaysia, QStringLiteral("Malaysian Number:"), 94);
-    createRow(China, QStringLiteral("China Number:"), 112);
+    createRow(Australia, QCoreApplication::translate("CReceiveDlg", "Australian Number:"), 76);
+    createRow(Malaysia, QCoreApplication::translate("CReceiveDlg", "Malaysian Number:"), 94);
+    createRow(China, QCoreApplication::translate("CReceiveDlg", "China Number:"), 112);
     for (QWidget* control : { static_cast<QWidget*>(m_rows[China].label), static_cast<QWidget*>(m_rows[China].number),
              static_cast<QWidget*>(m_rows[China].at), static_cast<QWidget*>(m_rows[China].user) })
         control->hide();
@@ -126,7 +127,7 @@ void CReceiveDlg::createRow(Region region, const QString& caption, int top)
     row.at->setGeometry(du.rect(180, top + 2, 10, 8));
     row.user = new QLineEdit(this);
     row.user->setObjectName(name + QStringLiteral("User"));
-    row.user->setAccessibleName(QStringLiteral("User Name"));
+    row.user->setAccessibleName(QCoreApplication::translate("CReceiveDlg", "User Name"));
     row.user->setReadOnly(true);
     row.user->setGeometry(du.rect(192, top, 120, 12));
 }

@@ -12,6 +12,7 @@
 #include "status/PasswordRules.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,41 +81,43 @@ QLineEdit* CSettingsDlg::createEdit(QLabel* label, const QString& objectName, co
 void CSettingsDlg::createEmailGroup()
 {
     const qm::DialogUnits du(font());
-    m_emailGroup = new QGroupBox(QStringLiteral("Email Messaging:"), this);
+    m_emailGroup = new QGroupBox(QCoreApplication::translate("CSettingsDlg", "Email Messaging:"), this);
     m_emailGroup->setAccessibleName(m_emailGroup->title());
     m_emailGroup->setObjectName(QStringLiteral("emailGroup"));
     m_emailGroup->setGeometry(du.rect(7, 4, 300, 164));
 
-    m_enableCheck = makeCheck(
-        QStringLiteral("Enable Email Messaging:"), QStringLiteral("enableEmail"), du.rect(15, 17, 150, 10), this);
-    m_codeLabel = qm::account::makeLabel(QStringLiteral("Identity Code:"), this);
+    m_enableCheck = makeCheck(QCoreApplication::translate("CSettingsDlg", "Enable Email Messaging:"),
+        QStringLiteral("enableEmail"), du.rect(15, 17, 150, 10), this);
+    m_codeLabel = qm::account::makeLabel(QCoreApplication::translate("CSettingsDlg", "Identity Code:"), this);
     m_codeLabel->setObjectName(QStringLiteral("identityCodeLabel"));
     m_codeLabel->setGeometry(du.rect(15, 33, 62, 8));
     m_codeEdit = createEdit(m_codeLabel, QStringLiteral("identityCode"), du.rect(80, 31, 100, 12));
-    m_splitCheck = makeCheck(
-        QStringLiteral("Split long SMS into several SMS"), QStringLiteral("splitSms"), du.rect(15, 49, 200, 10), this);
-    m_doubleLineCheck = makeCheck(QStringLiteral("Stop emails at blank double lines"),
+    m_splitCheck = makeCheck(QCoreApplication::translate("CSettingsDlg", "Split long SMS into several SMS"),
+        QStringLiteral("splitSms"), du.rect(15, 49, 200, 10), this);
+    m_doubleLineCheck = makeCheck(QCoreApplication::translate("CSettingsDlg", "Stop emails at blank double lines"),
         QStringLiteral("stopAtDoubleLine"), du.rect(15, 61, 200, 10), this);
-    m_endStopCheck = makeCheck(
-        QStringLiteral("Stop emails at ##END## keyword"), QStringLiteral("stopAtEnd"), du.rect(15, 73, 200, 10), this);
-    m_filterCheck = makeCheck(QStringLiteral("Filter based on email addresses:"), QStringLiteral("filterEmail"),
-        du.rect(15, 89, 200, 10), this);
+    m_endStopCheck = makeCheck(QCoreApplication::translate("CSettingsDlg", "Stop emails at ##END## keyword"),
+        QStringLiteral("stopAtEnd"), du.rect(15, 73, 200, 10), this);
+    m_filterCheck = makeCheck(QCoreApplication::translate("CSettingsDlg", "Filter based on email addresses:"),
+        QStringLiteral("filterEmail"), du.rect(15, 89, 200, 10), this);
     for (int i = 0; i < kFilterCount; ++i) {
         const int top = 104 + 16 * i;
-        m_addressLabel[i] = qm::account::makeLabel(QStringLiteral("Email address %1:").arg(i + 1), this);
+        m_addressLabel[i]
+            = qm::account::makeLabel(QCoreApplication::translate("CSettingsDlg", "Email address %1:").arg(i + 1), this);
         m_addressLabel[i]->setObjectName(QStringLiteral("emailAddress%1Label").arg(i + 1));
         m_addressLabel[i]->setGeometry(du.rect(15, top + 2, 62, 8));
         m_addressEdit[i]
             = createEdit(m_addressLabel[i], QStringLiteral("emailAddress%1").arg(i + 1), du.rect(80, top, 218, 12));
     }
-    m_saveButton = qm::account::makeButton(QStringLiteral("&Save Changes"), QStringLiteral("saveChanges"), this);
+    m_saveButton = qm::account::makeButton(
+        QCoreApplication::translate("CSettingsDlg", "&Save Changes"), QStringLiteral("saveChanges"), this);
     m_saveButton->setGeometry(du.rect(228, 149, 70, 15));
 }
 
 void CSettingsDlg::createPasswordGroup()
 {
     const qm::DialogUnits du(font());
-    m_passwordGroup = new QGroupBox(QStringLiteral("Change Password:"), this);
+    m_passwordGroup = new QGroupBox(QCoreApplication::translate("CSettingsDlg", "Change Password:"), this);
     m_passwordGroup->setAccessibleName(m_passwordGroup->title());
     m_passwordGroup->setObjectName(QStringLiteral("passwordGroup"));
     m_passwordGroup->setGeometry(du.rect(313, 4, 210, 86));
@@ -128,22 +131,23 @@ void CSettingsDlg::createPasswordGroup()
         edit->setMaxLength(kPasswordMaxLength);
         return edit;
     };
-    m_oldPasswordEdit
-        = passwordRow(QStringLiteral("Old password:"), QStringLiteral("oldPassword"), 17, m_oldPasswordLabel);
-    m_newPasswordEdit
-        = passwordRow(QStringLiteral("New Password:"), QStringLiteral("newPassword"), 33, m_newPasswordLabel);
-    m_retypedPasswordEdit = passwordRow(
-        QStringLiteral("Retype New Password:"), QStringLiteral("retypedPassword"), 49, m_retypedPasswordLabel);
-    m_passwordButton
-        = qm::account::makeButton(QStringLiteral("Change &Password"), QStringLiteral("changePassword"), this);
+    m_oldPasswordEdit = passwordRow(QCoreApplication::translate("CSettingsDlg", "Old password:"),
+        QStringLiteral("oldPassword"), 17, m_oldPasswordLabel);
+    m_newPasswordEdit = passwordRow(QCoreApplication::translate("CSettingsDlg", "New Password:"),
+        QStringLiteral("newPassword"), 33, m_newPasswordLabel);
+    m_retypedPasswordEdit = passwordRow(QCoreApplication::translate("CSettingsDlg", "Retype New Password:"),
+        QStringLiteral("retypedPassword"), 49, m_retypedPasswordLabel);
+    m_passwordButton = qm::account::makeButton(
+        QCoreApplication::translate("CSettingsDlg", "Change &Password"), QStringLiteral("changePassword"), this);
     m_passwordButton->setGeometry(du.rect(435, 69, 80, 15));
 }
 
 void CSettingsDlg::createFolderGroup()
 {
     const qm::DialogUnits du(font());
-    m_folderGroup
-        = new QGroupBox(QStringLiteral("Storage Folders (Use Network Location to share between Users):"), this);
+    m_folderGroup = new QGroupBox(
+        QCoreApplication::translate("CSettingsDlg", "Storage Folders (Use Network Location to share between Users):"),
+        this);
     m_folderGroup->setAccessibleName(m_folderGroup->title());
     m_folderGroup->setObjectName(QStringLiteral("folderGroup"));
     m_folderGroup->setGeometry(du.rect(7, 174, 516, 54));
@@ -159,10 +163,10 @@ void CSettingsDlg::createFolderGroup()
         button->setGeometry(du.rect(492, top, 23, 12));
         return edit;
     };
-    m_contactsEdit
-        = folderRow(QStringLiteral("Contacts Folder: "), QStringLiteral("contactsFolder"), 188, m_contactsButton);
-    m_templatesEdit
-        = folderRow(QStringLiteral("Templates Folder:"), QStringLiteral("templatesFolder"), 206, m_templatesButton);
+    m_contactsEdit = folderRow(QCoreApplication::translate("CSettingsDlg", "Contacts Folder: "),
+        QStringLiteral("contactsFolder"), 188, m_contactsButton);
+    m_templatesEdit = folderRow(QCoreApplication::translate("CSettingsDlg", "Templates Folder:"),
+        QStringLiteral("templatesFolder"), 206, m_templatesButton);
 }
 
 void CSettingsDlg::createSendingGroup()

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +69,7 @@ void CStatusDlg::createControls()
 
     m_typeCombo = new QComboBox(this);
     m_typeCombo->setObjectName(QStringLiteral("messageType"));
-    m_typeCombo->setAccessibleName(QStringLiteral("Message Type"));
+    m_typeCombo->setAccessibleName(QCoreApplication::translate("CStatusDlg", "Message Type"));
     m_typeCombo->addItems(StatusTabText::kMessageTypes);
     m_typeCombo->setCurrentIndex(1);
     m_typeCombo->setGeometry(du.rect(60, 7, 80, 12));
@@ -76,7 +77,7 @@ void CStatusDlg::createControls()
 
     m_list = new CStatusListCtrl(this);
     m_list->setObjectName(QStringLiteral("statusList"));
-    m_list->setAccessibleName(QStringLiteral("Sent messages"));
+    m_list->setAccessibleName(QCoreApplication::translate("CStatusDlg", "Sent messages"));
     m_list->setupColumns();
     m_list->setGeometry(du.rect(7, 24, 516, 205));
 

@@ -5,6 +5,7 @@
 #include "base/MessageBox.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -109,7 +110,7 @@ bool contactsFolderExists(const QString& folder)
     const QString normal = normalizeFolder(folder);
     if (QFileInfo(normal).isDir())
         return true;
-    printError(QStringLiteral("There is no contacts folder %1.").arg(normal));
+    printError(QCoreApplication::translate("quillmoor-cli", "There is no contacts folder %1.").arg(normal));
     return false;
 }
 

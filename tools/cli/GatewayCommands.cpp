@@ -8,6 +8,7 @@
 #include "base/PasswordVault.h"
 #include "base/SiteOverride.h"
 #include "base/TerminationSignals.h"
+#include "base/UiText.h"
 #include "controls/Site.h"
 #include "gateway/Credentials.h"
 #include "gateway/GatewayClient.h"
@@ -29,6 +30,7 @@
 #include "status/StatusTabText.h"
 #include "status/StatusText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,26 +46,36 @@ namespace cli {
 namespace {
 
 // The command line's own texts.
-const QString kNoUser = QStringLiteral(
-    "No user name: set QUILLMOOR_USER, or log in once with the desktop program so that it remembers the name.");
-const QString kNoPassword = QStringLiteral("No password: set QUILLMOOR_PASSWORD, let the desktop program remember it "
-                                           "in the keyring, or run on a terminal to be asked for it.");
-const QString kNoSession = QStringLiteral("The gateway accepted the login but started no session.");
+constexpr qm::UiText kNoUser { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli",
+        "No user name: set QUILLMOOR_USER, or log in once with the desktop program so that it remembers the name.") };
+constexpr qm::UiText kNoPassword { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli",
+        "No password: set QUILLMOOR_PASSWORD, let the desktop program remember it "
+        "in the keyring, or run on a terminal to be asked for it.") };
+constexpr qm::UiText kNoSession { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli", "The gateway accepted the login but started no session.") };
 // Filled with the signal's number.
-const QString kStoppedBeforeSend = QStringLiteral("Stopped by signal %1 before sending; nothing was sent.");
-const QString kNoProxyCredentials
-    = QStringLiteral("The web site asks for proxy credentials: set QUILLMOOR_PROXY_USER and QUILLMOOR_PROXY_PASSWORD, "
-                     "or run on a terminal to be asked for them.");
-const QString kMessageTooLong = QStringLiteral(
-    "The message is longer than 760 counted characters (each of [ \\ ] ^ { | } ~ and the euro sign counts twice); "
-    "nothing was sent.");
-const QString kNoSuchGroup = QStringLiteral("No group named \"%1\".");
-const QString kNoSuchContact = QStringLiteral("No contact named \"%1\".");
+constexpr qm::UiText kStoppedBeforeSend { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli", "Stopped by signal %1 before sending; nothing was sent.") };
+constexpr qm::UiText kNoProxyCredentials { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli",
+        "The web site asks for proxy credentials: set QUILLMOOR_PROXY_USER and QUILLMOOR_PROXY_PASSWORD, "
+        "or run on a terminal to be asked for them.") };
+constexpr qm::UiText kMessageTooLong { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli",
+        "The message is longer than 760 counted characters (each of [ \\ ] ^ { | } ~ and the euro sign counts twice); "
+        "nothing was sent.") };
+constexpr qm::UiText kNoSuchGroup { "quillmoor-cli", QT_TRANSLATE_NOOP("quillmoor-cli", "No group named \"%1\".") };
+constexpr qm::UiText kNoSuchContact { "quillmoor-cli", QT_TRANSLATE_NOOP("quillmoor-cli", "No contact named \"%1\".") };
 // "%2" names what the contacts do not take: "SMS", "MMS", "WAP" or "faxes".
-const QString kContactDoesNotTake = QStringLiteral("The contact \"%1\" does not take %2.");
-const QString kLeftOut = QStringLiteral("Left out of group \"%1\", they do not take %2: %3");
-const QString kSenderNoteTooLong = QStringLiteral("The sender note is longer than %1 characters; nothing was sent.");
-const QString kReplaced = QStringLiteral("Replaced: ");
+constexpr qm::UiText kContactDoesNotTake { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli", "The contact \"%1\" does not take %2.") };
+constexpr qm::UiText kLeftOut { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli", "Left out of group \"%1\", they do not take %2: %3") };
+constexpr qm::UiText kSenderNoteTooLong { "quillmoor-cli",
+    QT_TRANSLATE_NOOP("quillmoor-cli", "The sender note is longer than %1 characters; nothing was sent.") };
+constexpr qm::UiText kReplaced { "quillmoor-cli", QT_TRANSLATE_NOOP("quillmoor-cli", "Replaced: ") };
 
 const char* const kBalanceHelp = "usage: quillmoor-cli balance\n"
                                  "  Logs in and prints the account balance in the account's base\n"
@@ -173,7 +185,8 @@ bool readFromTerminal(const QString& prompt, bool secret, QString& text)
 
 bool readPasswordFromTerminal(const QString& user, QString& password)
 {
-    return readFromTerminal(QStringLiteral("Password for %1: ").arg(user), true, password);
+    return readFromTerminal(
+        QCoreApplication::translate("quillmoor-cli", "Password for %1: ").arg(user), true, password);
 }
 
 // The options of send-sms, send-mms, send-wap and send-fax.
@@ -219,20 +232,22 @@ int parseRecipientOption(const QString& option, const QString& value, SendOption
 {
     if (option == QLatin1String("--at")) {
         if (!parseSchedule(value, options))
-            return usage(QStringLiteral("--at takes a local time \"YYYY/MM/DD HH:MM:SS\""));
+            return usage(
+                QCoreApplication::translate("quillmoor-cli", "--at takes a local time \"YYYY/MM/DD HH:MM:SS\""));
     } else if (option == QLatin1String("--sender-id")) {
         if (value.isEmpty() || !SenderId::isValid(value))
-            return usage(QStringLiteral("--sender-id takes \"+\" and 1 to 30 digits"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "--sender-id takes \"+\" and 1 to 30 digits"));
         options.senderId = value;
     } else if (option == QLatin1String("--to")) {
         const QStringList numbers = TokenizeTrimmed(value, QStringLiteral(","));
         for (const QString& number : numbers) {
             if (number.size() < 2 || !number.startsWith(QLatin1Char('+')))
-                return usage(
-                    QStringLiteral("--to takes numbers in international form (\"+\" and digits): %1").arg(number));
+                return usage(QCoreApplication::translate(
+                    "quillmoor-cli", "--to takes numbers in international form (\"+\" and digits): %1")
+                                 .arg(number));
         }
         if (numbers.isEmpty())
-            return usage(QStringLiteral("--to needs at least one number"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "--to needs at least one number"));
         options.toNumbers += numbers;
     } else if (option == QLatin1String("--group")) {
         options.groupNames << value;
@@ -265,17 +280,18 @@ int parseSendSms(QStringList words, SendOptions& options)
             continue;
         }
         if (!isRecipientOption(option))
-            return usage(QStringLiteral("unknown option: %1").arg(option));
+            return usage(QCoreApplication::translate("quillmoor-cli", "unknown option: %1").arg(option));
         if (words.size() < 2)
-            return usage(QStringLiteral("%1 needs a value, and TEXT must follow").arg(option));
+            return usage(
+                QCoreApplication::translate("quillmoor-cli", "%1 needs a value, and TEXT must follow").arg(option));
         if (const int parsed = parseRecipientOption(option, words.takeFirst(), options); parsed != kSuccess)
             return parsed;
     }
     if (words.isEmpty() || words.first().startsWith(QLatin1String("--")))
-        return usage(QStringLiteral("send-sms needs the TEXT of the message last"));
+        return usage(QCoreApplication::translate("quillmoor-cli", "send-sms needs the TEXT of the message last"));
     options.text = words.takeFirst();
     if (!hasRecipients(options))
-        return usage(QStringLiteral("send-sms needs --to, --group or --contact"));
+        return usage(QCoreApplication::translate("quillmoor-cli", "send-sms needs --to, --group or --contact"));
     return kSuccess;
 }
 
@@ -308,12 +324,13 @@ int parseStatusAll(QStringList words, StatusListOptions& options)
             options.json = true;
         } else if (word == QLatin1String("--since")) {
             if (words.isEmpty())
-                return usage(QStringLiteral("--since needs a DATE"));
+                return usage(QCoreApplication::translate("quillmoor-cli", "--since needs a DATE"));
             options.since = parseSince(words.takeFirst());
             if (!options.since.isValid())
-                return usage(QStringLiteral("--since takes a date \"YYYY-MM-DD\" or \"YYYY-MM-DD HH:MM:SS\""));
+                return usage(QCoreApplication::translate(
+                    "quillmoor-cli", "--since takes a date \"YYYY-MM-DD\" or \"YYYY-MM-DD HH:MM:SS\""));
         } else {
-            return usage(QStringLiteral("status --all takes no %1").arg(word));
+            return usage(QCoreApplication::translate("quillmoor-cli", "status --all takes no %1").arg(word));
         }
     }
     return kSuccess;
@@ -380,16 +397,16 @@ int parseSendMedia(const MediaCommand& command, QStringList words, SendOptions& 
         const QString word = words.takeFirst();
         if (!word.startsWith(QLatin1String("--"))) {
             if (haveFile)
-                return usage(QStringLiteral("%1 takes one FILE").arg(name));
+                return usage(QCoreApplication::translate("quillmoor-cli", "%1 takes one FILE").arg(name));
             options.filePath = word;
             haveFile = true;
             continue;
         }
         const bool isText = command.textOption && word == QLatin1String(command.textOption);
         if (word == QLatin1String("--sender-id") && !mediaTab(command.kind).sendsSenderId)
-            return usage(QStringLiteral("%1 never sends a sender ID").arg(name));
+            return usage(QCoreApplication::translate("quillmoor-cli", "%1 never sends a sender ID").arg(name));
         if (!isText && !isRecipientOption(word))
-            return usage(QStringLiteral("unknown option: %1").arg(word));
+            return usage(QCoreApplication::translate("quillmoor-cli", "unknown option: %1").arg(word));
         if (words.isEmpty())
             return usage(QStringLiteral("%1 needs a value").arg(word));
         const QString value = words.takeFirst();
@@ -403,7 +420,7 @@ int parseSendMedia(const MediaCommand& command, QStringList words, SendOptions& 
     if (!haveFile)
         return usage(QStringLiteral("%1 needs a FILE").arg(name));
     if (!hasRecipients(options))
-        return usage(QStringLiteral("%1 needs --to, --group or --contact").arg(name));
+        return usage(QCoreApplication::translate("quillmoor-cli", "%1 needs --to, --group or --contact").arg(name));
     return kSuccess;
 }
 
@@ -748,8 +765,10 @@ private:
             && qEnvironmentVariableIsSet("QUILLMOOR_PROXY_PASSWORD")) {
             login.userName = qEnvironmentVariable("QUILLMOOR_PROXY_USER");
             login.password = qEnvironmentVariable("QUILLMOOR_PROXY_PASSWORD");
-        } else if (!readFromTerminal(QStringLiteral("Proxy user name: "), false, login.userName)
-            || !readFromTerminal(QStringLiteral("Proxy password: "), true, login.password)) {
+        } else if (!readFromTerminal(
+                       QCoreApplication::translate("quillmoor-cli", "Proxy user name: "), false, login.userName)
+            || !readFromTerminal(
+                QCoreApplication::translate("quillmoor-cli", "Proxy password: "), true, login.password)) {
             fail(kNoProxyCredentials);
             return false;
         }
@@ -1007,7 +1026,7 @@ int runGatewayCommand(CBrevantApp& app, const QString& contactsFolder, const Sit
     }
     if (command == QLatin1String("balance")) {
         if (!words.isEmpty())
-            return usage(QStringLiteral("unexpected argument: %1").arg(words.first()));
+            return usage(QCoreApplication::translate("quillmoor-cli", "unexpected argument: %1").arg(words.first()));
         return GatewayRun(app, contactsFolder, site).balance();
     }
     if (command == QLatin1String("status")) {
@@ -1019,13 +1038,13 @@ int runGatewayCommand(CBrevantApp& app, const QString& contactsFolder, const Sit
         }
         const bool json = words.removeAll(QStringLiteral("--json")) > 0;
         if (words.size() != 1 || words.first().isEmpty() || words.first().startsWith(QLatin1String("--")))
-            return usage(QStringLiteral("status takes one RECEIPT, or --all"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "status takes one RECEIPT, or --all"));
         return GatewayRun(app, contactsFolder, site).status(words.first(), json);
     }
     if (command == QLatin1String("history")) {
         const bool json = words.removeAll(QStringLiteral("--json")) > 0;
         if (!words.isEmpty())
-            return usage(QStringLiteral("unexpected argument: %1").arg(words.first()));
+            return usage(QCoreApplication::translate("quillmoor-cli", "unexpected argument: %1").arg(words.first()));
         return GatewayRun(app, contactsFolder, site).history(json);
     }
     SendOptions options;

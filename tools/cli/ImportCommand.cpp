@@ -9,6 +9,7 @@
 #include "import/ImportText.h"
 #include "import/SheetProcess.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace cli {
@@ -97,7 +98,7 @@ bool chooseColumns(const QStringList& headings, ImportOptions& o, QString* probl
         }
         const int at = find(headings, given);
         if (at < 0) {
-            *problem = QStringLiteral("The file has no column \"%1\".").arg(given);
+            *problem = QCoreApplication::translate("quillmoor-cli", "The file has no column \"%1\".").arg(given);
             return false;
         }
         *index = at + offset;
@@ -118,11 +119,13 @@ bool chooseColumns(const QStringList& headings, ImportOptions& o, QString* probl
         || !column(o.phoneColumn, phone, &o.mapping.phoneIndex, 0))
         return false;
     if (o.mapping.nameIndex <= 0) {
-        *problem = QStringLiteral("No name column was found; give one with --name-column.");
+        *problem
+            = QCoreApplication::translate("quillmoor-cli", "No name column was found; give one with --name-column.");
         return false;
     }
     if (o.mapping.phoneIndex < 0) {
-        *problem = QStringLiteral("No phone column was found; give one with --phone-column.");
+        *problem
+            = QCoreApplication::translate("quillmoor-cli", "No phone column was found; give one with --phone-column.");
         return false;
     }
     for (int n = 0; n < 6; ++n) {
@@ -170,14 +173,15 @@ int parseOptions(QStringList& words, ImportOptions& o)
             o.source.text
                 = value == QLatin1String("tab") || value == QLatin1String("\\t") ? QStringLiteral("\t") : value;
             if (o.source.text.isEmpty())
-                return usage(QStringLiteral("--separator needs a separator"));
+                return usage(QCoreApplication::translate("quillmoor-cli", "--separator needs a separator"));
         } else if (option == QLatin1String("--sheet")) {
             o.source.text = value;
             o.sheetGiven = true;
         } else if (option == QLatin1String("--encoding")) {
             const auto encoding = encodingFromName(value);
             if (!encoding)
-                return usage(QStringLiteral("--encoding takes auto, utf-8, utf-16, windows-1252 or iso-8859-15"));
+                return usage(QCoreApplication::translate(
+                    "quillmoor-cli", "--encoding takes auto, utf-8, utf-16, windows-1252 or iso-8859-15"));
             o.source.encoding = *encoding;
         } else if (option == QLatin1String("--name-column")) {
             o.nameColumn = value;
@@ -192,7 +196,8 @@ int parseOptions(QStringList& words, ImportOptions& o)
             bool isNumber = false;
             const int n = value.left(equals).toInt(&isNumber);
             if (equals < 0 || !isNumber || n < 1 || n > 6)
-                return usage(QStringLiteral("--extra takes N=HEADING with N from 1 to 6"));
+                return usage(
+                    QCoreApplication::translate("quillmoor-cli", "--extra takes N=HEADING with N from 1 to 6"));
             o.extraColumns[n - 1] = value.mid(equals + 1);
         } else if (option == QLatin1String("--sms") || option == QLatin1String("--media")) {
             if (!parseFlag(value, option == QLatin1String("--sms") ? &o.mapping.sms : &o.mapping.media))
@@ -200,7 +205,7 @@ int parseOptions(QStringList& words, ImportOptions& o)
         } else if (option == QLatin1String("--country-code")) {
             o.mapping.countryCode = value;
         } else {
-            return usage(QStringLiteral("unknown option: %1").arg(option));
+            return usage(QCoreApplication::translate("quillmoor-cli", "unknown option: %1").arg(option));
         }
     }
     return -1;
@@ -237,7 +242,7 @@ int runImport(const QString& contactsFolder, QStringList words, AllContacts& con
     if (words.size() == 1 && words.first() == QLatin1String("--undo"))
         return undo(contactsFolder, contacts, groups, load);
     if (words.isEmpty() || words.first().startsWith(QLatin1String("--")))
-        return usage(QStringLiteral("contacts import needs a FILE, or --undo"));
+        return usage(QCoreApplication::translate("quillmoor-cli", "contacts import needs a FILE, or --undo"));
     ImportOptions o;
     o.source.filePath = words.takeFirst();
     o.source.text = QStringLiteral(",");

@@ -17,6 +17,7 @@
 #include "base/CodePage.h"
 #include "base/MessageBox.h"
 #include "base/SiteOverride.h"
+#include "base/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -222,8 +223,9 @@ public:
             return listGroups();
         if (subject == QLatin1String("groups") && verb == QLatin1String("delete"))
             return deleteGroupNamed();
-        return usage(subject.isEmpty() ? QStringLiteral("a command is missing")
-                                       : QStringLiteral("unknown command: %1 %2").arg(subject, verb).trimmed());
+        return usage(subject.isEmpty()
+                ? QCoreApplication::translate("quillmoor-cli", "a command is missing")
+                : QCoreApplication::translate("quillmoor-cli", "unknown command: %1 %2").arg(subject, verb).trimmed());
     }
 
     // Every message the address book shows; a stop icon marks a failure.
@@ -251,7 +253,8 @@ private:
         const QString verb = at == 2 && !oneWord ? m_words.value(1) : QString();
         const QString text = commandHelp(subject, verb);
         if (text.isEmpty())
-            return usage(QStringLiteral("unknown command: %1 %2").arg(subject, verb).trimmed());
+            return usage(
+                QCoreApplication::translate("quillmoor-cli", "unknown command: %1 %2").arg(subject, verb).trimmed());
         const QByteArray bytes = text.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         return kSuccess;
@@ -295,7 +298,7 @@ private:
         while (!m_words.isEmpty()) {
             const QString option = take();
             if (option != QLatin1String("--group") || m_words.isEmpty())
-                return usage(QStringLiteral("unexpected argument: %1").arg(option));
+                return usage(QCoreApplication::translate("quillmoor-cli", "unexpected argument: %1").arg(option));
             groupName = take();
             byGroup = true;
         }
@@ -305,7 +308,7 @@ private:
         if (byGroup) {
             const ContactGroup* group = m_groups.find(groupName);
             if (!group) {
-                printError(QStringLiteral("No group named \"%1\".").arg(groupName));
+                printError(QCoreApplication::translate("quillmoor-cli", "No group named \"%1\".").arg(groupName));
                 return kFailure;
             }
             rows = group->members.values();
@@ -344,7 +347,7 @@ private:
     {
         const bool json = takeJson();
         if (!m_words.isEmpty())
-            return usage(QStringLiteral("unexpected argument: %1").arg(m_words.first()));
+            return usage(QCoreApplication::translate("quillmoor-cli", "unexpected argument: %1").arg(m_words.first()));
         if (!load(LoadMode::ReadOnly))
             return kFailure;
         QStringList names = m_groups.items().keys();
@@ -396,21 +399,22 @@ private:
                 fields.Email = value.trimmed();
             } else if (option == QLatin1String("--sms")) {
                 if (!parseFlag(value, fields.SMS))
-                    return usage(QStringLiteral("--sms takes Y or N"));
+                    return usage(QCoreApplication::translate("quillmoor-cli", "--sms takes Y or N"));
             } else if (option == QLatin1String("--media")) {
                 if (!parseFlag(value, fields.Media))
-                    return usage(QStringLiteral("--media takes Y or N"));
+                    return usage(QCoreApplication::translate("quillmoor-cli", "--media takes Y or N"));
             } else if (option == QLatin1String("--extra")) {
                 const qsizetype equals = value.indexOf(QLatin1Char('='));
                 bool isNumber = false;
                 const int n = value.left(equals).toInt(&isNumber);
                 if (equals < 0 || !isNumber || n < 1 || n > ContactRecord::kExtraCount)
-                    return usage(QStringLiteral("--extra takes N=VALUE with N from 1 to 6"));
+                    return usage(
+                        QCoreApplication::translate("quillmoor-cli", "--extra takes N=VALUE with N from 1 to 6"));
                 fields.setExtra(n, value.mid(equals + 1).trimmed());
             } else if (option == QLatin1String("--group") && groupNames) {
                 *groupNames << value;
             } else {
-                return usage(QStringLiteral("unknown option: %1").arg(option));
+                return usage(QCoreApplication::translate("quillmoor-cli", "unknown option: %1").arg(option));
             }
         }
         return -1;
@@ -432,7 +436,7 @@ private:
     int addContact()
     {
         if (m_words.isEmpty() || m_words.first().startsWith(QLatin1String("--")))
-            return usage(QStringLiteral("contacts add needs a NAME"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "contacts add needs a NAME"));
         ContactRecord fields;
         fields.Name = take().trimmed();
         QStringList groupNames;
@@ -450,7 +454,8 @@ private:
                 return kFailure;
             }
             if (groupName.isEmpty() || !qm::codepage::canEncode(groupName)) {
-                printError(QStringLiteral("The group name \"%1\" cannot be used.").arg(groupName));
+                printError(QCoreApplication::translate("quillmoor-cli", "The group name \"%1\" cannot be used.")
+                               .arg(groupName));
                 return kFailure;
             }
         }
@@ -479,10 +484,10 @@ private:
     int editContact()
     {
         if (m_words.isEmpty() || m_words.first().startsWith(QLatin1String("--")))
-            return usage(QStringLiteral("contacts edit needs a NAME"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "contacts edit needs a NAME"));
         const QString name = take();
         if (m_words.isEmpty())
-            return usage(QStringLiteral("contacts edit needs a field to change"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "contacts edit needs a field to change"));
         // The options go onto the stored fields, so they are read after the
         // load; a usage error still comes before any file is touched.
         const QStringList options = m_words;
@@ -493,7 +498,7 @@ private:
             return kFailure;
         const ContactRecord* stored = m_contacts.find(name);
         if (!stored) {
-            printError(QStringLiteral("No contact named \"%1\".").arg(name));
+            printError(QCoreApplication::translate("quillmoor-cli", "No contact named \"%1\".").arg(name));
             return kFailure;
         }
         ContactRecord fields(*stored);
@@ -546,11 +551,13 @@ private:
             QString backup;
             QList<FolderProblem> changes;
             if (!backupContactsFolder(folder, QDateTime::currentDateTime(), backup, error)) {
-                printError(QStringLiteral("Nothing was repaired: the backup failed. Error=") + error);
+                printError(
+                    QCoreApplication::translate("quillmoor-cli", "Nothing was repaired: the backup failed. Error=")
+                    + error);
             } else {
                 object.insert(QStringLiteral("backup"), backup);
                 if (!repairContactsFolder(folder, report, changes, error))
-                    printError(QStringLiteral("The repair stopped. Error=") + error);
+                    printError(QCoreApplication::translate("quillmoor-cli", "The repair stopped. Error=") + error);
                 object.insert(QStringLiteral("changes"), problemArray(changes));
             }
         }
@@ -565,7 +572,7 @@ private:
         while (!m_words.isEmpty()) {
             const QString option = take();
             if (option != QLatin1String("--repair"))
-                return usage(QStringLiteral("unexpected argument: %1").arg(option));
+                return usage(QCoreApplication::translate("quillmoor-cli", "unexpected argument: %1").arg(option));
             repair = true;
         }
         const QString folder = normalizeFolder(m_folder);
@@ -589,7 +596,8 @@ private:
             return kFailure;
         QString backup;
         if (!backupContactsFolder(folder, QDateTime::currentDateTime(), backup, error)) {
-            printError(QStringLiteral("Nothing was repaired: the backup failed. Error=") + error);
+            printError(QCoreApplication::translate("quillmoor-cli", "Nothing was repaired: the backup failed. Error=")
+                + error);
             return kFailure;
         }
         printOut(QStringLiteral("Backup: ") + visibleText(backup));
@@ -599,20 +607,20 @@ private:
             printProblem(change);
         printOut(QStringLiteral("%1 made.").arg(counted(changes.size(), "change")));
         if (!repaired)
-            printError(QStringLiteral("The repair stopped. Error=") + error);
+            printError(QCoreApplication::translate("quillmoor-cli", "The repair stopped. Error=") + error);
         return kFailure;
     }
 
     int deleteContactNamed()
     {
         if (m_words.size() != 1)
-            return usage(QStringLiteral("contacts delete takes one NAME"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "contacts delete takes one NAME"));
         const QString name = take();
         if (!load())
             return kFailure;
         ContactRecord* contact = m_contacts.find(name);
         if (!contact) {
-            printError(QStringLiteral("No contact named \"%1\".").arg(name));
+            printError(QCoreApplication::translate("quillmoor-cli", "No contact named \"%1\".").arg(name));
             return kFailure;
         }
         qm::Notices notices;
@@ -624,7 +632,7 @@ private:
     int deleteGroupNamed()
     {
         if (m_words.size() != 1)
-            return usage(QStringLiteral("groups delete takes one NAME"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "groups delete takes one NAME"));
         const QString name = take();
         if (!load())
             return kFailure;
@@ -651,6 +659,8 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    // Messages in the user's language; the data stays as stored.
+    qm::installTranslations(application);
 
     // The options before the command; the command reads its own words.
     QCommandLineParser parser;
@@ -665,7 +675,7 @@ int main(int argc, char** argv)
     if (!parser.parse(application.arguments()))
         return usage(parser.errorText());
     if (parser.isSet(quietOption) && parser.isSet(verboseOption))
-        return usage(QStringLiteral("--quiet and --verbose cannot be given together"));
+        return usage(QCoreApplication::translate("quillmoor-cli", "--quiet and --verbose cannot be given together"));
     if (parser.isSet(quietOption))
         cli::setVerbosity(cli::Verbosity::Quiet);
     else if (parser.isSet(verboseOption))
@@ -682,7 +692,7 @@ int main(int argc, char** argv)
     cli::SiteOption site;
     if (parser.isSet(siteOption)) {
         if (!cli::parseSite(parser.value(siteOption), site))
-            return usage(QStringLiteral("--site takes HOST or HOST:PORT"));
+            return usage(QCoreApplication::translate("quillmoor-cli", "--site takes HOST or HOST:PORT"));
         // The locator and every link (the download page of an upgrade) follow it.
         qm::setSiteOverride({ site.host, site.port > 0 ? site.port : -1 });
     }
@@ -694,7 +704,7 @@ int main(int argc, char** argv)
     qm::setPasswordVault(&keyring);
     const QString folder = parser.isSet(folderOption) ? parser.value(folderOption) : app.getContactsFolder();
     if (folder.trimmed().isEmpty())
-        return usage(QStringLiteral("the contacts folder is empty"));
+        return usage(QCoreApplication::translate("quillmoor-cli", "the contacts folder is empty"));
 
     const QStringList words = parser.positionalArguments();
     if (!words.isEmpty() && cli::isGatewayCommand(words.first()))
