@@ -311,6 +311,14 @@ Copyright (C) Quillmoor. Alle Rechte vorbehalten.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmoor(TM) : About</source>
+        <translation>Quillmoor(TM) : Über</translation>
+    </message>
+    <message>
+        <source>Quillmoor(TM) Messaging Client Version X.XX</source>
+        <translation>Quillmoor(TM) Messaging Client Version X.XX</translation>
+    </message>
 </context>
 <context>
     <name>CAccountHistoryDlg</name>
@@ -458,6 +466,22 @@ Bitte gehen Sie auf </translation>
     <message>
         <source> and top up your account balance.</source>
         <translation> und laden Sie Ihr Konto auf.</translation>
+    </message>
+    <message>
+        <source>Quillmoor(TM) : Messaging Client</source>
+        <translation>Quillmoor(TM) : Messaging Client</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmoor Client...</source>
+        <translation>Ü&amp;ber den Quillmoor Client...</translation>
+    </message>
+    <message>
+        <source>The message on the %1 tab has not been sent.<byte value="xd"/>
+<byte value="xd"/>
+Exit and lose it?</source>
+        <translation>Die Nachricht auf der Seite %1 wurde nicht gesendet.<byte value="xd"/>
+<byte value="xd"/>
+Beenden und sie verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -607,6 +631,13 @@ Bitte gehen Sie auf </translation>
     <message>
         <source>Undo last import</source>
         <translation>Letzten Import rückgängig machen</translation>
+    </message>
+</context>
+<context>
+    <name>CFlatButton</name>
+    <message>
+        <source>Could not open browser and navigate to selected link</source>
+        <translation>Der Browser konnte nicht geöffnet werden, um den gewählten Link aufzurufen</translation>
     </message>
 </context>
 <context>
@@ -834,6 +865,10 @@ Bitte gehen Sie auf </translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Quillmoor(TM) : Load or Delete Template</source>
+        <translation>Quillmoor(TM) : Vorlage laden oder löschen</translation>
+    </message>
 </context>
 <context>
     <name>CLoginDlg</name>
@@ -881,6 +916,10 @@ Bitte gehen Sie auf </translation>
         <source>The password could not be kept in the keyring: %1</source>
         <translation>Das Passwort konnte nicht im Schlüsselbund aufbewahrt werden: %1</translation>
     </message>
+    <message>
+        <source>Quillmoor(TM) : Login</source>
+        <translation>Quillmoor(TM) : Anmeldung</translation>
+    </message>
 </context>
 <context>
     <name>CMediaSendDlg</name>
@@ -922,6 +961,10 @@ Bitte gehen Sie auf </translation>
     <message>
         <source>News</source>
         <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Quillmoor(TM) : News</source>
+        <translation>Quillmoor(TM) : Neuigkeiten</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1023,22 @@ Bitte gehen Sie auf </translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Quillmoor(TM) : Proxy Login</source>
+        <translation>Quillmoor(TM) : Proxy-Anmeldung</translation>
+    </message>
+    <message>
+        <source>You connect to the internet via the proxy. You must provide the proxy user name and the proxy password (usually your windows login details).</source>
+        <translation>Sie sind über einen Proxy mit dem Internet verbunden. Sie müssen den Benutzernamen und das Passwort für den Proxy angeben (meist Ihre Windows-Anmeldedaten).</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between 0 and 999999.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen 0 und 999999 ein.</translation>
+    </message>
 </context>
 <context>
     <name>CReceiveDlg</name>
@@ -1029,6 +1088,10 @@ Bitte gehen Sie auf </translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Quillmoor(TM) : Save Template</source>
+        <translation>Quillmoor(TM) : Vorlage speichern</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1151,10 @@ Bitte gehen Sie auf </translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Quillmoor(TM) : Schedule Messages</source>
+        <translation>Quillmoor(TM) : Nachrichten zeitversetzt senden</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1269,10 @@ Bitte gehen Sie auf </translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Quillmoor(TM) : Sender Id</source>
+        <translation>Quillmoor(TM) : Absenderkennung</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsDlg</name>
@@ -1295,6 +1366,14 @@ Bitte gehen Sie auf </translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Quillmoor(TM) : Product UPGRADE</source>
+        <translation>Quillmoor(TM) : Produkt-UPGRADE</translation>
+    </message>
+    <message>
+        <source>A new version %1 is now available!</source>
+        <translation>Eine neue Version %1 ist jetzt verfügbar!</translation>
+    </message>
 </context>
 <context>
     <name>ContactChecks</name>
@@ -1341,6 +1420,25 @@ Do you wish to over write the contact details?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Möchten Sie die Angaben des Kontakts überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>Credentials</name>
+    <message>
+        <source>The character &quot;%1&quot; in the user name cannot be sent to the gateway: only Western European characters (ISO 8859-15) can. Nothing was sent.</source>
+        <translation>Das Zeichen „%1“ im Benutzernamen kann nicht an das Gateway gesendet werden: Das geht nur mit westeuropäischen Zeichen (ISO 8859-15). Nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent to the gateway: only Western European characters (ISO 8859-15) can. Nothing was sent.</source>
+        <translation>Das Passwort enthält ein Zeichen, das nicht an das Gateway gesendet werden kann: Das geht nur mit westeuropäischen Zeichen (ISO 8859-15). Nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; in the proxy user name cannot be sent to the proxy: only Western European characters (ISO 8859-15) can. Nothing was sent.</source>
+        <translation>Das Zeichen „%1“ im Proxy-Benutzernamen kann nicht an den Proxy gesendet werden: Das geht nur mit westeuropäischen Zeichen (ISO 8859-15). Nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The proxy password holds a character that cannot be sent to the proxy: only Western European characters (ISO 8859-15) can. Nothing was sent.</source>
+        <translation>Das Proxy-Passwort enthält ein Zeichen, das nicht an den Proxy gesendet werden kann: Das geht nur mit westeuropäischen Zeichen (ISO 8859-15). Nichts wurde gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1494,17 @@ Bitte stellen Sie sicher, dass Sie mit dem Internet verbunden sind und Ihre Fire
     <message>
         <source>An error occured while logging on. Error code: %1</source>
         <translation>Bei der Anmeldung ist ein Fehler aufgetreten. Fehlercode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportEntry</name>
+    <message>
+        <source>a CSV file</source>
+        <translation>eine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>an Excel file</source>
+        <translation>eine Excel-Datei</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1763,13 @@ Abgelehnt: %4</translation>
     <message>
         <source>MMS Supported</source>
         <translation>MMS möglich</translation>
+    </message>
+</context>
+<context>
+    <name>Locator</name>
+    <message>
+        <source>The web site asked for proxy credentials, but the connection does not go through a proxy and no proxy host was given. The proxy user name and password were not sent.</source>
+        <translation>Die Website hat nach Zugangsdaten für einen Proxy gefragt, aber die Verbindung läuft über keinen Proxy und es wurde kein Proxy-Host angegeben. Proxy-Benutzername und -Passwort wurden nicht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2097,13 @@ Vorlagen können auch Kontakte enthalten. Lassen Sie die Kontakte leer, wenn Sie
     <message>
         <source>About Quillmoor Client</source>
         <translation>Über den Quillmoor Client</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Connecting to the Quillmoor gateway.</source>
+        <translation>Verbindung zum Quillmoor-Gateway wird aufgebaut.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <QDialog>
 
 class CAnimatedPicture;
@@ -12,8 +14,9 @@ class CAboutDlg : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : About");
-    static inline const QString kProductText = QStringLiteral("Quillmoor(TM) Messaging Client Version X.XX");
+    static inline constexpr qm::UiText kTitle { "CAboutDlg", QT_TRANSLATE_NOOP("CAboutDlg", "Quillmoor(TM) : About") };
+    static inline constexpr qm::UiText kProductText { "CAboutDlg",
+        QT_TRANSLATE_NOOP("CAboutDlg", "Quillmoor(TM) Messaging Client Version X.XX") };
 
     explicit CAboutDlg(QWidget* parent = nullptr);
 

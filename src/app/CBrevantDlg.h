@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UiText.h"
 #include "controls/AnchorLayout.h"
 #include "messaging/MessagingContext.h"
 
@@ -41,11 +42,13 @@ class CBrevantDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Messaging Client");
-    static inline const QString kAboutItem = QStringLiteral("&About Quillmoor Client...");
+    static inline constexpr qm::UiText kTitle { "CBrevantDlg",
+        QT_TRANSLATE_NOOP("CBrevantDlg", "Quillmoor(TM) : Messaging Client") };
+    static inline constexpr qm::UiText kAboutItem { "CBrevantDlg",
+        QT_TRANSLATE_NOOP("CBrevantDlg", "&About Quillmoor Client...") };
     static constexpr double kLowBalance = 2.0;
-    static inline const QString kUnsentQuestion
-        = QStringLiteral("The message on the %1 tab has not been sent.\r\n\r\nExit and lose it?");
+    static inline constexpr qm::UiText kUnsentQuestion { "CBrevantDlg",
+        QT_TRANSLATE_NOOP("CBrevantDlg", "The message on the %1 tab has not been sent.\r\n\r\nExit and lose it?") };
 
     enum Page { SmsPage, WapPage, MmsPage, FaxPage, ReceivePage, ContactsPage, HistoryPage, StatusPage, SettingsPage };
 

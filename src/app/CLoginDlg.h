@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Settings.h"
+#include "base/UiText.h"
 
 #include <QDialog>
 
@@ -17,7 +18,7 @@ class CLoginDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Login");
+    static inline constexpr qm::UiText kTitle { "CLoginDlg", QT_TRANSLATE_NOOP("CLoginDlg", "Quillmoor(TM) : Login") };
 
     CLoginDlg(GatewaySession& session, qm::Settings& settings, QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <QDialog>
 
 class CAnimatedPicture;
@@ -12,7 +14,7 @@ class CNewsDlg : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : News");
+    static inline constexpr qm::UiText kTitle { "CNewsDlg", QT_TRANSLATE_NOOP("CNewsDlg", "Quillmoor(TM) : News") };
 
     explicit CNewsDlg(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UpgradeText.h"
+#include "base/UiText.h"
 
 #include <QDialog>
 
@@ -15,9 +16,11 @@ class CUpgradeDlg : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Product UPGRADE");
+    static inline constexpr qm::UiText kTitle { "CUpgradeDlg",
+        QT_TRANSLATE_NOOP("CUpgradeDlg", "Quillmoor(TM) : Product UPGRADE") };
     static inline const qm::UiText& kMandatoryHeadline = UpgradeText::kMandatoryHeadline;
-    static inline const QString kNewVersionHeadline = QStringLiteral("A new version %1 is now available!");
+    static inline constexpr qm::UiText kNewVersionHeadline { "CUpgradeDlg",
+        QT_TRANSLATE_NOOP("CUpgradeDlg", "A new version %1 is now available!") };
     static inline const qm::UiText& kExplanation = UpgradeText::kExplanation;
     static inline const QString& kDownloadPath = UpgradeText::kDownloadPath;
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "base/UiText.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -11,7 +12,8 @@ class QWidget;
 // functions; the desktop program installs a factory that makes the window.
 namespace qm {
 
-inline const QString kDefaultProgressText = QStringLiteral("Connecting to the Quillmoor gateway.");
+inline constexpr qm::UiText kDefaultProgressText { "Progress",
+    QT_TRANSLATE_NOOP("Progress", "Connecting to the Quillmoor gateway.") };
 
 class ProgressWindow
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,8 +24,8 @@ public:
     // The colours of the faces, frames, marks and texts are in Colours.h.
     static constexpr QRgb kDefaultTransparent = 0xffff00ff;
 
-    static inline const QString kBrowserFailedText
-        = QStringLiteral("Could not open browser and navigate to selected link");
+    static inline constexpr qm::UiText kBrowserFailedText { "CFlatButton",
+        QT_TRANSLATE_NOOP("CFlatButton", "Could not open browser and navigate to selected link") };
 
     explicit CFlatButton(QWidget* parent = nullptr);
     explicit CFlatButton(const QString& text, QWidget* parent = nullptr);

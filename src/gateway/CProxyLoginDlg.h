@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UiText.h"
 #include "gateway/Locator.h"
 
 #include <QDialog>
@@ -18,12 +19,16 @@ public:
     // Finds the proxy of this machine for the host and port fields.
     using Detector = std::function<bool(QString& host, int& port)>;
 
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Proxy Login");
-    static inline const QString kNote
-        = QStringLiteral("You connect to the internet via the proxy. You must provide the proxy user name and the "
-                         "proxy password (usually your windows login details).");
-    static inline const QString kIntegerText = QStringLiteral("Please enter an integer.");
-    static inline const QString kPortRangeText = QStringLiteral("Please enter an integer between 0 and 999999.");
+    static inline constexpr qm::UiText kTitle { "CProxyLoginDlg",
+        QT_TRANSLATE_NOOP("CProxyLoginDlg", "Quillmoor(TM) : Proxy Login") };
+    static inline constexpr qm::UiText kNote { "CProxyLoginDlg",
+        QT_TRANSLATE_NOOP("CProxyLoginDlg",
+            "You connect to the internet via the proxy. You must provide the proxy user name and the "
+            "proxy password (usually your windows login details).") };
+    static inline constexpr qm::UiText kIntegerText { "CProxyLoginDlg",
+        QT_TRANSLATE_NOOP("CProxyLoginDlg", "Please enter an integer.") };
+    static inline constexpr qm::UiText kPortRangeText { "CProxyLoginDlg",
+        QT_TRANSLATE_NOOP("CProxyLoginDlg", "Please enter an integer between 0 and 999999.") };
     static constexpr int kMaxUserNameLength = 50;
     static constexpr int kMaxPort = 999999;
     static constexpr int kDefaultPort = 8080;

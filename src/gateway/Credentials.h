@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <QString>
 
 // User names and passwords go out as code-page bytes. One the code page
@@ -9,18 +11,23 @@
 enum class CredentialsFor { Gateway, Proxy };
 
 namespace CredentialsText {
-inline const QString kUserNameNotSendable = QStringLiteral(
-    "The character \"%1\" in the user name cannot be sent to the gateway: only Western European characters (ISO "
-    "8859-15) can. Nothing was sent.");
-inline const QString kPasswordNotSendable
-    = QStringLiteral("The password holds a character that cannot be sent to the gateway: only Western European "
-                     "characters (ISO 8859-15) can. Nothing was sent.");
-inline const QString kProxyUserNameNotSendable = QStringLiteral(
-    "The character \"%1\" in the proxy user name cannot be sent to the proxy: only Western European characters (ISO "
-    "8859-15) can. Nothing was sent.");
-inline const QString kProxyPasswordNotSendable
-    = QStringLiteral("The proxy password holds a character that cannot be sent to the proxy: only Western European "
-                     "characters (ISO 8859-15) can. Nothing was sent.");
+inline constexpr qm::UiText kUserNameNotSendable { "Credentials",
+    QT_TRANSLATE_NOOP("Credentials",
+        "The character \"%1\" in the user name cannot be sent to the gateway: only Western European characters (ISO "
+        "8859-15) can. Nothing was sent.") };
+inline constexpr qm::UiText kPasswordNotSendable { "Credentials",
+    QT_TRANSLATE_NOOP("Credentials",
+        "The password holds a character that cannot be sent to the gateway: only Western European "
+        "characters (ISO 8859-15) can. Nothing was sent.") };
+inline constexpr qm::UiText kProxyUserNameNotSendable { "Credentials",
+    QT_TRANSLATE_NOOP("Credentials",
+        "The character \"%1\" in the proxy user name cannot be sent to the proxy: only Western European characters "
+        "(ISO "
+        "8859-15) can. Nothing was sent.") };
+inline constexpr qm::UiText kProxyPasswordNotSendable { "Credentials",
+    QT_TRANSLATE_NOOP("Credentials",
+        "The proxy password holds a character that cannot be sent to the proxy: only Western European "
+        "characters (ISO 8859-15) can. Nothing was sent.") };
 } // namespace CredentialsText
 
 // Empty when the code page holds every character of both; otherwise the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UiText.h"
 #include "gateway/GatewaySession.h"
 
 #include <QByteArray>
@@ -7,9 +8,10 @@
 #include <functional>
 
 namespace LocatorText {
-inline const QString kNoProxyForCredentials
-    = QStringLiteral("The web site asked for proxy credentials, but the connection does not go through a proxy and "
-                     "no proxy host was given. The proxy user name and password were not sent.");
+inline constexpr qm::UiText kNoProxyForCredentials { "Locator",
+    QT_TRANSLATE_NOOP("Locator",
+        "The web site asked for proxy credentials, but the connection does not go through a proxy and "
+        "no proxy host was given. The proxy user name and password were not sent.") };
 } // namespace LocatorText
 
 // The four values of the proxy login; OK means they are the ones to use.

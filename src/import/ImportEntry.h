@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UiText.h"
 #include "import/TextEncoding.h"
 
 #include <QString>
@@ -33,8 +34,8 @@ namespace qm::import {
 // The entries of "Import from:", sorted, as the dialog lists them.
 enum class SourceKind { CsvFile = 0, ExcelFile = 1 };
 
-inline const QString kCsvSourceLabel = QStringLiteral("a CSV file");
-inline const QString kExcelSourceLabel = QStringLiteral("an Excel file");
+inline constexpr qm::UiText kCsvSourceLabel { "ImportEntry", QT_TRANSLATE_NOOP("ImportEntry", "a CSV file") };
+inline constexpr qm::UiText kExcelSourceLabel { "ImportEntry", QT_TRANSLATE_NOOP("ImportEntry", "an Excel file") };
 
 // What the user chose as the source: the kind, the file, the separator
 // text (CSV) or the sheet name (Excel), and how a text file is decoded.

@@ -4,10 +4,12 @@
 // exhaust this process:
 //   quillmoor-sheet-reader read FILE SHEET [--address-space-mb N] [--cpu-seconds N]
 //   quillmoor-sheet-reader sheets FILE [--address-space-mb N] [--cpu-seconds N]
+#include "base/Translations.h"
 #include "import/ImportText.h"
 #include "import/SheetWire.h"
 #include "import/WorkbookReader.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cerrno>
@@ -98,6 +100,9 @@ int finish(bool ok, const QString& error)
 
 int main(int argc, char** argv)
 {
+    // Its failures reach the user through the program that started it.
+    QCoreApplication app(argc, argv);
+    qm::installTranslations(app);
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromUtf8(argv[i]));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <QDialog>
 
 class CAnimatedPicture;
@@ -12,7 +14,8 @@ class CLoadTemplateDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Load or Delete Template");
+    static inline constexpr qm::UiText kTitle { "CLoadTemplateDlg",
+        QT_TRANSLATE_NOOP("CLoadTemplateDlg", "Quillmoor(TM) : Load or Delete Template") };
 
     // folder: the templates folder it lists.
     explicit CLoadTemplateDlg(const QString& folder, QWidget* parent = nullptr);

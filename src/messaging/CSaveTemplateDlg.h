@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <QDialog>
 
 class CAnimatedPicture;
@@ -12,7 +14,8 @@ class CSaveTemplateDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Save Template");
+    static inline constexpr qm::UiText kTitle { "CSaveTemplateDlg",
+        QT_TRANSLATE_NOOP("CSaveTemplateDlg", "Quillmoor(TM) : Save Template") };
 
     // folder: the templates folder the file goes into.
     CSaveTemplateDlg(const QString& folder, const QString& contacts, const QString& message, QWidget* parent = nullptr);

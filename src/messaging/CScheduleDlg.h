@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UiText.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QTime>
@@ -15,7 +17,8 @@ class CScheduleDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Schedule Messages");
+    static inline constexpr qm::UiText kTitle { "CScheduleDlg",
+        QT_TRANSLATE_NOOP("CScheduleDlg", "Quillmoor(TM) : Schedule Messages") };
 
     explicit CScheduleDlg(QWidget* parent = nullptr);
 

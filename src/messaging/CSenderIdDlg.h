@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Settings.h"
+#include "base/UiText.h"
 
 #include <QDialog>
 
@@ -13,7 +14,8 @@ class CSenderIdDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Quillmoor(TM) : Sender Id");
+    static inline constexpr qm::UiText kTitle { "CSenderIdDlg",
+        QT_TRANSLATE_NOOP("CSenderIdDlg", "Quillmoor(TM) : Sender Id") };
 
     explicit CSenderIdDlg(qm::Settings& settings, QWidget* parent = nullptr);
 
