@@ -365,6 +365,18 @@ Copyright (C) Quillmoor. Alle Rechte vorbehalten.</translation>
         <source>D&amp;etails</source>
         <translation>D&amp;etails</translation>
     </message>
+    <message>
+        <source>New &amp;Group...</source>
+        <translation>Neue &amp;Gruppe...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
 </context>
 <context>
     <name>CBrevantApp</name>
@@ -613,6 +625,18 @@ Beenden und sie verwerfen?</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Extra %1</source>
+        <translation>Zusatz %1</translation>
+    </message>
+    <message>
+        <source>Extra &amp;%1:</source>
+        <translation>Zusatz &amp;%1:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>CContactListCtrl</name>
@@ -631,6 +655,14 @@ Beenden und sie verwerfen?</translation>
     <message>
         <source>Undo last import</source>
         <translation>Letzten Import rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
     </message>
 </context>
 <context>
@@ -684,6 +716,18 @@ Beenden und sie verwerfen?</translation>
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>A&amp;uswählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties...</source>
+        <translation>Eigen&amp;schaften...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -760,6 +804,14 @@ Beenden und sie verwerfen?</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Client I&amp;d.:</source>
+        <translation>Kunden-I&amp;D:</translation>
+    </message>
+    <message>
+        <source>Extra &amp;%1:</source>
+        <translation>Zusatz &amp;%1:</translation>
+    </message>
 </context>
 <context>
     <name>CImportPreviewDlg</name>
@@ -829,6 +881,10 @@ Beenden und sie verwerfen?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -920,6 +976,10 @@ Beenden und sie verwerfen?</translation>
         <source>Quillmoor(TM) : Login</source>
         <translation>Quillmoor(TM) : Anmeldung</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
 </context>
 <context>
     <name>CMediaSendDlg</name>
@@ -955,6 +1015,10 @@ Beenden und sie verwerfen?</translation>
         <source>Fax File:</source>
         <translation>Faxdatei:</translation>
     </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
 </context>
 <context>
     <name>CNewsDlg</name>
@@ -965,6 +1029,10 @@ Beenden und sie verwerfen?</translation>
     <message>
         <source>Quillmoor(TM) : News</source>
         <translation>Quillmoor(TM) : Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1056,10 @@ Beenden und sie verwerfen?</translation>
     <message>
         <source>Message</source>
         <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Quillmoor(TM) : Notification</source>
+        <translation>Quillmoor(TM) : Mitteilung</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1228,10 @@ Beenden und sie verwerfen?</translation>
         <source>Quillmoor(TM) : Schedule Messages</source>
         <translation>Quillmoor(TM) : Nachrichten zeitversetzt senden</translation>
     </message>
+    <message>
+        <source>Today&apos;s Date/Time</source>
+        <translation>Heutiges Datum/Uhrzeit</translation>
+    </message>
 </context>
 <context>
     <name>CSelectByExtraDlg</name>
@@ -1166,6 +1242,14 @@ Beenden und sie verwerfen?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Extra %1</source>
+        <translation>Zusatz %1</translation>
+    </message>
+    <message>
+        <source>Extra &amp;%1:</source>
+        <translation>Zusatz &amp;%1:</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1427,10 @@ Beenden und sie verwerfen?</translation>
     <message>
         <source>Templates Folder:</source>
         <translation>Ordner der Vorlagen:</translation>
+    </message>
+    <message>
+        <source>Choose </source>
+        <translation>Wählen: </translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2239,10 @@ Vorlagen können auch Kontakte enthalten. Lassen Sie die Kontakte leer, wenn Sie
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>S&amp;end &gt;</source>
+        <translation>S&amp;enden &gt;</translation>
+    </message>
 </context>
 <context>
     <name>StatusTabText</name>
@@ -2702,6 +2794,18 @@ Qts eigene Optionen wie -platform und -style wirken wie in jedem Qt-Programm.
     <message>
         <source>the contacts folder is empty</source>
         <translation>der Kontaktordner ist leer</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a FILE</source>
+        <translation>%1 braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>%1 takes Y or N</source>
+        <translation>%1 nimmt Y oder N</translation>
     </message>
 </context>
 </TS>

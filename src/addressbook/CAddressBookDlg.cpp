@@ -79,9 +79,12 @@ void CAddressBookDlg::createControls()
 
     m_newContactButton = qm::makeStandardButton(
         QCoreApplication::translate("CAddressBookDlg", "&New Contact..."), QStringLiteral("newContactButton"), this);
-    m_newGroupButton = qm::makeStandardButton(QStringLiteral("New &Group..."), QStringLiteral("newGroupButton"), this);
-    m_importButton = qm::makeStandardButton(QStringLiteral("&Import..."), QStringLiteral("importButton"), this);
-    m_editButton = qm::makeStandardButton(QStringLiteral("&Edit..."), QStringLiteral("editButton"), this);
+    m_newGroupButton = qm::makeStandardButton(
+        QCoreApplication::translate("CAddressBookDlg", "New &Group..."), QStringLiteral("newGroupButton"), this);
+    m_importButton = qm::makeStandardButton(
+        QCoreApplication::translate("CAddressBookDlg", "&Import..."), QStringLiteral("importButton"), this);
+    m_editButton = qm::makeStandardButton(
+        QCoreApplication::translate("CAddressBookDlg", "&Edit..."), QStringLiteral("editButton"), this);
     m_deleteButton = qm::makeStandardButton(
         QCoreApplication::translate("CAddressBookDlg", "&Delete"), QStringLiteral("deleteButton"), this);
     int x = 7;

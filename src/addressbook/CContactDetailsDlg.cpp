@@ -97,13 +97,14 @@ void CContactDetailsDlg::createControls()
     auto* extras = new QGridLayout;
     for (int i = 0; i < ContactRecord::kExtraCount; ++i) {
         m_extraEdits[size_t(i)] = makeEdit(QStringLiteral("extra%1Edit").arg(i + 1),
-            QStringLiteral("Extra %1").arg(i + 1), ContactRecord::kExtraWidth, this);
-        extras->addWidget(
-            addLabel(QStringLiteral("Extra &%1:").arg(i + 1), m_extraEdits[size_t(i)]), i / 3, (i % 3) * 2);
+            QCoreApplication::translate("CContactDetailsDlg", "Extra %1").arg(i + 1), ContactRecord::kExtraWidth, this);
+        extras->addWidget(addLabel(QCoreApplication::translate("CContactDetailsDlg", "Extra &%1:").arg(i + 1),
+                              m_extraEdits[size_t(i)]),
+            i / 3, (i % 3) * 2);
         extras->addWidget(m_extraEdits[size_t(i)], i / 3, (i % 3) * 2 + 1);
     }
 
-    m_okButton = new CFlatButton(QStringLiteral("&OK"), this);
+    m_okButton = new CFlatButton(QCoreApplication::translate("CContactDetailsDlg", "&OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setStandardLook();
     m_okButton->setDefault(true);

@@ -23,10 +23,10 @@ QMenu* createAddressBookMenu(QWidget* parent, bool editEnabled)
     add(QCoreApplication::translate("CContactListCtrl", "New Contact..."), AddressBookCommand::NewContact);
     add(QCoreApplication::translate("CContactListCtrl", "New Group..."), AddressBookCommand::NewGroup);
     menu->addSeparator();
-    add(QStringLiteral("Edit..."), AddressBookCommand::Edit)->setEnabled(editEnabled);
+    add(QCoreApplication::translate("CContactListCtrl", "Edit..."), AddressBookCommand::Edit)->setEnabled(editEnabled);
     add(QCoreApplication::translate("CContactListCtrl", "Delete"), AddressBookCommand::Delete);
     menu->addSeparator();
-    add(QStringLiteral("Import..."), AddressBookCommand::Import);
+    add(QCoreApplication::translate("CContactListCtrl", "Import..."), AddressBookCommand::Import);
     add(QCoreApplication::translate("CContactListCtrl", "Undo last import"), AddressBookCommand::UndoImport);
     return menu;
 }

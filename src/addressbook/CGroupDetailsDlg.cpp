@@ -60,19 +60,21 @@ void CGroupDetailsDlg::createControls()
     auto* membersLabel = new QLabel(QCoreApplication::translate("CGroupDetailsDlg", "Group &Members:"), this);
     membersLabel->setBuddy(m_memberList);
 
-    m_selectButton = makeButton(QStringLiteral("&Select..."), QStringLiteral("selectButton"), this);
+    m_selectButton = makeButton(
+        QCoreApplication::translate("CGroupDetailsDlg", "&Select..."), QStringLiteral("selectButton"), this);
     m_removeButton
         = makeButton(QCoreApplication::translate("CGroupDetailsDlg", "&Remove"), QStringLiteral("removeButton"), this);
     m_moreButton = makeButton(QCoreApplication::translate("CGroupDetailsDlg", "&More Attributes"),
         QStringLiteral("moreAttributesButton"), this);
     m_newContactButton = makeButton(
         QCoreApplication::translate("CGroupDetailsDlg", "&New Contact..."), QStringLiteral("newContactButton"), this);
-    m_propertiesButton = makeButton(QStringLiteral("&Properties..."), QStringLiteral("propertiesButton"), this);
+    m_propertiesButton = makeButton(
+        QCoreApplication::translate("CGroupDetailsDlg", "&Properties..."), QStringLiteral("propertiesButton"), this);
     for (CFlatButton* unused : { m_newContactButton, m_propertiesButton }) {
         unused->setVisible(false);
         unused->setEnabled(false);
     }
-    m_okButton = makeButton(QStringLiteral("&OK"), QStringLiteral("okButton"), this);
+    m_okButton = makeButton(QCoreApplication::translate("CGroupDetailsDlg", "&OK"), QStringLiteral("okButton"), this);
     m_okButton->setDefault(true);
     m_cancelButton
         = makeButton(QCoreApplication::translate("CGroupDetailsDlg", "&Cancel"), QStringLiteral("cancelButton"), this);

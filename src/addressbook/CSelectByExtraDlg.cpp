@@ -35,9 +35,9 @@ void CSelectByExtraDlg::createControls()
     for (int i = 0; i < ContactRecord::kExtraCount; ++i) {
         auto* list = new QListWidget(this);
         list->setObjectName(QStringLiteral("extra%1List").arg(i + 1));
-        list->setAccessibleName(QStringLiteral("Extra %1").arg(i + 1));
+        list->setAccessibleName(QCoreApplication::translate("CSelectByExtraDlg", "Extra %1").arg(i + 1));
         list->setSelectionMode(QAbstractItemView::MultiSelection);
-        auto* label = new QLabel(QStringLiteral("Extra &%1:").arg(i + 1), this);
+        auto* label = new QLabel(QCoreApplication::translate("CSelectByExtraDlg", "Extra &%1:").arg(i + 1), this);
         label->setBuddy(list);
         const int row = (i / 2) * 2;
         const int column = i % 2;

@@ -96,7 +96,7 @@ void CLoginDlg::buildControls()
     m_signUpLink = makeLink(QStringLiteral("/signup.php"), QStringLiteral("signUpLink"), this);
     m_passwordLink = makeLink(QStringLiteral("/forgotpassword.php"), QStringLiteral("forgotPasswordLink"), this);
 
-    m_loginButton = new CFlatButton(QStringLiteral("Login"), this);
+    m_loginButton = new CFlatButton(QCoreApplication::translate("CLoginDlg", "Login"), this);
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
     m_loginButton->setStandardLook();
     m_loginButton->setDefault(true);

@@ -34,7 +34,7 @@ void CNewsDlg::createControls()
     m_newsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_newsBox->setGeometry(du.rect(22, 30, 240, 106));
 
-    m_okButton = new CFlatButton(QStringLiteral("&OK"), this);
+    m_okButton = new CFlatButton(QCoreApplication::translate("CNewsDlg", "&OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(du.rect(212, 140, 50, 14));
     m_okButton->setDefault(true);

@@ -185,7 +185,8 @@ void CImportContactsDlg::createControls()
     importGrid->addWidget(
         makeLabel(QCoreApplication::translate("CImportContactsDlg", "S&urname:"), m_surnameCombo, this), 1, 2);
     importGrid->addWidget(m_surnameCombo, 1, 3);
-    importGrid->addWidget(makeLabel(QStringLiteral("Client I&d.:"), m_clientIdCombo, this), 1, 4);
+    importGrid->addWidget(
+        makeLabel(QCoreApplication::translate("CImportContactsDlg", "Client I&d.:"), m_clientIdCombo, this), 1, 4);
     importGrid->addWidget(m_clientIdCombo, 1, 5);
     importGrid->addWidget(makeLabel(QCoreApplication::translate("CImportContactsDlg", "Column for the P&hone Number:"),
                               m_phoneCombo, this),
@@ -208,7 +209,7 @@ void CImportContactsDlg::createControls()
         QComboBox* combo = makeCombo(name.constData(), QString());
         m_extraCombos[std::size_t(i)] = combo;
         const QString text = i == 0 ? QCoreApplication::translate("CImportContactsDlg", "Column for the Extra &1:")
-                                    : QStringLiteral("Extra &%1:").arg(i + 1);
+                                    : QCoreApplication::translate("CImportContactsDlg", "Extra &%1:").arg(i + 1);
         importGrid->addWidget(makeLabel(text, combo, this), 5 + i / 3, (i % 3) * 2);
         importGrid->addWidget(combo, 5 + i / 3, (i % 3) * 2 + 1);
     }

@@ -75,7 +75,7 @@ CImportReportDlg::CImportReportDlg(
     save->setAccessibleName(QCoreApplication::translate("CImportReportDlg", "Save Refused Rows"));
     save->setAutoDefault(false);
     save->setEnabled(result.refused > 0);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CImportReportDlg", "&OK"), this);
     ok->setObjectName(QStringLiteral("reportOkButton"));
     ok->setAccessibleName(QCoreApplication::translate("CImportReportDlg", "OK"));
     ok->setDefault(true);

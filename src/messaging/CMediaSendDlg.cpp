@@ -51,7 +51,8 @@ int CMediaSendDlg::createUpperControls(const qm::DialogUnits& du)
         QLabel* fileLabel = label(this, caption, du.rect(7, y + 2, 44, 8));
         m_fileBox = readOnlyBox(this, "fileBox", QString(caption).remove(QLatin1Char(':')), du.rect(52, y, 250, 12));
         fileLabel->setBuddy(m_fileBox);
-        m_browseButton = button(this, QStringLiteral("&Browse..."), "browseButton", du.rect(306, y - 1, 50, 14));
+        m_browseButton = button(this, QCoreApplication::translate("CMediaSendDlg", "&Browse..."), "browseButton",
+            du.rect(306, y - 1, 50, 14));
     };
     const auto textBox = [this, &du](const QString& caption, const char* name, int height) {
         QLabel* textLabel = label(this, caption, du.rect(7, 20, 100, 8));

@@ -33,9 +33,9 @@ void CScheduleDlg::createControls()
         this);
     note->setWordWrap(true);
     note->setGeometry(du.rect(22, 6, 220, 18));
-    m_todayButton = new CFlatButton(QStringLiteral("Today's Date/Time"), this);
+    m_todayButton = new CFlatButton(QCoreApplication::translate("CScheduleDlg", "Today's Date/Time"), this);
     m_todayButton->setObjectName(QStringLiteral("todayButton"));
-    m_todayButton->setAccessibleName(QStringLiteral("Today's Date/Time"));
+    m_todayButton->setAccessibleName(QCoreApplication::translate("CScheduleDlg", "Today's Date/Time"));
     m_todayButton->setGeometry(du.rect(22, 26, 80, 14));
 
     auto* dateLabel = new QLabel(QCoreApplication::translate("CScheduleDlg", "&Date:"), this);

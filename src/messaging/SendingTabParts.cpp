@@ -140,7 +140,7 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name, const QString& accessi
 
 CFlatButton* sendButton(QWidget* tab, const QRect& rect)
 {
-    CFlatButton* send = button(tab, QStringLiteral("S&end >"), "sendButton", rect);
+    CFlatButton* send = button(tab, QCoreApplication::translate("SendingTabParts", "S&end >"), "sendButton", rect);
     send->setAccessibleName(QCoreApplication::translate("SendingTabParts", "Send"));
     send->setShortcut(QKeySequence());
     auto* sendKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), tab);

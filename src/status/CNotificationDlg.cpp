@@ -82,7 +82,7 @@ CNotificationDlg::CNotificationDlg(const QString& text, unsigned style, QWidget*
     : QDialog(parent), m_text(text), m_style(style)
 {
     setObjectName(QStringLiteral("notificationBox"));
-    setWindowTitle(QStringLiteral("Quillmoor(TM) : Notification"));
+    setWindowTitle(QCoreApplication::translate("CNotificationDlg", "Quillmoor(TM) : Notification"));
     const qm::DialogUnits du(font());
     setFixedSize(du.size(196, 192));
 

@@ -159,7 +159,7 @@ void CSettingsDlg::createFolderGroup()
         QLineEdit* edit = createEdit(label, objectName, du.rect(80, top, 408, 12));
         edit->setReadOnly(true);
         button = qm::account::makeButton(QStringLiteral("..."), objectName + QStringLiteral("Button"), this);
-        button->setAccessibleName(QStringLiteral("Choose ") + fieldName(label));
+        button->setAccessibleName(QCoreApplication::translate("CSettingsDlg", "Choose ") + fieldName(label));
         button->setGeometry(du.rect(492, top, 23, 12));
         return edit;
     };

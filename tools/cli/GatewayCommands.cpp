@@ -408,7 +408,7 @@ int parseSendMedia(const MediaCommand& command, QStringList words, SendOptions& 
         if (!isText && !isRecipientOption(word))
             return usage(QCoreApplication::translate("quillmoor-cli", "unknown option: %1").arg(word));
         if (words.isEmpty())
-            return usage(QStringLiteral("%1 needs a value").arg(word));
+            return usage(QCoreApplication::translate("quillmoor-cli", "%1 needs a value").arg(word));
         const QString value = words.takeFirst();
         if (isText) {
             options.text = value;
@@ -418,7 +418,7 @@ int parseSendMedia(const MediaCommand& command, QStringList words, SendOptions& 
             return parsed;
     }
     if (!haveFile)
-        return usage(QStringLiteral("%1 needs a FILE").arg(name));
+        return usage(QCoreApplication::translate("quillmoor-cli", "%1 needs a FILE").arg(name));
     if (!hasRecipients(options))
         return usage(QCoreApplication::translate("quillmoor-cli", "%1 needs --to, --group or --contact").arg(name));
     return kSuccess;

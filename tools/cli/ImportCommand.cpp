@@ -165,7 +165,7 @@ int parseOptions(QStringList& words, ImportOptions& o)
             continue;
         }
         if (words.isEmpty())
-            return usage(QStringLiteral("%1 needs a value").arg(option));
+            return usage(QCoreApplication::translate("quillmoor-cli", "%1 needs a value").arg(option));
         const QString value = words.takeFirst();
         if (option == QLatin1String("--group")) {
             o.group = value;
@@ -201,7 +201,7 @@ int parseOptions(QStringList& words, ImportOptions& o)
             o.extraColumns[n - 1] = value.mid(equals + 1);
         } else if (option == QLatin1String("--sms") || option == QLatin1String("--media")) {
             if (!parseFlag(value, option == QLatin1String("--sms") ? &o.mapping.sms : &o.mapping.media))
-                return usage(QStringLiteral("%1 takes Y or N").arg(option));
+                return usage(QCoreApplication::translate("quillmoor-cli", "%1 takes Y or N").arg(option));
         } else if (option == QLatin1String("--country-code")) {
             o.mapping.countryCode = value;
         } else {

@@ -389,7 +389,7 @@ private:
         while (!m_words.isEmpty()) {
             const QString option = take();
             if (m_words.isEmpty())
-                return usage(QStringLiteral("%1 needs a value").arg(option));
+                return usage(QCoreApplication::translate("quillmoor-cli", "%1 needs a value").arg(option));
             const QString value = take();
             if (option == QLatin1String("--phone")) {
                 fields.Phone = value.trimmed();
