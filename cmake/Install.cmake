@@ -93,9 +93,10 @@ and history from the command line and sends messages from scripts.")
 # QtKeychain opens libsecret at run time to reach the desktop keyring.
 set(CPACK_DEBIAN_CLIENT_PACKAGE_DEPENDS "qt6-qpa-plugins, libsecret-1-0")
 # libproxy follows the desktop's proxy settings and proxy scripts only
-# through its plugins.
+# through its plugins. Qt's own dialog buttons and options speak the
+# desktop's language with Qt's catalogues.
 set(CPACK_DEBIAN_CLIENT_PACKAGE_RECOMMENDS
-    "libproxy1-plugin-gsettings | libproxy1-plugin-kconfig, libproxy1-plugin-webkit")
+    "libproxy1-plugin-gsettings | libproxy1-plugin-kconfig, libproxy1-plugin-webkit, qt6-translations-l10n")
 
 set(CPACK_DEBIAN_SIMULATOR_PACKAGE_NAME quillmoor-gateway-simulator)
 set(CPACK_DEBIAN_SIMULATOR_DESCRIPTION "Local simulator of the Quillmoor messaging gateway

@@ -330,6 +330,22 @@ Copyright (C) Quillmoor. Alle Rechte vorbehalten.</translation>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
 </context>
 <context>
     <name>CAddressBookDlg</name>
@@ -552,11 +568,11 @@ Beenden und sie verwerfen?</translation>
     </message>
     <message>
         <source>Unicode (Languages support)</source>
-        <translation>Unicode (Sprachunterstützung)</translation>
+        <translation>Unicode (alle Sprachen)</translation>
     </message>
     <message>
         <source>Select Unicode to send Chinese, Japanese, Korean, Vietnamese, Indian, Arabic and other non English character sets messages.</source>
-        <translation>Wählen Sie Unicode, um Nachrichten in chinesischen, japanischen, koreanischen, vietnamesischen, indischen, arabischen und anderen nicht englischen Zeichensätzen zu senden.</translation>
+        <translation>Unicode für Chinesisch, Japanisch, Koreanisch, Vietnamesisch, Indisch, Arabisch und andere nicht englische Schriften.</translation>
     </message>
     <message>
         <source>Message Type:</source>
@@ -1410,7 +1426,7 @@ Beenden und sie verwerfen?</translation>
     </message>
     <message>
         <source>Retype New Password:</source>
-        <translation>Neues Passwort wiederholen:</translation>
+        <translation>Passwort wiederholen:</translation>
     </message>
     <message>
         <source>Change &amp;Password</source>
@@ -1887,7 +1903,7 @@ Abgelehnt: %4</translation>
     </message>
     <message>
         <source>The character %1 cannot be sent in the standard character set. Select Unicode (Languages support) to send it, or remove it from the message.</source>
-        <translation>Das Zeichen %1 kann im Standardzeichensatz nicht gesendet werden. Wählen Sie Unicode (Sprachunterstützung), um es zu senden, oder entfernen Sie es aus der Nachricht.</translation>
+        <translation>Das Zeichen %1 kann im Standardzeichensatz nicht gesendet werden. Wählen Sie Unicode (alle Sprachen), um es zu senden, oder entfernen Sie es aus der Nachricht.</translation>
     </message>
     <message>
         <source>%1 counts as two characters in the standard character set.</source>
@@ -2210,23 +2226,23 @@ Vorlagen können auch Kontakte enthalten. Lassen Sie die Kontakte leer, wenn Sie
     </message>
     <message>
         <source>Set Date/Time</source>
-        <translation>Datum/Uhrzeit festlegen</translation>
+        <translation>Zeit festlegen</translation>
     </message>
     <message>
         <source>Sender ID</source>
-        <translation>Absenderkennung</translation>
+        <translation>Absender-ID</translation>
     </message>
     <message>
         <source>&amp;Add / Import Contacts</source>
-        <translation>Kontakte hinzufügen / &amp;importieren</translation>
+        <translation>Hinzufügen / &amp;Import</translation>
     </message>
     <message>
         <source>&amp;Select Contacts...</source>
-        <translation>Kontakte &amp;auswählen...</translation>
+        <translation>Kontakte &amp;wählen...</translation>
     </message>
     <message>
         <source>&amp;Get Status</source>
-        <translation>&amp;Status abfragen</translation>
+        <translation>&amp;Status holen</translation>
     </message>
     <message>
         <source>Clear</source>

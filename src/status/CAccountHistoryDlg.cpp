@@ -23,7 +23,9 @@ struct ColumnSpec
     const char* title;
     int width; // pixels
 };
-constexpr ColumnSpec kColumns[] = { { "ID", 40 }, { "Date", 120 }, { "Amount", 50 }, { "Description", 500 } };
+constexpr ColumnSpec kColumns[] = { { QT_TRANSLATE_NOOP("CAccountHistoryDlg", "ID"), 40 },
+    { QT_TRANSLATE_NOOP("CAccountHistoryDlg", "Date"), 120 }, { QT_TRANSLATE_NOOP("CAccountHistoryDlg", "Amount"), 50 },
+    { QT_TRANSLATE_NOOP("CAccountHistoryDlg", "Description"), 500 } };
 
 } // namespace
 
@@ -54,7 +56,7 @@ void CAccountHistoryDlg::createControls()
     m_list->setColumnCount(int(std::size(kColumns)));
     QStringList titles;
     for (const ColumnSpec& column : kColumns)
-        titles << QString::fromLatin1(column.title);
+        titles << QCoreApplication::translate("CAccountHistoryDlg", column.title);
     m_list->setHeaderLabels(titles);
     QList<int> widths;
     for (const ColumnSpec& column : kColumns)

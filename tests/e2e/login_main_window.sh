@@ -5,7 +5,9 @@
 # main window. With "option" the site comes from --site, while
 # QUILLMOOR_SITE names a dead one: reaching the login shows the option won.
 # With "dark" the desktop is KDE Plasma with the Breeze Dark colours, and
-# the main window must show none of the program's own light colours.
+# the main window must show none of the program's own light colours. With
+# "german" the desktop speaks German (LANGUAGE=de): every window is found by
+# its German title.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:?bin folder}
@@ -15,7 +17,20 @@ trap 'rm -rf "$work"' EXIT
 # A copy of the client of its own, so that its data lands in the scratch folder.
 mkdir -p "$work/bin"
 cp "$bin/quillmoor" "$work/bin/quillmoor"
+# Beside the copy, as beside the program in the build tree.
+mkdir -p "$work/share/quillmoor"
+ln -s "$(cd "$bin/.." && pwd)/share/quillmoor/translations" "$work/share/quillmoor/translations"
 desktop=""
+login_title='Quillmoor\(TM\) : Login'
+news_title='Quillmoor\(TM\) : News'
+note_title='Quillmoor\(TM\) : Notification'
+if [ "$how" = german ]; then
+    desktop="export LANGUAGE=de LANG=de_DE.UTF-8"
+    login_title='Quillmoor\(TM\) : Anmeldung'
+    news_title='Quillmoor\(TM\) : Neuigkeiten'
+    note_title='Quillmoor\(TM\) : Mitteilung'
+    QM_SCREENSHOT=${QM_SCREENSHOT:-$work/german.png}
+fi
 if [ "$how" = dark ]; then
     mkdir -p "$work/config"
     cp "$here/breeze-dark.kdeglobals" "$work/config/kdeglobals"
@@ -51,9 +66,9 @@ find_window() {
 # A first run warns that there is no history yet; OK goes on.
 login=""
 for _ in \$(seq 1 300); do
-    login=\$(xdotool search --name 'Quillmoor\(TM\) : Login' 2>/dev/null | head -n 1)
+    login=\$(xdotool search --name "$login_title" 2>/dev/null | head -n 1)
     [ -n "\$login" ] && break
-    note=\$(xdotool search --name 'Quillmoor\(TM\) : Notification' 2>/dev/null | head -n 1)
+    note=\$(xdotool search --name "$note_title" 2>/dev/null | head -n 1)
     if [ -n "\$note" ]; then
         xdotool windowactivate --sync "\$note" 2>/dev/null || xdotool windowfocus --sync "\$note"
         xdotool key Return
@@ -64,13 +79,13 @@ done
 xdotool windowactivate --sync "\$login" 2>/dev/null || xdotool windowfocus --sync "\$login"
 xdotool type --delay 10 demo; xdotool key Tab; xdotool type --delay 10 demo; xdotool key Return
 
-news=\$(find_window 'Quillmoor\(TM\) : News')
+news=\$(find_window "$news_title")
 [ -n "\$news" ] || { echo "no news after login"; finish 1; }
 xdotool windowactivate --sync "\$news" 2>/dev/null || xdotool windowfocus --sync "\$news"
 xdotool key Return
 main=\$(find_window 'Quillmoor\(TM\) : Messaging Client v2.24')
 [ -n "\$main" ] || { echo "no main window"; finish 1; }
-for _ in \$(seq 1 50); do xdotool search --name 'Quillmoor\(TM\) : News' >/dev/null || break; sleep 0.1; done
+for _ in \$(seq 1 50); do xdotool search --name "$news_title" >/dev/null || break; sleep 0.1; done
 sleep 0.5
 [ -n "${QM_SCREENSHOT:-}" ] && import -window root "${QM_SCREENSHOT:-}"
 kill -0 \$client 2>/dev/null || { echo "client ended early"; finish 1; }
