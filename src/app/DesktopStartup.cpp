@@ -34,8 +34,8 @@ void DesktopStartup::loadStatus()
 
 bool DesktopStartup::locateGateway()
 {
-    LocatorOptions options;
-    options.proxyLogin = [](ProxyLogin& login) { return CProxyLoginDlg::run(login); };
+    qm::LocatorOptions options;
+    options.proxyLogin = [](qm::ProxyLogin& login) { return CProxyLoginDlg::run(login); };
     return ::locateGateway(m_app.session(), options);
 }
 

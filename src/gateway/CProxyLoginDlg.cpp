@@ -95,7 +95,7 @@ CProxyLoginDlg::~CProxyLoginDlg()
     m_proxyPassword.fill(QLatin1Char('\0'));
 }
 
-bool CProxyLoginDlg::run(ProxyLogin& login, QWidget* parent, Detector detector)
+bool CProxyLoginDlg::run(qm::ProxyLogin& login, QWidget* parent, Detector detector)
 {
     CProxyLoginDlg dialog(parent, std::move(detector));
     if (dialog.exec() != QDialog::Accepted)

@@ -39,7 +39,7 @@ public:
     ~CProxyLoginDlg() override;
 
     // Runs the dialog modally; on OK login holds its four values.
-    static bool run(ProxyLogin& login, QWidget* parent = nullptr, Detector detector = {});
+    static bool run(qm::ProxyLogin& login, QWidget* parent = nullptr, Detector detector = {});
 
     QString proxyUserName() const { return m_proxyUserName; }
     QString proxyPassword() const { return m_proxyPassword; }

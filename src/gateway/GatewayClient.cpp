@@ -128,7 +128,7 @@ void wipe(QByteArray& secret)
 
 } // namespace
 
-int defaultCallDeadlineSeconds()
+int qm::defaultCallDeadlineSeconds()
 {
     bool ok = false;
     const int seconds = qEnvironmentVariableIntValue("QUILLMOOR_CALL_DEADLINE", &ok);

@@ -112,7 +112,7 @@ private:
     QByteArray m_proxyPassword;
     QByteArray m_serviceNamespace;
 
-    GatewayLimits m_limits;
+    qm::GatewayLimits m_limits;
     std::chrono::steady_clock::time_point m_deadline;
     // The HTTP header has been read: what arrives now is the decoded XML.
     bool m_inBody = false;

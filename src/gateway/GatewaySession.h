@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstddef>
 
+namespace qm {
+
 // The whole of one SOAP call (connect, send, answer) ends after this many
 // seconds, or after $QUILLMOOR_CALL_DEADLINE seconds when that is set.
 int defaultCallDeadlineSeconds();
@@ -23,6 +25,8 @@ struct GatewayLimits
     int locatorTimeoutMs = 30000;
 };
 
+} // namespace qm
+
 // The process-wide gateway state, one per process, held by CBrevantApp.
 struct GatewaySession
 {
@@ -42,5 +46,5 @@ struct GatewaySession
     int maxFileSize = -1; // largest fax file, bytes
     int maxFileSizeMobile = -1; // largest MMS or WAP media file, bytes
 
-    GatewayLimits limits;
+    qm::GatewayLimits limits;
 };

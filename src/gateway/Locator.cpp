@@ -149,7 +149,7 @@ long fetchLocator(
 
 } // namespace
 
-LocatorSite locatorSite()
+qm::LocatorSite qm::locatorSite()
 {
     const qm::SiteOverride site = qm::siteOverride();
     if (site.host.isEmpty())
@@ -157,12 +157,12 @@ LocatorSite locatorSite()
     return { site.host, site.port > 0 ? site.port : 80 };
 }
 
-QString locatorUrl(const LocatorSite& site)
+QString qm::locatorUrl(const qm::LocatorSite& site)
 {
     return QStringLiteral("http://%1:%2%3").arg(site.host).arg(site.port).arg(QLatin1String(kLocatorPath));
 }
 
-bool readLocatorDocument(const QByteArray& document, GatewaySession& session)
+bool qm::readLocatorDocument(const QByteArray& document, GatewaySession& session)
 {
     LineReader reader(document);
     QByteArray line;
@@ -197,14 +197,14 @@ bool readLocatorDocument(const QByteArray& document, GatewaySession& session)
     return false;
 }
 
-bool locateGateway(GatewaySession& session, const LocatorOptions& options)
+bool locateGateway(GatewaySession& session, const qm::LocatorOptions& options)
 {
-    LocatorSite site = locatorSite();
+    qm::LocatorSite site = qm::locatorSite();
     if (!options.siteHost.isEmpty()) {
         site.host = options.siteHost;
         site.port = options.sitePort > 0 ? options.sitePort : 80;
     }
-    const QString url = locatorUrl(site);
+    const QString url = qm::locatorUrl(site);
     const QByteArray urlBytes = url.toUtf8();
     const int timeoutMs = session.limits.locatorTimeoutMs;
 
@@ -220,7 +220,7 @@ bool locateGateway(GatewaySession& session, const LocatorOptions& options)
 
     if (status == 407) {
         qm::hideProgress();
-        ProxyLogin login;
+        qm::ProxyLogin login;
         if (!options.proxyLogin || !options.proxyLogin(login))
             return false;
         // The credentials go to the proxy named in the login, else to the
@@ -252,5 +252,5 @@ bool locateGateway(GatewaySession& session, const LocatorOptions& options)
     }
     if (status != 200)
         return false;
-    return readLocatorDocument(body, session);
+    return qm::readLocatorDocument(body, session);
 }

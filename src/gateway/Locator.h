@@ -14,6 +14,8 @@ inline constexpr qm::UiText kNoProxyForCredentials { "Locator",
         "no proxy host was given. The proxy user name and password were not sent.") };
 } // namespace LocatorText
 
+namespace qm {
+
 // The four values of the proxy login; OK means they are the ones to use.
 struct ProxyLogin
 {
@@ -49,12 +51,14 @@ struct LocatorSite
 LocatorSite locatorSite();
 QString locatorUrl(const LocatorSite& site);
 
+// Steps 7 to 11 on a downloaded document, for tests and the simulator.
+bool readLocatorDocument(const QByteArray& document, GatewaySession& session);
+
+} // namespace qm
+
 // Downloads "/WSDLServerLocator.xml" and fills the locator values and the
 // endpoint of session; after a 407 it runs the proxy login once and stores
 // its values in session. False means the caller reports; the one message of
 // its own says that a 407 came from no proxy and none was named, so the
 // credentials were kept back.
-bool locateGateway(GatewaySession& session, const LocatorOptions& options = {});
-
-// Steps 7 to 11 on a downloaded document, for tests and the simulator.
-bool readLocatorDocument(const QByteArray& document, GatewaySession& session);
+bool locateGateway(GatewaySession& session, const qm::LocatorOptions& options = {});

@@ -8,7 +8,7 @@
 
 bool ProxyDetector::detectProxy(QString& host, int& port)
 {
-    return detectProxy(locatorUrl(locatorSite()), host, port);
+    return detectProxy(qm::locatorUrl(qm::locatorSite()), host, port);
 }
 
 bool ProxyDetector::detectProxy(const QString& url, QString& host, int& port)

@@ -18,7 +18,7 @@ public:
     GatewaySession locate()
     {
         GatewaySession session;
-        LocatorOptions options;
+        qm::LocatorOptions options;
         options.siteHost = QStringLiteral("127.0.0.1");
         options.sitePort = port();
         options.systemProxy = [](const QString&) { return QString(); };

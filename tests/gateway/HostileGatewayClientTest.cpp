@@ -32,7 +32,7 @@ TEST_P(HostileGatewayClient, AnswersArriveAndNothingTouchesStdio)
     session.limits.locatorTimeoutMs = 5000;
     session.limits.receiveTimeoutSeconds = 5;
     session.limits.callDeadlineSeconds = 10;
-    LocatorOptions options;
+    qm::LocatorOptions options;
     options.siteHost = QStringLiteral("127.0.0.1");
     options.sitePort = gateway.port();
     options.systemProxy = [](const QString&) { return QString(); };

@@ -19,9 +19,9 @@ QByteArray document(const QList<QByteArray>& lines)
     return text;
 }
 
-LocatorOptions optionsFor(const HttpFixture& site)
+qm::LocatorOptions optionsFor(const HttpFixture& site)
 {
-    LocatorOptions options;
+    qm::LocatorOptions options;
     options.siteHost = QStringLiteral("127.0.0.1");
     options.sitePort = site.port();
     options.systemProxy = [](const QString&) { return QString(); };
@@ -155,9 +155,9 @@ TEST_P(LocatorStatus, ProxyLoginOnlyAfter407AndOnce)
     for (const QByteArray& answer : c.answers)
         site.addResponse(answer);
     GatewaySession session = shortSession();
-    LocatorOptions options = optionsFor(site);
+    qm::LocatorOptions options = optionsFor(site);
     int prompts = 0;
-    options.proxyLogin = [&](ProxyLogin& login) {
+    options.proxyLogin = [&](qm::ProxyLogin& login) {
         ++prompts;
         login = { QStringLiteral("alice"), QStringLiteral("pa:ss"), QStringLiteral("127.0.0.1"), site.port() };
         return true;
@@ -189,8 +189,8 @@ TEST(Locator, SecondAttemptGoesThroughTheNamedProxyWithBasicAuthorization)
     site.addResponse(k407);
     proxy.addResponse(kLocator);
     GatewaySession session = shortSession();
-    LocatorOptions options = optionsFor(site);
-    options.proxyLogin = [&](ProxyLogin& login) {
+    qm::LocatorOptions options = optionsFor(site);
+    options.proxyLogin = [&](qm::ProxyLogin& login) {
         login = { QStringLiteral("alice"), QStringLiteral("pa:ss"), QStringLiteral("127.0.0.1"), proxy.port() };
         return true;
     };
@@ -214,9 +214,9 @@ TEST(Locator, CancelledProxyLoginFailsWithoutSecondAttempt)
     site.addResponse(k407);
     site.addResponse(kLocator);
     GatewaySession session = shortSession();
-    LocatorOptions options = optionsFor(site);
+    qm::LocatorOptions options = optionsFor(site);
     int prompts = 0;
-    options.proxyLogin = [&](ProxyLogin&) { return ++prompts, false; };
+    options.proxyLogin = [&](qm::ProxyLogin&) { return ++prompts, false; };
     EXPECT_FALSE(locateGateway(session, options));
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(site.requestCount(), 1);
@@ -228,7 +228,7 @@ TEST(Locator, FirstAttemptUsesTheSystemProxy)
     HttpFixture proxy;
     proxy.addResponse(kLocator);
     GatewaySession session = shortSession();
-    LocatorOptions options;
+    qm::LocatorOptions options;
     options.siteHost = QStringLiteral("site.invalid");
     options.sitePort = 80;
     options.systemProxy = [&](const QString& url) {
@@ -245,7 +245,7 @@ TEST(Locator, UnreachableOrSilentSiteFails)
 {
     GatewaySession session = shortSession();
     session.limits.locatorTimeoutMs = 500;
-    LocatorOptions options;
+    qm::LocatorOptions options;
     {
         HttpFixture closed;
         options = optionsFor(closed);
@@ -281,7 +281,7 @@ TEST(LocatorSite, ComesFromQuillmoorSite)
             qputenv("QUILLMOOR_SITE", c.value);
         else
             qunsetenv("QUILLMOOR_SITE");
-        const LocatorSite site = locatorSite();
+        const qm::LocatorSite site = qm::locatorSite();
         EXPECT_EQ(site.host, QString::fromLatin1(c.host)) << (c.value ? c.value : "(unset)");
         EXPECT_EQ(site.port, c.port) << (c.value ? c.value : "(unset)");
     }
@@ -334,8 +334,8 @@ TEST(Locator, ProxyCredentialsGoToAProxyOnly)
     site.addResponse(kLocator);
     MessageRecorder messages;
     GatewaySession session = shortSession();
-    LocatorOptions options = optionsFor(site);
-    options.proxyLogin = [](ProxyLogin& login) {
+    qm::LocatorOptions options = optionsFor(site);
+    options.proxyLogin = [](qm::ProxyLogin& login) {
         login = { QStringLiteral("alice"), QStringLiteral("s3cret"), QString(), 8080 };
         return true;
     };
@@ -357,11 +357,11 @@ TEST(Locator, WithoutAHostTheSystemProxyThatAskedGetsTheCredentials)
     proxy.addResponse(kLocator);
     MessageRecorder messages;
     GatewaySession session = shortSession();
-    LocatorOptions options;
+    qm::LocatorOptions options;
     options.siteHost = QStringLiteral("site.invalid");
     options.sitePort = 80;
     options.systemProxy = [&](const QString&) { return QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()); };
-    options.proxyLogin = [](ProxyLogin& login) {
+    options.proxyLogin = [](qm::ProxyLogin& login) {
         login = { QStringLiteral("alice"), QStringLiteral("s3cret"), QString(), 8080 };
         return true;
     };

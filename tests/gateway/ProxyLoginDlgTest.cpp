@@ -62,7 +62,7 @@ struct RunResult
     bool leftOpen = false;
 };
 
-RunResult runDialog(ProxyLogin& login, CProxyLoginDlg::Detector detector, const std::function<void(QDialog&)>& act)
+RunResult runDialog(qm::ProxyLogin& login, CProxyLoginDlg::Detector detector, const std::function<void(QDialog&)>& act)
 {
     RunResult result;
     QTimer poll;
@@ -189,7 +189,7 @@ TEST(ProxyLoginDlg, UserNameTakesAtMostFiftyCharacters)
 TEST(ProxyLoginDlg, OkHandsOverTheFourFields)
 {
     MessageRecorder recorder;
-    ProxyLogin login;
+    qm::ProxyLogin login;
     const RunResult result = runDialog(login, finds(QStringLiteral("proxyhost"), 3128), [](QDialog& dialog) {
         QTest::keyClicks(edit(dialog, "proxyUserName"), QStringLiteral("alice"));
         QTest::keyClicks(edit(dialog, "proxyPassword"), kPassword);
@@ -209,7 +209,7 @@ TEST(ProxyLoginDlg, OkHandsOverTheFourFields)
 
 TEST(ProxyLoginDlg, EnterInThePasswordEditIsOk)
 {
-    ProxyLogin login;
+    qm::ProxyLogin login;
     const RunResult result = runDialog(login, finds(QStringLiteral("proxyhost"), 3128), [](QDialog& dialog) {
         QTest::keyClicks(edit(dialog, "proxyUserName"), QStringLiteral("alice"));
         QTest::keyClicks(edit(dialog, "proxyPassword"), kPassword);
@@ -224,7 +224,7 @@ TEST(ProxyLoginDlg, EnterInThePasswordEditIsOk)
 TEST(ProxyLoginDlg, OkChecksThePortAgainAndStaysOpenOnABadOne)
 {
     MessageRecorder recorder;
-    ProxyLogin login;
+    qm::ProxyLogin login;
     bool stayedOpen = false;
     const RunResult result = runDialog(login, &findsNothing, [&](QDialog& dialog) {
         QTest::keyClicks(edit(dialog, "proxyUserName"), QStringLiteral("alice"));
@@ -249,7 +249,7 @@ TEST(ProxyLoginDlg, OkChecksThePortAgainAndStaysOpenOnABadOne)
 TEST(ProxyLoginDlg, CancelLeavesTheLoginAlone)
 {
     for (const bool filled : { false, true }) {
-        ProxyLogin login { QStringLiteral("before"), QString(), QStringLiteral("before.host"), 1 };
+        qm::ProxyLogin login { QStringLiteral("before"), QString(), QStringLiteral("before.host"), 1 };
         const RunResult result = runDialog(login, finds(QStringLiteral("proxyhost"), 3128), [&](QDialog& dialog) {
             if (filled) {
                 QTest::keyClicks(edit(dialog, "proxyUserName"), QStringLiteral("alice"));
@@ -288,7 +288,7 @@ TEST(ProxyLoginDlg, NothingOfThePasswordIsWritten)
 {
     TempProfile profile;
     MessageRecorder recorder;
-    ProxyLogin login;
+    qm::ProxyLogin login;
     const RunResult result = runDialog(login, finds(QStringLiteral("proxyhost"), 3128), [](QDialog& dialog) {
         QTest::keyClicks(edit(dialog, "proxyUserName"), QStringLiteral("alice"));
         QTest::keyClicks(edit(dialog, "proxyPassword"), kPassword);
@@ -333,11 +333,11 @@ TEST(ProxyLoginDlg, CredentialsTheCodePageCannotHoldAreRefusedAndNotSent)
         bool stayedOpen = false;
         GatewaySession session;
         session.limits.locatorTimeoutMs = 5000;
-        LocatorOptions options;
+        qm::LocatorOptions options;
         options.siteHost = QStringLiteral("127.0.0.1");
         options.sitePort = site.port();
         options.systemProxy = [](const QString&) { return QString(); };
-        options.proxyLogin = [&](ProxyLogin& login) {
+        options.proxyLogin = [&](qm::ProxyLogin& login) {
             const RunResult result
                 = runDialog(login, finds(QStringLiteral("127.0.0.1"), proxy.port()), [&](QDialog& dialog) {
                       edit(dialog, "proxyUserName")->setText(c.user);

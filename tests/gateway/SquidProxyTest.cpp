@@ -244,13 +244,13 @@ protected:
 
     // The locator's first attempt goes through squid as the system proxy;
     // the proxy login answers with user and password and squid's address.
-    LocatorOptions optionsThroughSquid(const HttpFixture& site, const QString& user, const QString& password)
+    qm::LocatorOptions optionsThroughSquid(const HttpFixture& site, const QString& user, const QString& password)
     {
-        LocatorOptions options;
+        qm::LocatorOptions options;
         options.siteHost = QStringLiteral("127.0.0.1");
         options.sitePort = site.port();
         options.systemProxy = [this](const QString&) { return m_squid.url(); };
-        options.proxyLogin = [this, user, password](ProxyLogin& login) {
+        options.proxyLogin = [this, user, password](qm::ProxyLogin& login) {
             ++m_prompts;
             login = { user, password, QStringLiteral("127.0.0.1"), m_squid.port() };
             return true;

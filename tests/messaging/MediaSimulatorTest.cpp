@@ -47,7 +47,7 @@ protected:
         // The history has a file, as at start-up; each send saves it.
         app.status().loadStatus(profile.filePath(QStringLiteral("Status.xml")));
         qputenv("no_proxy", "127.0.0.1");
-        LocatorOptions options;
+        qm::LocatorOptions options;
         options.siteHost = QStringLiteral("127.0.0.1");
         options.sitePort = simulator.port();
         options.systemProxy = [](const QString&) { return QString(); };

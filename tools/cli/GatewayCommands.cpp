@@ -758,7 +758,7 @@ private:
 
     // The desktop program's proxy login: the proxy of this machine, with
     // credentials from the environment or the terminal.
-    bool proxyLogin(ProxyLogin& login)
+    bool proxyLogin(qm::ProxyLogin& login)
     {
         ProxyDetector::detectProxy(login.host, login.port);
         if (qEnvironmentVariableIsSet("QUILLMOOR_PROXY_USER")
@@ -813,10 +813,10 @@ private:
             fail(refusal);
             return false;
         }
-        LocatorOptions options;
+        qm::LocatorOptions options;
         options.siteHost = m_site.host;
         options.sitePort = m_site.port;
-        options.proxyLogin = [this](ProxyLogin& login) { return proxyLogin(login); };
+        options.proxyLogin = [this](qm::ProxyLogin& login) { return proxyLogin(login); };
         if (!locateGateway(m_app.session(), options)) {
             password.fill(QLatin1Char(' '));
             fail(AppText::kLocatorFailed);
