@@ -356,7 +356,7 @@ void CSettingsDlg::onChangePassword()
             return;
         }
     }
-    const QString problem = passwordChangeProblem(oldPassword, newPassword, retypedPassword);
+    const QString problem = qm::passwordChangeProblem(oldPassword, newPassword, retypedPassword);
     if (!problem.isEmpty()) {
         qm::messageBox(problem, qm::MB_ICONSTOP);
         return;

@@ -27,7 +27,8 @@ bool hasLettersAndDigits(const QString& password)
 
 } // namespace
 
-QString passwordChangeProblem(const QString& oldPassword, const QString& newPassword, const QString& retypedPassword)
+QString qm::passwordChangeProblem(
+    const QString& oldPassword, const QString& newPassword, const QString& retypedPassword)
 {
     if (!lengthFits(oldPassword))
         return AccountText::kOldPasswordLength;

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace StatusFile {
+namespace qm::StatusFile {
 
 namespace {
 
@@ -296,4 +296,4 @@ WriteLock::~WriteLock()
         ::close(m_fd);
 }
 
-} // namespace StatusFile
+} // namespace qm::StatusFile

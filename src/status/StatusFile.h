@@ -11,7 +11,7 @@ class XmlNode;
 
 // The bytes of Status.xml: the layout, the escaping of texts, reading it into
 // records, and the lock that writers of the file share.
-namespace StatusFile {
+namespace qm::StatusFile {
 
 // The whole document in UTF-8, the records in the order given, every text
 // escaped. Characters XML 1.0 cannot hold would make the whole file
@@ -86,4 +86,4 @@ private:
     QString m_error;
 };
 
-} // namespace StatusFile
+} // namespace qm::StatusFile

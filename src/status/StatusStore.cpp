@@ -106,18 +106,18 @@ qm::Notices StatusStore::loadStatus(const QString& path, int pathError)
 
     // Stamped before reading, so that a file replaced meanwhile is read again
     // by the next save.
-    StatusFile::Stamp before = StatusFile::stamp(path);
-    StatusFile::ReadResult file = StatusFile::read(path, kMaxRecords);
-    if (file.kind == StatusFile::ReadResult::Damaged) {
+    qm::StatusFile::Stamp before = qm::StatusFile::stamp(path);
+    qm::StatusFile::ReadResult file = qm::StatusFile::read(path, kMaxRecords);
+    if (file.kind == qm::StatusFile::ReadResult::Damaged) {
         // A writer may be replacing it right now; look again while they wait.
-        StatusFile::WriteLock lock(path);
+        qm::StatusFile::WriteLock lock(path);
         if (!lock.locked())
             return { warning(StatusText::kStatusFileDamagedNotMoved.arg(path, lock.errorString())) };
-        before = StatusFile::stamp(path);
-        file = StatusFile::read(path, kMaxRecords);
-        if (file.kind == StatusFile::ReadResult::Damaged) {
+        before = qm::StatusFile::stamp(path);
+        file = qm::StatusFile::read(path, kMaxRecords);
+        if (file.kind == qm::StatusFile::ReadResult::Damaged) {
             QString error;
-            const QString copy = StatusFile::putAside(path, now(), &error);
+            const QString copy = qm::StatusFile::putAside(path, now(), &error);
             if (copy.isEmpty())
                 return { warning(StatusText::kStatusFileDamagedNotMoved.arg(path, error)) };
             return { warning(StatusText::kStatusFileDamaged.arg(path, copy)) };
@@ -125,12 +125,12 @@ qm::Notices StatusStore::loadStatus(const QString& path, int pathError)
     }
 
     switch (file.kind) {
-    case StatusFile::ReadResult::Missing:
+    case qm::StatusFile::ReadResult::Missing:
         return { warning(StatusText::kStatusFileMissing) };
-    case StatusFile::ReadResult::Unreadable:
+    case qm::StatusFile::ReadResult::Unreadable:
         return { warning(StatusText::kStatusFileUnreadable.arg(path, file.errorString)) };
-    case StatusFile::ReadResult::Damaged:
-    case StatusFile::ReadResult::Read:
+    case qm::StatusFile::ReadResult::Damaged:
+    case qm::StatusFile::ReadResult::Read:
         break;
     }
     for (std::unique_ptr<StatusRecord>& record : file.records) {
@@ -138,13 +138,13 @@ qm::Notices StatusStore::loadStatus(const QString& path, int pathError)
         m_records[receipt] = std::move(record);
     }
     // Children left unread must be taken in by the next save.
-    m_diskStamp = file.complete ? before : StatusFile::Stamp();
+    m_diskStamp = file.complete ? before : qm::StatusFile::Stamp();
     return {};
 }
 
 std::unique_ptr<StatusRecord> StatusStore::recordFromElement(const XmlNode& message)
 {
-    return StatusFile::recordFromElement(message);
+    return qm::StatusFile::recordFromElement(message);
 }
 
 void StatusStore::addStatus(std::unique_ptr<StatusRecord> record)
@@ -239,31 +239,31 @@ std::vector<const StatusRecord*> StatusStore::written() const
 
 QString StatusStore::documentText() const
 {
-    return QString::fromUtf8(StatusFile::documentBytes(written()));
+    return QString::fromUtf8(qm::StatusFile::documentBytes(written()));
 }
 
 bool StatusStore::takeInDisk(SaveOutcome& outcome)
 {
-    const StatusFile::Stamp onDisk = StatusFile::stamp(m_path);
+    const qm::StatusFile::Stamp onDisk = qm::StatusFile::stamp(m_path);
     // What this store last read or wrote, untouched by anyone since.
     if (onDisk.valid() && onDisk == m_diskStamp)
         return true;
 
-    StatusFile::ReadResult file = StatusFile::read(m_path, INT_MAX);
+    qm::StatusFile::ReadResult file = qm::StatusFile::read(m_path, INT_MAX);
     switch (file.kind) {
-    case StatusFile::ReadResult::Missing:
+    case qm::StatusFile::ReadResult::Missing:
         return true;
-    case StatusFile::ReadResult::Read:
+    case qm::StatusFile::ReadResult::Read:
         merge(std::move(file.records));
         return true;
-    case StatusFile::ReadResult::Unreadable:
+    case qm::StatusFile::ReadResult::Unreadable:
         outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, file.errorString)));
         return false;
-    case StatusFile::ReadResult::Damaged:
+    case qm::StatusFile::ReadResult::Damaged:
         break;
     }
     QString error;
-    outcome.damagedCopy = StatusFile::putAside(m_path, now(), &error);
+    outcome.damagedCopy = qm::StatusFile::putAside(m_path, now(), &error);
     if (outcome.damagedCopy.isEmpty()) {
         outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, error)));
         return false;
@@ -278,12 +278,12 @@ StatusStore::SaveOutcome StatusStore::saveStatus()
     QString error;
     if (m_path.isEmpty()) {
         // Nothing to lock or merge with; the writer names the failure.
-        if (!XmlDocument::writeBytes(StatusFile::documentBytes(written()), m_path, &error))
+        if (!XmlDocument::writeBytes(qm::StatusFile::documentBytes(written()), m_path, &error))
             outcome.notices.append(warning(error));
         return outcome;
     }
 
-    StatusFile::WriteLock lock(m_path);
+    qm::StatusFile::WriteLock lock(m_path);
     if (!lock.locked()) {
         outcome.notices.append(warning(StatusText::kStatusFileNotSaved.arg(m_path, lock.errorString())));
         return outcome;
@@ -293,11 +293,11 @@ StatusStore::SaveOutcome StatusStore::saveStatus()
 
     // Every text is escaped, so the document needs no parse before it is written.
     const std::vector<const StatusRecord*> kept = written();
-    if (!XmlDocument::writeBytes(StatusFile::documentBytes(kept), m_path, &error)) {
+    if (!XmlDocument::writeBytes(qm::StatusFile::documentBytes(kept), m_path, &error)) {
         outcome.notices.append(warning(error));
         return outcome;
     }
-    m_diskStamp = StatusFile::stamp(m_path);
+    m_diskStamp = qm::StatusFile::stamp(m_path);
     outcome.saved = true;
     outcome.dropped = count() - int(kept.size());
     if (outcome.dropped > 0) {

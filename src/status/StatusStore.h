@@ -98,6 +98,6 @@ private:
     // Receipts added or updated since the file was last read or written.
     QSet<QString> m_unsaved;
     // The file as this store last read or wrote it, for skipping a reread.
-    StatusFile::Stamp m_diskStamp;
+    qm::StatusFile::Stamp m_diskStamp;
     std::function<QDateTime()> m_clock;
 };

@@ -611,13 +611,13 @@ TEST_F(StatusStoreTest, RecordsPastTheLimitOnDiskAreCountedWhenDropped)
 TEST_F(StatusStoreTest, AWriterWaitsForTheLockAndGivesUpWithAReason)
 {
     {
-        StatusFile::WriteLock held(statusPath());
+        qm::StatusFile::WriteLock held(statusPath());
         ASSERT_TRUE(held.locked()) << held.errorString().toStdString();
-        StatusFile::WriteLock second(statusPath(), 50);
+        qm::StatusFile::WriteLock second(statusPath(), 50);
         EXPECT_FALSE(second.locked());
         EXPECT_EQ(second.errorString(), StatusText::kStatusFileBusy);
     }
-    StatusFile::WriteLock after(statusPath(), 50);
+    qm::StatusFile::WriteLock after(statusPath(), 50);
     EXPECT_TRUE(after.locked());
 }
 
