@@ -63,8 +63,11 @@ int main(int argc, char** argv)
         return answerWithoutWindows(argc, argv);
     qm::setSiteOverride(options.site);
 
-    if (const QString problem = qm::displayProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    if (!qm::displayProblem().isEmpty()) {
+        // Said in the desktop's language, as every other message.
+        QCoreApplication core(argc, argv);
+        qm::installTranslations(core);
+        std::fprintf(stderr, "%s\n", qm::displayProblem().toLocal8Bit().constData());
         return 1;
     }
     QApplication::setDesktopFileName(qm::kDesktopFileName);

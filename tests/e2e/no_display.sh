@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display the program says so in one line and ends with status 1,
-# for an unset DISPLAY and for one that nobody serves.
+# for an unset DISPLAY and for one that nobody serves, in the desktop's
+# language.
 set -u
 program=${1:?quillmoor}
 fail=0
@@ -18,4 +19,5 @@ check() {
 }
 check "no DISPLAY" "no display to open" -u DISPLAY
 check "a dead display" 'cannot open the display ":4711"' DISPLAY=:4711
+check "no DISPLAY, in German" 'kein Bildschirm zum Öffnen' -u DISPLAY LANGUAGE=de
 exit $fail
