@@ -4,6 +4,8 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 client=${1:?client binary}
+# "option": the site comes from --site instead of QUILLMOOR_SITE.
+how=${2:-environment}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A copy of its own, so that its data lands in the scratch folder, with the
@@ -16,9 +18,12 @@ printf '<Status/>' >"$work/bin/Status.xml"
 cat >"$work/session.sh" <<INNER
 #!/usr/bin/env bash
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export QUILLMOOR_SITE=127.0.0.1:1
-unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
-"$client" & pid=\$!
+unset QT_QPA_PLATFORM QUILLMOOR_SITE http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
+if [ "$how" = option ]; then
+    "$client" --site 127.0.0.1:1 & pid=\$!
+else
+    QUILLMOOR_SITE=127.0.0.1:1 "$client" & pid=\$!
+fi
 echo \$pid >"$work/client.pid"
 win=""
 for _ in \$(seq 1 300); do
