@@ -117,6 +117,39 @@ void BM_RemoveAllRecipientsInBox(benchmark::State& state)
 }
 BENCHMARK(BM_RemoveAllRecipientsInBox)->Arg(2500)->Arg(25000)->Unit(benchmark::kMillisecond);
 
+// Adding as the tab does it after the selection dialog: the text built from
+// the selection and shown in the box, laid out as a paint needs it.
+void BM_ShowAllRecipientsInBox(benchmark::State& state)
+{
+    const AllContacts& contacts = addressBook(int(state.range(0)));
+    const RecipientList full = everyone(contacts);
+    CRecipientEdit box;
+    box.resize(600, 300);
+    qint64 showNs = 0;
+    qint64 buildNs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecipientList list = full;
+        list.clear();
+        box.clear();
+        box.grab();
+        state.ResumeTiming();
+
+        timer.start();
+        list.rebuild(contacts);
+        buildNs += timer.nsecsElapsed();
+        box.setPlainText(list.text());
+        benchmark::DoNotOptimize(box.grab().width());
+        showNs += timer.nsecsElapsed();
+    }
+    const double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["show_ms"] = double(showNs) / n / 1e6;
+    state.counters["build_ms"] = double(buildNs) / n / 1e6;
+    state.counters["show_per_build"] = buildNs > 0 ? double(showNs) / double(buildNs) : 0.0;
+}
+BENCHMARK(BM_ShowAllRecipientsInBox)->Arg(2500)->Arg(25000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
