@@ -1,6 +1,7 @@
 #include "addressbook/AddressBookNodes.h"
 
 #include "addressbook/AddressBook.h"
+#include "addressbook/NameOrder.h"
 
 #include <algorithm>
 
@@ -49,10 +50,16 @@ bool groupNameBefore(const QString& a, const QString& b)
 
 QList<const ContactGroup*> groupsByName(const AllGroups& groups)
 {
+    QList<const ContactGroup*> unsorted;
+    qm::FoldedNames names;
+    names.reserve(groups.size());
+    for (const ContactGroup* group : groups.items()) {
+        unsorted.append(group);
+        names.append(group->Name);
+    }
     QList<const ContactGroup*> sorted;
-    for (const ContactGroup* group : groups.items())
-        sorted.append(group);
-    std::sort(sorted.begin(), sorted.end(),
-        [](const ContactGroup* a, const ContactGroup* b) { return groupNameBefore(a->Name, b->Name); });
+    sorted.reserve(unsorted.size());
+    for (int i : names.order([&unsorted](int a, int b) { return unsorted[a]->Name < unsorted[b]->Name; }))
+        sorted.append(unsorted[i]);
     return sorted;
 }

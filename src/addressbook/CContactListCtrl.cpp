@@ -81,11 +81,15 @@ bool CContactListCtrl::addNewContact(ContactGroup* group, const ContactRecord* f
     const QString folder = m_book.contactsFolder();
     qm::Notices notices;
     // A record of that Name already held takes the fields; ours is then dropped.
-    ContactRecord* held = saveContact(folder, m_book.contacts, std::move(record), notices);
-    if (held && group)
+    // The contact stays in memory when its write fails, as every failed save
+    // does, but a group file must not get a member that the all-contacts file
+    // lacks.
+    ContactRecord* held = m_book.contacts.put(std::move(record));
+    const bool saved = held && writeContact(folder, *held, notices);
+    if (saved && group)
         group->addContact(held, folder, notices);
     qm::showNotices(notices);
-    if (!held)
+    if (!saved)
         return false;
     if (showInList) {
         contactModel()->appendContact(held);

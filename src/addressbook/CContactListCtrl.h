@@ -29,7 +29,8 @@ public:
 
     // Adds one new contact to the address book, to the list and to group
     // (when given). Without fields it asks through the Contact Details
-    // dialog; false when the user cancels it. With fields (an import's
+    // dialog; false when the user cancels it, or when the contact could not
+    // be written (it then joins no group and no list). With fields (an import's
     // entry) it takes them as they are and shows no dialog. A long import
     // passes showInList false and shows the group once at its end, so that
     // each entry costs no scan and no sort of the list.

@@ -1,5 +1,7 @@
 #include "addressbook/ContactListModel.h"
 
+#include "addressbook/NameOrder.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -94,53 +96,17 @@ void ContactListModel::sortByName()
 
 void ContactListModel::sortRows()
 {
-    // The first sixteen case-folded characters as bytes, packed so that
-    // comparing the numbers compares the texts. A character beyond one byte
-    // ends the packing (a clamped value would misorder what follows it); the
-    // full comparison settles ties.
-    struct Key
-    {
-        quint64 high = 0;
-        quint64 low = 0;
-        int index = 0;
-    };
-    QList<Key> keys;
-    keys.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i) {
+    FoldedNames names;
+    names.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
         fetchAhead(i);
-        const QString& name = m_rows[i].contact->Name;
-        Key key;
-        key.index = i;
-        bool open = true;
-        for (int c = 0; c < 16; ++c) {
-            quint64 unit = 0;
-            if (open && c < name.size()) {
-                const char16_t code = name[c].unicode();
-                unit = code < 0x80 ? (code >= u'A' && code <= u'Z' ? code + 32 : code)
-                                   : name[c].toCaseFolded().unicode();
-                if (unit > 0xfe) {
-                    unit = 0xff;
-                    open = false;
-                }
-            }
-            quint64& half = c < 8 ? key.high : key.low;
-            half = (half << 8) | unit;
-        }
-        keys.append(key);
+        names.append(m_rows[i].contact->Name);
     }
-    // The index as the last criterion keeps equal names in their order.
-    std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        const int order = m_rows[a.index].contact->Name.compare(m_rows[b.index].contact->Name, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.index < b.index;
-    });
+    // Equal names keep their order.
     QList<Row> sorted;
     sorted.reserve(m_rows.size());
-    for (const Key& key : std::as_const(keys))
-        sorted.append(m_rows[key.index]);
+    for (int i : names.order())
+        sorted.append(m_rows[i]);
     m_rows = std::move(sorted);
 }
 

@@ -2,6 +2,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "addressbook/ContactListModel.h"
+#include "addressbook/NameOrder.h"
 
 #include <algorithm>
 
@@ -69,8 +70,7 @@ QStringList extraValues(const AllContacts& contacts, int n)
         folded.insert(key);
         values.append(value);
     }
-    std::sort(values.begin(), values.end(),
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    qm::sortByFoldedName(values, [](const QString& value) { return QStringView(value); });
     return values;
 }
 

@@ -27,6 +27,15 @@ bool ContactSelection::remove(const QString& name)
     return true;
 }
 
+void ContactSelection::removeAll(const QSet<QString>& names)
+{
+    if (names.isEmpty())
+        return;
+    for (const QString& name : names)
+        m_index.remove(name);
+    m_names.removeIf([&names](const QString& name) { return names.contains(name); });
+}
+
 void ContactSelection::assign(const QList<ContactRecord*>& contacts)
 {
     clear();

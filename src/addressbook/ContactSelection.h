@@ -36,6 +36,8 @@ public:
     bool insert(const QString& name);
     // False when the name was not held.
     bool remove(const QString& name);
+    // Takes every held name of names out, in one pass.
+    void removeAll(const QSet<QString>& names);
     // The content becomes the names of contacts, in their order.
     void assign(const QList<ContactRecord*>& contacts);
 

@@ -4,23 +4,66 @@
 #include "messaging/MessagingText.h"
 #include "messaging/TextSplit.h"
 
+#include <QHash>
+#include <QSet>
+#include <vector>
+
 namespace {
 
 const QString kComma = QStringLiteral(",");
 
-// Removes the first element equal to piece from a ","-joined text together
-// with one comma next to it: the one after it, or the one before the last.
-bool removeFirst(QString& joined, const QString& piece)
+// The ","-separated parts of a text, each of which can go once: a removal
+// takes the first remaining part equal to the piece, as re-splitting the
+// joined text and taking its first equal part would, but without touching
+// the other parts.
+class JoinedParts
 {
-    QStringList parts;
-    SplitByDelimiter(kComma, joined, parts);
-    const qsizetype index = parts.indexOf(piece);
-    if (index < 0)
-        return false;
-    parts.removeAt(index);
-    joined = parts.join(kComma);
-    return true;
-}
+public:
+    explicit JoinedParts(const QString& joined)
+    {
+        SplitByDelimiter(kComma, joined, m_parts);
+        m_removed.resize(m_parts.size(), false);
+        m_where.reserve(m_parts.size());
+        for (qsizetype i = 0; i < m_parts.size(); ++i)
+            m_where[m_parts[i]].at.append(i);
+    }
+
+    // Whether the text held the piece as a part before any removal.
+    bool held(const QString& piece) const { return m_where.contains(piece); }
+
+    void removeFirst(const QString& piece)
+    {
+        const auto found = m_where.find(piece);
+        if (found == m_where.end() || found->next == found->at.size())
+            return;
+        m_removed[size_t(found->at[found->next++])] = true;
+    }
+
+    QString joined() const
+    {
+        QString result;
+        bool first = true;
+        for (qsizetype i = 0; i < m_parts.size(); ++i) {
+            if (m_removed[size_t(i)])
+                continue;
+            if (!first)
+                result += kComma;
+            result += m_parts[i];
+            first = false;
+        }
+        return result;
+    }
+
+private:
+    struct Positions
+    {
+        QList<qsizetype> at; // ascending
+        qsizetype next = 0; // at[next] is the first not yet removed
+    };
+    QStringList m_parts;
+    std::vector<bool> m_removed;
+    QHash<QString, Positions> m_where;
+};
 
 } // namespace
 
@@ -76,30 +119,41 @@ RecipientList::RemoveResult RecipientList::removeSelected(
     if (start < 0 || end <= start)
         return RemoveResult::NothingSelected;
 
-    QStringList wholeEntries;
-    SplitByDelimiter(kComma, m_text, wholeEntries);
-
-    bool confirmed = false;
-    const QStringList pieces = TokenizeTrimmed(m_text.mid(start, end - start), kComma);
-    for (const QString& piece : pieces) {
+    // Which pieces go depends only on the text as it was and on the address
+    // book, so one question covers them all and the texts are rebuilt once.
+    struct Removal
+    {
+        QString piece;
         QString name;
         QString number;
-        parseEntry(piece, name, number);
-        if (!contacts.contains(name) || number.isEmpty() || !wholeEntries.contains(piece))
-            continue;
-        if (!confirmed) {
-            if (!confirm || !confirm(MessagingText::kConfirmDelete))
-                return RemoveResult::Declined;
-            confirmed = true;
-        }
-        m_selection.remove(name);
-        removeFirst(m_text, piece);
-        removeFirst(m_numbers, number);
+    };
+    JoinedParts entries(m_text);
+    QList<Removal> removals;
+    for (const QString& piece : TokenizeTrimmed(m_text.mid(start, end - start), kComma)) {
+        Removal removal { piece, QString(), QString() };
+        parseEntry(piece, removal.name, removal.number);
+        if (contacts.contains(removal.name) && !removal.number.isEmpty() && entries.held(piece))
+            removals.append(std::move(removal));
     }
-    if (confirmed)
-        return RemoveResult::Removed;
-    notices.append(qm::errorNotice(MessagingText::kCannotDelete));
-    return RemoveResult::NoneRemovable;
+    if (removals.isEmpty()) {
+        notices.append(qm::errorNotice(MessagingText::kCannotDelete));
+        return RemoveResult::NoneRemovable;
+    }
+    if (!confirm || !confirm(MessagingText::kConfirmDelete))
+        return RemoveResult::Declined;
+
+    JoinedParts numbers(m_numbers);
+    QSet<QString> names;
+    names.reserve(removals.size());
+    for (const Removal& removal : std::as_const(removals)) {
+        names.insert(removal.name);
+        entries.removeFirst(removal.piece);
+        numbers.removeFirst(removal.number);
+    }
+    m_selection.removeAll(names);
+    m_text = entries.joined();
+    m_numbers = numbers.joined();
+    return RemoveResult::Removed;
 }
 
 void RecipientList::loadTemplate(const QString& contactsText)

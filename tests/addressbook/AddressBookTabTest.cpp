@@ -1,9 +1,12 @@
 #include "AddressBookUi.h"
+#include "FaultIo.h"
+#include "StoreFiles.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/CAddressBookDlg.h"
 #include "addressbook/CContactDetailsDlg.h"
 #include "addressbook/CGroupDetailsDlg.h"
 #include "addressbook/CGroupTreeCtrl.h"
+#include "addressbook/FileNames.h"
 #include "base/Progress.h"
 
 #include <QItemSelectionModel>
@@ -156,6 +159,86 @@ TEST_F(AddressBookTabTest, NewContactInAGroupJoinsTheBookTheGroupAndTheList)
     EXPECT_EQ(listedNames(), (QStringList { "Abe", "adam", "Ann", "Bob" }));
     EXPECT_TRUE(storedContact(QStringLiteral("Abe")));
     EXPECT_TRUE(storedGroupMembers(QStringLiteral("Team")).contains(QStringLiteral("Abe")));
+}
+
+// Fails the writes of the all-contacts file only: its open for writing, or
+// every write through the descriptor of that open.
+class AllContactsFileFault : public FaultIo
+{
+public:
+    enum class How { Open, Write };
+    explicit AllContactsFileFault(How how) : m_how(how) { }
+
+    int open(const QByteArray& path, bool writable) override
+    {
+        const bool target = writable && path.endsWith(".all_grp");
+        if (target && m_how == How::Open)
+            return RecordStore::kOpenFailed;
+        const int fd = FaultIo::open(path, writable);
+        if (target)
+            m_fd = fd;
+        return fd;
+    }
+    bool write(int fd, const char* buffer, std::size_t count) override
+    {
+        return fd != m_fd && FaultIo::write(fd, buffer, count);
+    }
+    void close(int fd) override
+    {
+        if (fd == m_fd)
+            m_fd = -1;
+        FaultIo::close(fd);
+    }
+
+private:
+    How m_how;
+    int m_fd = -1;
+};
+
+TEST_F(AddressBookTabTest, NewContactWhoseSaveFailsJoinsNoGroup)
+{
+    const struct
+    {
+        const char* what;
+        AllContactsFileFault::How how;
+        QString error; // what follows the sentence; empty: any "[writeItem:" text
+    } cases[] = {
+        { "the file cannot be opened", AllContactsFileFault::How::Open, "[writeItem:3 - Database open error!]" },
+        { "the file cannot be written", AllContactsFileFault::How::Write, "" },
+    };
+    const QString team = QStringLiteral("Team");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("Abe ") + QString::number(int(c.how));
+        rec.clear();
+        selectNode(groupNode(team));
+        const QString teamFile = normalizeFolder(folder()) + encodeFileName(team, QStringLiteral(".grp"));
+        const QByteArray teamBytes = fileBytes(teamFile);
+        ASSERT_FALSE(teamBytes.isEmpty());
+        AllContactsFileFault io(c.how);
+        {
+            ScopedRecordIo scoped(io);
+            onNextModal<CContactDetailsDlg>([&name](CContactDetailsDlg* dialog) {
+                typeInto(dialog, "nameEdit", name);
+                typeInto(dialog, "phoneEdit", QStringLiteral("+6140077"));
+                click(dialog, "okButton");
+            });
+            click(tab.get(), "newContactButton");
+        }
+        // The save's own message, as before, and nothing else.
+        ASSERT_EQ(rec.count(), 1);
+        const QString sentence = AddressBookText::kSaveContactFailed;
+        EXPECT_TRUE(rec.messages()[0].text.startsWith(sentence + (c.error.isEmpty() ? "[writeItem:" : c.error)))
+            << rec.messages()[0].text.toStdString();
+        EXPECT_EQ(rec.messages()[0].icon(), unsigned(qm::MB_ICONSTOP));
+        EXPECT_EQ(io.openFiles(), 0);
+        // No member without a contact, on disk or in memory.
+        EXPECT_EQ(fileBytes(teamFile), teamBytes);
+        EXPECT_FALSE(storedContact(name));
+        EXPECT_EQ(storedGroupMembers(team), (QStringList { "Ann", "Bob", "adam" }));
+        EXPECT_FALSE(app.groups().find(team)->members.contains(name));
+        EXPECT_FALSE(listedNames().contains(name));
+    }
 }
 
 TEST_F(AddressBookTabTest, DeleteOfAnUndeletableNodeIsRefused)

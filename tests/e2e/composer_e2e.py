@@ -146,9 +146,47 @@ def scenario_delivery_followed(session):
     check(session.client_status() == 0, 'the program failed at Exit')
 
 
+def scenario_recipients_removed(session):
+    """The Delete key in the Contacts box, typed as a user types it: part of
+    an entry removes nothing and says so; the whole box, after one Yes,
+    removes every entry, and the tab then has no one to send to."""
+    program = session.start_client()
+    main, _ = program.log_in()
+    set_text(find(main, 'text', 'Message'), 'Plain enough')
+    select_contacts(program, main, ['Ann', 'Bob'])
+    contacts = find(main, 'text', 'Contacts')
+    wait_for(lambda: sorted(text_of(contacts).split(',')) == ['Ann [+61400000001]', 'Bob [+61400000002]'],
+             f'Contacts box {text_of(contacts)!r}')
+    picked = text_of(contacts)
+    cost = cost_line(main)
+    wait_for(lambda: cost.name == '1 SMS per recipient × 2 recipients = 2 SMS', f'cost line {cost.name!r}')
+
+    contacts.queryComponent().grabFocus()
+    subprocess.run(['xdotool', 'key', 'ctrl+Home', 'shift+Right', 'shift+Right', 'shift+Right', 'Delete'], check=True)
+    told = program.answer_note()
+    check(told == "Can't delete the selected contacts as you have not selected one or more contacts", told)
+    check(text_of(contacts) == picked, f'Contacts box after part of a name {text_of(contacts)!r}')
+
+    contacts.queryComponent().grabFocus()
+    subprocess.run(['xdotool', 'key', 'ctrl+a', 'Delete'], check=True)
+    asked = program.answer_note('Yes')
+    check(asked == 'Are you sure you want to delete the selected contacts?', asked)
+    wait_for(lambda: text_of(contacts) == '', f'Contacts box after Delete {text_of(contacts)!r}')
+    wait_for(lambda: cost.name == '1 SMS per recipient', f'cost line without recipients {cost.name!r}')
+    press(find(main, 'push button', 'Send'))
+    told = program.answer_note()
+    check(told == 'The contacts list is blank. Select contacts to send message to.', told)
+    check('sendSms' not in session.operations(), f'operations {session.operations()}')
+    press(find(main, 'push button', 'Exit'))
+    asked = program.answer_note('Yes')
+    check(asked.startswith('The message on the SMS tab has not been sent.'), asked)
+    check(session.client_status() == 0, 'the program failed at Exit')
+
+
 SCENARIOS = {
     'marks_and_cost': scenario_marks_and_cost,
     'delivery_followed': scenario_delivery_followed,
+    'recipients_removed': scenario_recipients_removed,
 }
 
 

@@ -2,8 +2,10 @@
 
 #include "MessageRecorder.h"
 #include "addressbook/AddressBook.h"
+#include "messaging/TextSplit.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -168,6 +170,197 @@ TEST_F(RecipientListTest, DeleteKeyRemovesWholeEntriesOfKnownContacts)
             const bool removed = c.result == R::Removed && !list.text().contains(name + " [");
             EXPECT_EQ(list.selection().contains(name), !removed) << name.toStdString();
         }
+    }
+}
+
+// The Delete key as the list handled it before it worked in one pass: every
+// removed entry re-split and re-joined both texts. The texts it leaves are
+// the ones the list must still leave.
+struct OneByOne
+{
+    QString text;
+    QString numbers;
+    QStringList selection;
+    RecipientList::RemoveResult result = RecipientList::RemoveResult::NothingSelected;
+};
+
+bool removeFirstPart(QString& joined, const QString& piece)
+{
+    QStringList parts;
+    SplitByDelimiter(",", joined, parts);
+    const qsizetype index = parts.indexOf(piece);
+    if (index < 0)
+        return false;
+    parts.removeAt(index);
+    joined = parts.join(",");
+    return true;
+}
+
+OneByOne removeOneByOne(OneByOne state, int start, int end, const AllContacts& contacts, bool yes)
+{
+    using R = RecipientList::RemoveResult;
+    if (start < 0 || end <= start)
+        return state;
+    QStringList wholeEntries;
+    SplitByDelimiter(",", state.text, wholeEntries);
+    bool confirmed = false;
+    for (const QString& piece : TokenizeTrimmed(state.text.mid(start, end - start), ",")) {
+        QString name;
+        QString number;
+        RecipientList::parseEntry(piece, name, number);
+        if (!contacts.contains(name) || number.isEmpty() || !wholeEntries.contains(piece))
+            continue;
+        if (!confirmed) {
+            if (!yes) {
+                state.result = R::Declined;
+                return state;
+            }
+            confirmed = true;
+        }
+        state.selection.removeOne(name);
+        removeFirstPart(state.text, piece);
+        removeFirstPart(state.numbers, number);
+    }
+    state.result = confirmed ? R::Removed : R::NoneRemovable;
+    return state;
+}
+
+// Both texts come from a template text, laid out by hand, so that they can
+// hold what no rebuild makes: duplicates, blanks, empty parts.
+class RemoveAgainstOneByOne : public RecipientListTest
+{
+protected:
+    void SetUp() override
+    {
+        for (const Person& person : { Person { "Ann", "+1", "" }, Person { "Bob", "+2", "" }, Person { "Cy", "+3", "" },
+                 Person { "Twin", "+1", "" }, Person { "Lee, Ann", "+4", "" } })
+            add(person);
+    }
+    RecipientList laidOut(const QString& text, const QStringList& picked)
+    {
+        RecipientList list(RecipientList::Tab::Sms);
+        for (const QString& name : picked)
+            list.selection().insert(name);
+        list.loadTemplate(text);
+        return list;
+    }
+    // The new removal next to the old one on the same list; the new one's
+    // result is returned.
+    OneByOne both(const QString& text, const QStringList& picked, int start, int end, bool yes, int* asked = nullptr)
+    {
+        RecipientList list = laidOut(text, picked);
+        const OneByOne before { list.text(), list.numbers(), list.selection().names() };
+        int questions = 0;
+        const qm::Confirm confirm = [&questions, yes](const QString&) {
+            ++questions;
+            return yes;
+        };
+        qm::Notices notices;
+        OneByOne now;
+        now.result = list.removeSelected(start, end, contacts, confirm, notices);
+        now.text = list.text();
+        now.numbers = list.numbers();
+        now.selection = list.selection().names();
+        const OneByOne old = removeOneByOne(before, start, end, contacts, yes);
+        EXPECT_EQ(now.text, old.text);
+        EXPECT_EQ(now.numbers, old.numbers);
+        EXPECT_EQ(now.selection, old.selection);
+        EXPECT_EQ(now.result, old.result);
+        EXPECT_LE(questions, 1);
+        EXPECT_EQ(notices.size(), now.result == RecipientList::RemoveResult::NoneRemovable ? 1 : 0);
+        if (asked)
+            *asked = questions;
+        return now;
+    }
+};
+
+TEST_F(RemoveAgainstOneByOne, LeavesTheTextsTheOneByOneRemovalLeft)
+{
+    using R = RecipientList::RemoveResult;
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString selected; // the selected part of text, its occurrence given by skip; "*" = all
+        int skip;
+        bool yes;
+        R result;
+        QString afterText;
+        QString afterNumbers;
+    };
+    const QString abc = "Ann [+1],Bob [+2],Cy [+3]";
+    const Case cases[] = {
+        { "at the start", abc, "Ann [+1]", 0, true, R::Removed, "Bob [+2],Cy [+3]", "+2,+3" },
+        { "at the start with its comma", abc, "Ann [+1],", 0, true, R::Removed, "Bob [+2],Cy [+3]", "+2,+3" },
+        { "in the middle", abc, "Bob [+2]", 0, true, R::Removed, "Ann [+1],Cy [+3]", "+1,+3" },
+        { "at the end with the comma before", abc, ",Cy [+3]", 0, true, R::Removed, "Ann [+1],Bob [+2]", "+1,+2" },
+        { "everything", abc, "*", 0, true, R::Removed, "", "" },
+        { "answered No", abc, "*", 0, false, R::Declined, abc, "+1,+2,+3" },
+        { "partial first entry", abc, "nn [+1],Bob [+2]", 0, true, R::Removed, "Ann [+1],Cy [+3]", "+1,+3" },
+        { "partial last entry", abc, "Bob [+2],Cy [+", 0, true, R::Removed, "Ann [+1],Cy [+3]", "+1,+3" },
+        { "only part of one entry", abc, "nn [+1", 0, true, R::NoneRemovable, abc, "+1,+2,+3" },
+        { "a name not in the address book stays", "Zed [+9],Ann [+1],Old [+8]", "*", 0, true, R::Removed,
+            "Zed [+9],Old [+8]", "+9,+8" },
+        { "only names not in the address book", "Zed [+9],Old [+8]", "*", 0, true, R::NoneRemovable,
+            "Zed [+9],Old [+8]", "+9,+8" },
+        { "a duplicate entry, both selected", "Ann [+1],Ann [+1],Bob [+2]", "Ann [+1],Ann [+1]", 0, true, R::Removed,
+            "Bob [+2]", "+2" },
+        { "the second of a duplicate takes the first", "Ann [+1],Bob [+2],Ann [+1]", "Ann [+1]", 1, true, R::Removed,
+            "Bob [+2],Ann [+1]", "+2,+1" },
+        { "two contacts with one number", "Ann [+1],Twin [+1]", "Twin [+1]", 0, true, R::Removed, "Ann [+1]", "+1" },
+        { "the number goes even where the entry was not whole", "xAnn [+1],Ann [+1]", "Ann [+1],Ann [+1]", 0, true,
+            R::Removed, "xAnn [+1]", "" },
+        { "empty parts stay", "Ann [+1],,Bob [+2],", "*", 0, true, R::Removed, ",", "" },
+        { "a leading comma", ",Ann [+1]", "*", 0, true, R::Removed, "", "" },
+        { "blanks around an entry keep it", "Ann [+1] , Bob [+2]", "*", 0, true, R::NoneRemovable,
+            "Ann [+1] , Bob [+2]", "+1,+2" },
+        { "two blanks before the bracket", "Ann  [+1],Bob [+2]", "Ann  [+1]", 0, true, R::Removed, "Bob [+2]", "+2" },
+        { "no number in the brackets", "Ann [],Bob [+2]", "*", 0, true, R::Removed, "Ann []", "" },
+        { "a name with a comma", "Lee, Ann [+4],Bob [+2]", "*", 0, true, R::Removed, "Lee, Ann [+4]", "+4" },
+        { "no closing bracket", "Ann [+1,Bob [+2]", "Ann [+1", 0, true, R::NoneRemovable, "Ann [+1,Bob [+2]", "+2" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qsizetype start = 0;
+        qsizetype end = c.text.size();
+        if (c.selected != "*") {
+            start = -1;
+            for (int i = 0; i <= c.skip; ++i)
+                start = c.text.indexOf(c.selected, start + 1);
+            ASSERT_GE(start, 0);
+            end = start + c.selected.size();
+        }
+        const QStringList picked { "Ann", "Bob", "Cy", "Twin", "Lee, Ann", "Zed" };
+        int asked = 0;
+        const OneByOne now = both(c.text, picked, int(start), int(end), c.yes, &asked);
+        EXPECT_EQ(now.result, c.result);
+        EXPECT_EQ(now.text, c.afterText);
+        EXPECT_EQ(now.numbers, c.afterNumbers);
+        EXPECT_EQ(asked, c.result == R::Removed || c.result == R::Declined ? 1 : 0);
+    }
+}
+
+TEST_F(RemoveAgainstOneByOne, AgreesOnRandomTextsAndSelections)
+{
+    // Pieces that combine into entries, duplicates, unknown names, partial
+    // brackets, blanks and empty parts.
+    const QStringList pieces { "Ann [+1]", "Bob [+2]", "Cy [+3]", "Twin [+1]", "Zed [+9]", "xAnn [+1]", "Ann  [+1]",
+        "Bob [ +2 ]", "Ann []", "Cy [+3", "", " ", "Lee", " Ann [+4]" };
+    const QStringList picked { "Ann", "Bob", "Cy", "Twin", "Zed" };
+    std::mt19937 random(18);
+    for (int round = 0; round < 3000; ++round) {
+        const int count = int(random() % 7);
+        QStringList parts;
+        for (int i = 0; i < count; ++i)
+            parts << pieces[int(random() % pieces.size())];
+        const QString text = parts.join(",");
+        const int size = int(text.size());
+        const int start = size == 0 ? 0 : int(random() % (size + 1)) - (round % 50 == 0 ? 1 : 0);
+        const int end = size == 0 ? 1 : start + int(random() % (size - std::max(start, 0) + 1));
+        SCOPED_TRACE(text.toStdString() + " [" + std::to_string(start) + ", " + std::to_string(end) + ")");
+        both(text, picked, start, end, round % 7 != 0);
+        if (HasFailure())
+            return;
     }
 }
 
