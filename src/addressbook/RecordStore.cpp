@@ -4,6 +4,7 @@
 #include "addressbook/RecordStoreParts.h"
 #include "base/FileSystem.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <cstdio>
@@ -194,23 +195,50 @@ bool readAllItems(QString& error, const QString& path, int itemSize, const ItemC
             return false;
         if (length == 0)
             return true;
-        Buffer buffer(io, itemSize);
-        if (!buffer)
+        const auto perSlot = [&](const char* item) {
+            if (item[0] == kStatusDeleted && !includeDeleted)
+                return true;
+            return !callback || callback(item, context);
+        };
+        switch (scanSlots(io, file.fd(), wholeSlotLength(length, itemSize), itemSize, perSlot)) {
+        case SlotScan::NoMemory:
             return fail(error, op, 4, Text::kOutOfMemory);
-        const std::int64_t end = wholeSlotLength(length, itemSize);
-        for (std::int64_t position = 0; position < end;) {
-            position += itemSize;
-            if (!io.read(file.fd(), buffer.data(), std::size_t(itemSize)))
-                return fail(error, op, 5, Text::kReadError);
-            if (buffer.data()[0] == kStatusDeleted && !includeDeleted)
-                continue;
-            if (callback && !callback(buffer.data(), context))
-                break;
+        case SlotScan::ReadFailed:
+            return fail(error, op, 5, Text::kReadError);
+        case SlotScan::Done:
+        case SlotScan::Stopped:
+            break;
         }
         return true;
     } catch (...) {
         return fail(error, op, 6, Text::kUnknownError);
     }
+}
+
+bool readAllItemsIndexed(QString& error, const QString& path, int keyLength, int itemSize, const ItemCallback& callback,
+    void* context, int timeoutSeconds)
+{
+    SharedIndex fresh;
+    try {
+        fresh = std::make_shared<SlotIndex>();
+    } catch (const std::bad_alloc&) {
+        return fail(error, "getItemIndex", 1, Text::kOutOfMemory);
+    }
+    fresh->entries.reserve(qsizetype(QFileInfo(path).size() / itemSize));
+    bool stopped = false;
+    const auto perSlot = [&](const char* item, void*) {
+        const bool live = item[0] != kStatusDeleted;
+        fresh->addScannedSlot(keyOf(item + 1, keyLength), live);
+        if (!live || !callback || callback(item, context))
+            return true;
+        stopped = true;
+        return false;
+    };
+    if (!readAllItems(error, path, itemSize, perSlot, nullptr, timeoutSeconds, true))
+        return false;
+    if (!stopped)
+        itemIndexCache().insert(path, fresh);
+    return true;
 }
 
 bool getItemIndex(QString& error, const QString& path, const QByteArray& key, int keyLength, int itemSize, bool& found,
