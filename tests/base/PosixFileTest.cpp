@@ -1,5 +1,6 @@
-#include "base/FileSystem.h"
 #include "base/PosixFile.h"
+
+#include "base/FileSystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,8 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -100,8 +101,7 @@ TEST(NativePath, EveryByteStringRoundTripsThroughAPath)
         "Caf\xc3\xa9.grp", // UTF-8
         "Caf\xe9.grp", // the code page
         "\xa4uro", // the euro sign in the code page
-        "\xff\xfe",
-        "\x80",
+        "\xff\xfe", "\x80",
         "\xc0\xaf", // an overlong "/"
         "\xed\xa0\x80", // an encoded surrogate
         "\xf4\x90\x80\x80", // beyond U+10FFFF
