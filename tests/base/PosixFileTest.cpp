@@ -1,6 +1,5 @@
-#include "base/PosixFile.h"
-
 #include "base/FileSystem.h"
+#include "base/PosixFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,8 +7,8 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
 
@@ -101,7 +100,8 @@ TEST(NativePath, EveryByteStringRoundTripsThroughAPath)
         "Caf\xc3\xa9.grp", // UTF-8
         "Caf\xe9.grp", // the code page
         "\xa4uro", // the euro sign in the code page
-        "\xff\xfe", "\x80",
+        "\xff\xfe",
+        "\x80",
         "\xc0\xaf", // an overlong "/"
         "\xed\xa0\x80", // an encoded surrogate
         "\xf4\x90\x80\x80", // beyond U+10FFFF

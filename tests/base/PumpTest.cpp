@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+
 #include <gtest/gtest.h>
 
 namespace {
