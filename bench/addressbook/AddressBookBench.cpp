@@ -1,17 +1,23 @@
 // Address book costs next to the raw cost of the same bytes: a load of
-// 100 000 contacts in 50 groups against a plain read of the files, and one
+// 100 000 contacts in 50 groups against one read() per file, and one
 // write, append and delete against one O_DSYNC pwrite.
+#include "BenchBook.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecordStore.h"
 #include "base/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,41 +29,7 @@ constexpr int kGroups = 50;
 struct Book
 {
     QTemporaryDir dir;
-    QString folder;
-    QStringList files;
-
-    Book() : folder(dir.path() + QStringLiteral("/contacts/"))
-    {
-        QDir().mkpath(folder);
-        QByteArray all;
-        all.reserve(qsizetype(kContacts) * ContactRecord::kItemSize);
-        std::vector<QByteArray> groups(kGroups);
-        char item[ContactRecord::kItemSize];
-        for (int i = 0; i < kContacts; ++i) {
-            ContactRecord contact;
-            contact.Name = QStringLiteral("Contact %1").arg(i, 6, 10, QLatin1Char('0'));
-            contact.Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
-            contact.Extra1 = QStringLiteral("Region %1").arg(i % 7);
-            contact.toItem(item);
-            all.append(item, ContactRecord::kItemSize);
-            QByteArray member(ContactGroup::kItemSize, '\0');
-            member[0] = 1;
-            const QByteArray key = contact.key();
-            member.replace(1, key.size(), key);
-            groups[size_t(i % kGroups)] += member;
-        }
-        write(allContactsFilePath(folder), all);
-        for (int g = 0; g < kGroups; ++g)
-            write(folder + QStringLiteral("Group %1.grp").arg(g), groups[size_t(g)]);
-        write(folder + QStringLiteral("My Personal Contacts.grp"), QByteArray());
-    }
-    void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        files << path;
-    }
+    BenchBook files { dir.path() + QStringLiteral("/contacts/"), kContacts, kGroups };
 };
 
 Book& book()
@@ -66,37 +38,52 @@ Book& book()
     return instance;
 }
 
+// One read() of each whole file into a buffer of its size: the floor that
+// a load of the same files is measured against.
+void readEachFileOnce(const QStringList& files)
+{
+    for (const QString& path : files) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        struct stat info;
+        ::fstat(fd, &info);
+        const auto bytes = std::make_unique_for_overwrite<char[]>(size_t(info.st_size));
+        if (::read(fd, bytes.get(), size_t(info.st_size)) != ssize_t(info.st_size))
+            std::abort();
+        benchmark::DoNotOptimize(bytes.get());
+        ::close(fd);
+    }
+}
+
+// The load and its reference in turn, so that both see the same machine;
+// the counters are milliseconds per round and their ratio.
 void BM_LoadAddressBook(benchmark::State& state)
 {
     Book& b = book();
+    QElapsedTimer timer;
+    qint64 loadNs = 0;
+    qint64 referenceNs = 0;
     for (auto _ : state) {
         RecordStore::dropAllItemIndexes();
         AllContacts contacts;
         AllGroups groups;
         qm::Notices notices;
-        if (!loadAddressBook(b.folder, contacts, groups, notices) || contacts.size() != kContacts)
+        timer.start();
+        const bool loaded = loadAddressBook(b.files.folder, contacts, groups, notices);
+        loadNs += timer.nsecsElapsed();
+        if (!loaded || contacts.size() != kContacts || groups.size() != kGroups + 1)
             state.SkipWithError("load failed");
         state.PauseTiming();
         releaseAddressBook(contacts, groups);
+        RecordStore::dropAllItemIndexes();
         state.ResumeTiming();
+        timer.start();
+        readEachFileOnce(b.files.files);
+        referenceNs += timer.nsecsElapsed();
     }
-}
-
-// The floor for the load: every file read front to back once, in item-sized
-// reads as a scan makes them.
-void BM_RawReadOfTheSameFiles(benchmark::State& state)
-{
-    Book& b = book();
-    char buffer[ContactRecord::kItemSize];
-    for (auto _ : state) {
-        for (const QString& path : std::as_const(b.files)) {
-            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-            const int size = path.endsWith(QLatin1String(".grp")) ? ContactGroup::kItemSize : ContactRecord::kItemSize;
-            while (::read(fd, buffer, size_t(size)) == size)
-                benchmark::DoNotOptimize(buffer[0]);
-            ::close(fd);
-        }
-    }
+    const double rounds = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["load_ms"] = double(loadNs) / rounds / 1e6;
+    state.counters["one_read_ms"] = double(referenceNs) / rounds / 1e6;
+    state.counters["ratio"] = referenceNs > 0 ? double(loadNs) / double(referenceNs) : 0.0;
 }
 
 struct SmallStore
@@ -173,8 +160,7 @@ void BM_RawDsyncPwrite(benchmark::State& state)
     ::close(fd);
 }
 
-BENCHMARK(BM_LoadAddressBook)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawReadOfTheSameFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAddressBook)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_WriteKnownKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Append)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Delete)->Unit(benchmark::kMicrosecond);

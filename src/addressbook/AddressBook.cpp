@@ -6,37 +6,48 @@
 #include "addressbook/GroupCleanup.h"
 #include "addressbook/RecordStore.h"
 #include "base/AppServices.h"
+#include "base/CodePage.h"
 #include "base/FileSystem.h"
 #include "base/Progress.h"
 
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStringList>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 constexpr int kLoadPumpCount = 3;
-constexpr int kProgressEvery = 20;
 constexpr qint64 kLoadPumpMs = 4;
+constexpr int kClockEvery = 16;
 
-// Lets window events through during a load, once per item while items come
-// slower than kLoadPumpMs apart and otherwise once per kLoadPumpMs: an idle
+// Lets window events through during a load once per kLoadPumpMs: an idle
 // event loop turn costs more than reading an item, and a window that is
 // answered every few milliseconds looks no different.
 class LoadPump
 {
 public:
+    void afterItem(qint64 nowMs)
+    {
+        if (m_timer.due(nowMs))
+            qm::pumpMessages(kLoadPumpCount);
+    }
     void afterItem()
     {
-        if (m_last.isValid() && !m_last.hasExpired(kLoadPumpMs))
-            return;
-        qm::pumpMessages(kLoadPumpCount);
-        m_last.start();
+        if (++m_items % kClockEvery == 0)
+            afterItem(qm::progressClockMs());
     }
 
 private:
-    QElapsedTimer m_last;
+    qm::ProgressTimer m_timer { kLoadPumpMs };
+    int m_items = 0;
 };
+
+// How many items a file holds at most, for sizing the maps before a load.
+qsizetype slotsIn(const QString& path, int itemSize)
+{
+    return qsizetype(QFileInfo(path).size() / itemSize);
+}
 
 QString prepareFolder(const QString& contactsFolder)
 {
@@ -45,22 +56,34 @@ QString prepareFolder(const QString& contactsFolder)
     return folder;
 }
 
-bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pump, qm::Notices& notices)
+// index: keep the file's slot index from the same read, for the writes of a
+// program that changes the address book.
+bool loadAllContacts(const QString& folder, AllContacts& contacts, LoadPump& pump, qm::Notices& notices, bool index)
 {
     QString error;
     int loaded = 0;
+    qm::ProgressTimer progress;
     const auto addContact = [&](const char* item, void*) {
         auto record = std::make_unique<ContactRecord>();
         record->fromItem(item);
         contacts.put(std::move(record));
-        if (++loaded % kProgressEvery == 0)
-            qm::setProgressText(
-                QString(AddressBookText::kLoadingContactsCount).replace(QStringLiteral("%i"), QString::number(loaded)));
-        pump.afterItem();
+        // The clock is read every few items: reading it costs more than an item.
+        if (++loaded % kClockEvery == 0) {
+            const qint64 now = qm::progressClockMs();
+            if (progress.due(now))
+                qm::setProgressText(QString(AddressBookText::kLoadingContactsCount)
+                                        .replace(QStringLiteral("%i"), QString::number(loaded)));
+            pump.afterItem(now);
+        }
         return true;
     };
-    if (RecordStore::readAllItems(error, allContactsFilePath(folder), ContactRecord::kItemSize, addContact, nullptr,
-            storeTimeoutSeconds(), false))
+    const QString path = allContactsFilePath(folder);
+    contacts.reserve(contacts.size() + slotsIn(path, ContactRecord::kItemSize));
+    const bool read = index ? RecordStore::readAllItemsIndexed(error, path, ContactRecord::kKeyLength,
+                          ContactRecord::kItemSize, addContact, nullptr, storeTimeoutSeconds())
+                            : RecordStore::readAllItems(error, path, ContactRecord::kItemSize, addContact, nullptr,
+                                storeTimeoutSeconds(), false);
+    if (read)
         return true;
     notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
     return false;
@@ -77,8 +100,10 @@ bool loadGroup(const QString& folder, const FolderFile& file, const AllContacts&
     QString error;
     QStringList missing;
     const QString& path = file.path;
+    group->members.reserve(slotsIn(path, ContactGroup::kItemSize));
+    QString name;
     const auto addMember = [&](const char* item, void*) {
-        const QString name = readTextField(item + 1, ContactGroup::kKeyLength);
+        qm::codepage::decodeInto(name, item + 1, qsizetype(::strnlen(item + 1, ContactGroup::kKeyLength)));
         if (ContactRecord* contact = contacts.find(name))
             group->members.insert(contact->Name, contact);
         else
@@ -135,7 +160,7 @@ ContactGroup* AllGroups::put(std::unique_ptr<ContactGroup> group)
 bool loadAddressBook(
     const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices, LoadMode mode)
 {
-    const bool tidy = mode == LoadMode::Tidy;
+    const bool tidy = mode != LoadMode::ReadOnly;
     const QString folder = tidy ? prepareFolder(contactsFolder) : normalizeFolder(contactsFolder);
 
     QString error;
@@ -147,8 +172,8 @@ bool loadAddressBook(
     qm::setProgressText(AddressBookText::kLoadingAllContacts);
     LoadPump pump;
     // A scan makes a missing file; a read-only load reads none instead.
-    const bool contactsRead
-        = (!tidy && !qm::pathExists(allContactsFilePath(folder))) || loadAllContacts(folder, contacts, pump, notices);
+    const bool contactsRead = (!tidy && !qm::pathExists(allContactsFilePath(folder)))
+        || loadAllContacts(folder, contacts, pump, notices, mode == LoadMode::TidyForWrites);
     bool ok = contactsRead;
 
     // Names that are not UTF-8 are read in the code page, as other clients

@@ -22,10 +22,13 @@ class AllGroups;
 // What a load may do besides reading. Tidy, for the desktop program and the
 // commands that change the address book: the folder and the personal group's
 // file are made when missing, and members whose contact is gone from the
-// all-contacts file are removed from their group's file. ReadOnly, for a
-// command that only reads (a listing, an export, a send): nothing is
-// written, and a missing file reads as empty.
-enum class LoadMode { Tidy, ReadOnly };
+// all-contacts file are removed from their group's file. TidyForWrites, for
+// a command that writes contacts right after: as Tidy, and the all-contacts
+// file's slot index comes from the load's read instead of a scan of its own
+// at the first write (which costs a program that may never write more than
+// it saves). ReadOnly, for a command that only reads (a listing, an export,
+// a send): nothing is written, and a missing file reads as empty.
+enum class LoadMode { Tidy, TidyForWrites, ReadOnly };
 
 // Reads every contact and group from contactsFolder. False when a store file
 // could not be read: the process must then quit with exit code -1. A
@@ -86,6 +89,12 @@ public:
     qsizetype size() const { return m_items.size(); }
     bool isEmpty() const { return m_items.isEmpty(); }
     const QHash<QString, T*>& items() const { return m_items; }
+    // Room for count items, so that a load does not grow the map step by step.
+    void reserve(qsizetype count)
+    {
+        m_items.reserve(count);
+        m_owned.reserve(std::size_t(count));
+    }
 
     // Takes the item of that name out; null when none is held.
     std::unique_ptr<T> take(const QString& name)

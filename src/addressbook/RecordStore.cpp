@@ -4,6 +4,7 @@
 #include "addressbook/RecordStoreParts.h"
 #include "base/FileSystem.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <cstdio>
@@ -75,6 +76,38 @@ QHash<QString, SharedIndex>& itemIndexCache()
     return cache;
 }
 
+// A fresh index filled by one scan of path, which also hands the live items
+// to callback. Null when the scan failed (its text is in error; ok false) or
+// when the callback ended it (ok true): a part of a file is no index.
+SharedIndex scanIntoIndex(QString& error, bool& ok, const QString& path, int keyLength, int itemSize,
+    int timeoutSeconds, const ItemCallback& callback, void* context)
+{
+    ok = false;
+    SharedIndex fresh;
+    try {
+        fresh = std::make_shared<SlotIndex>();
+        // Room for every slot the file has now: growing step by step costs
+        // more than the scan.
+        fresh->entries.reserve(qsizetype(QFileInfo(path).size() / itemSize));
+    } catch (const std::bad_alloc&) {
+        fail(error, "getItemIndex", 1, Text::kOutOfMemory);
+        return nullptr;
+    }
+    bool stopped = false;
+    const auto addSlot = [&](const char* item, void*) {
+        const bool live = item[0] != kStatusDeleted;
+        fresh->addScannedSlot(keyOf(item + 1, keyLength), live);
+        if (!live || !callback || callback(item, context))
+            return true;
+        stopped = true;
+        return false;
+    };
+    if (!readAllItems(error, path, itemSize, addSlot, nullptr, timeoutSeconds, true))
+        return nullptr;
+    ok = true;
+    return stopped ? nullptr : fresh;
+}
+
 // The path's index, built by a scan when the process has none; null when the
 // scan failed (its text is in error).
 SharedIndex indexFor(QString& error, const QString& path, int keyLength, int itemSize)
@@ -82,22 +115,13 @@ SharedIndex indexFor(QString& error, const QString& path, int keyLength, int ite
     QHash<QString, SharedIndex>& cache = itemIndexCache();
     if (const auto held = cache.constFind(path); held != cache.constEnd())
         return *held;
-    SharedIndex fresh;
-    try {
-        fresh = std::make_shared<SlotIndex>();
-    } catch (const std::bad_alloc&) {
-        fail(error, "getItemIndex", 1, Text::kOutOfMemory);
-        return nullptr;
-    }
-    const auto addSlot = [&](const char* item, void*) {
-        fresh->addScannedSlot(keyOf(item + 1, keyLength), item[0] != kStatusDeleted);
-        return true;
-    };
+    bool ok = false;
     // Registered only once filled, so a failed scan leaves no half-filled
     // index behind for later calls to trust.
-    if (!readAllItems(error, path, itemSize, addSlot, nullptr, kIndexTimeoutSeconds, true))
-        return nullptr;
-    cache.insert(path, fresh);
+    const SharedIndex fresh
+        = scanIntoIndex(error, ok, path, keyLength, itemSize, kIndexTimeoutSeconds, nullptr, nullptr);
+    if (fresh)
+        cache.insert(path, fresh);
     return fresh;
 }
 
@@ -194,23 +218,34 @@ bool readAllItems(QString& error, const QString& path, int itemSize, const ItemC
             return false;
         if (length == 0)
             return true;
-        Buffer buffer(io, itemSize);
-        if (!buffer)
+        const auto perSlot = [&](const char* item) {
+            if (item[0] == kStatusDeleted && !includeDeleted)
+                return true;
+            return !callback || callback(item, context);
+        };
+        switch (scanSlots(io, file.fd(), wholeSlotLength(length, itemSize), itemSize, perSlot)) {
+        case SlotScan::NoMemory:
             return fail(error, op, 4, Text::kOutOfMemory);
-        const std::int64_t end = wholeSlotLength(length, itemSize);
-        for (std::int64_t position = 0; position < end;) {
-            position += itemSize;
-            if (!io.read(file.fd(), buffer.data(), std::size_t(itemSize)))
-                return fail(error, op, 5, Text::kReadError);
-            if (buffer.data()[0] == kStatusDeleted && !includeDeleted)
-                continue;
-            if (callback && !callback(buffer.data(), context))
-                break;
+        case SlotScan::ReadFailed:
+            return fail(error, op, 5, Text::kReadError);
+        case SlotScan::Done:
+        case SlotScan::Stopped:
+            break;
         }
         return true;
     } catch (...) {
         return fail(error, op, 6, Text::kUnknownError);
     }
+}
+
+bool readAllItemsIndexed(QString& error, const QString& path, int keyLength, int itemSize, const ItemCallback& callback,
+    void* context, int timeoutSeconds)
+{
+    bool ok = false;
+    if (const SharedIndex fresh
+        = scanIntoIndex(error, ok, path, keyLength, itemSize, timeoutSeconds, callback, context))
+        itemIndexCache().insert(path, fresh);
+    return ok;
 }
 
 bool getItemIndex(QString& error, const QString& path, const QByteArray& key, int keyLength, int itemSize, bool& found,

@@ -30,8 +30,18 @@ inline constexpr int kStatusDeleted = 0;
 
 bool createDb(QString& error, const QString& path);
 
+// A scan reads the file front to back in reads of at most this many bytes
+// (whole slots): most files in one read, and a bounded buffer for the largest.
+inline constexpr std::int64_t kScanChunkBytes = std::int64_t(1) << 20;
+
 bool readAllItems(QString& error, const QString& path, int itemSize, const ItemCallback& callback, void* context,
     int timeoutSeconds, bool includeDeleted);
+
+// readAllItems of the live items that also builds path's slot index from the
+// same read, as getItemIndex would, and keeps it for the writes to come. A
+// scan that fails or that the callback ends early keeps no index.
+bool readAllItemsIndexed(QString& error, const QString& path, int keyLength, int itemSize, const ItemCallback& callback,
+    void* context, int timeoutSeconds);
 
 // item holds itemSize bytes with the key in bytes 1 to keyLength; its status
 // byte is set to 1 when the whole item is written.

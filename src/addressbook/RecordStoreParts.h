@@ -1,8 +1,10 @@
 #pragma once
 
 #include "addressbook/RecordIo.h"
+#include "addressbook/RecordStore.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 // The pieces every record-store operation is made of: its texts, the opened
@@ -106,6 +108,32 @@ bool openAndMeasure(QString& error, const char* op, RecordIo& io, const QString&
 inline std::int64_t wholeSlotLength(std::int64_t length, int itemSize)
 {
     return length - length % itemSize;
+}
+
+enum class SlotScan { Done, Stopped, NoMemory, ReadFailed };
+
+// Reads the whole slots of fd, from the current position up to end, in
+// reads of at most kScanChunkBytes, and calls perSlot(item) for each slot in
+// order until it returns false (Stopped). One buffer serves the whole scan;
+// its first allocation is the scan's only one.
+template<typename PerSlot> SlotScan scanSlots(RecordIo& io, int fd, std::int64_t end, int itemSize, PerSlot perSlot)
+{
+    const std::int64_t slotsPerRead = std::max<std::int64_t>(1, kScanChunkBytes / itemSize);
+    const std::int64_t chunk = std::min(end, slotsPerRead * itemSize);
+    Buffer buffer(io, int(std::max<std::int64_t>(chunk, itemSize)));
+    if (!buffer)
+        return SlotScan::NoMemory;
+    for (std::int64_t position = 0; position < end;) {
+        const std::int64_t count = std::min(chunk, end - position);
+        if (!io.read(fd, buffer.data(), std::size_t(count)))
+            return SlotScan::ReadFailed;
+        position += count;
+        for (const char* item = buffer.data(); item < buffer.data() + count; item += itemSize) {
+            if (!perSlot(item))
+                return SlotScan::Stopped;
+        }
+    }
+    return SlotScan::Done;
 }
 
 } // namespace RecordStore::Parts

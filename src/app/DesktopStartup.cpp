@@ -12,6 +12,8 @@
 #include "gateway/Locator.h"
 
 #include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
 
 namespace qm {
 
@@ -57,6 +59,15 @@ void DesktopStartup::showUpgrade(const QString& version)
 bool DesktopStartup::runLogin()
 {
     CLoginDlg login(m_app.session(), m_app);
+    // For timing a start from outside: the first turn of the login's loop
+    // comes once it is on screen; the login then ends as if cancelled.
+    if (qEnvironmentVariableIsSet("QUILLMOOR_QUIT_AT_LOGIN")) {
+        QTimer::singleShot(0, &login, [&login] {
+            std::fputs("login window shown\n", stdout);
+            std::fflush(stdout);
+            login.reject();
+        });
+    }
     return login.exec() == QDialog::Accepted;
 }
 

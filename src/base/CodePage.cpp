@@ -144,6 +144,14 @@ QString decode(const char* bytes, qsizetype length)
     return text;
 }
 
+void decodeInto(QString& text, const char* bytes, qsizetype length)
+{
+    text.resize(length);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+}
+
 QString decode(const QByteArray& bytes)
 {
     return decode(bytes.constData(), bytes.size());

@@ -18,6 +18,8 @@ QByteArray encode(const QString& text, bool* ok = nullptr);
 // Every byte has a character, so decoding never fails.
 QString decode(const QByteArray& bytes);
 QString decode(const char* bytes, qsizetype length);
+// Into text, reusing its memory: for loops that decode one field after another.
+void decodeInto(QString& text, const char* bytes, qsizetype length);
 
 // The first character of text that the code page cannot hold, or a null
 // QChar; for messages that name it.

@@ -2,6 +2,8 @@
 
 #include "base/AppServices.h"
 
+#include <QElapsedTimer>
+
 namespace qm {
 
 namespace {
@@ -15,6 +17,22 @@ ProgressState& state()
 {
     static ProgressState s;
     return s;
+}
+
+ProgressClock& clock()
+{
+    static ProgressClock c;
+    return c;
+}
+
+qint64 steadyMs()
+{
+    static const QElapsedTimer start = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return start.elapsed();
 }
 } // namespace
 
@@ -55,6 +73,27 @@ void hideProgress()
 ProgressWindow* currentProgressWindow()
 {
     return state().window.get();
+}
+
+void setProgressClock(ProgressClock c)
+{
+    clock() = std::move(c);
+}
+
+qint64 progressClockMs()
+{
+    const ProgressClock& c = clock();
+    return c ? c() : steadyMs();
+}
+
+ProgressTimer::ProgressTimer(qint64 intervalMs) : m_intervalMs(intervalMs), m_last(progressClockMs()) { }
+
+bool ProgressTimer::due(qint64 nowMs)
+{
+    if (nowMs - m_last < m_intervalMs)
+        return false;
+    m_last = nowMs;
+    return true;
 }
 
 } // namespace qm

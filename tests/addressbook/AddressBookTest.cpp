@@ -118,18 +118,78 @@ TEST_F(AddressBookTest, EmptyFolderGivesOnlyThePersonalGroupWithoutMessages)
             QStringLiteral("Loading Group \"My Personal Contacts\"..."), qm::kDefaultProgressText }));
 }
 
-TEST_F(AddressBookTest, FortyFiveContactsReportProgressAtTwentyAndForty)
+// The count goes to the window when the progress timer says so, whatever
+// the number of contacts: a clock that each reading moves on by stepMs.
+struct ProgressCase
 {
+    qint64 stepMs;
+    int contacts;
+    QList<int> counts;
+};
+
+class LoadProgressTest : public AddressBookTest, public ::testing::WithParamInterface<ProgressCase>
+{
+protected:
+    void TearDown() override
+    {
+        qm::setProgressClock(nullptr);
+        AddressBookTest::TearDown();
+    }
+};
+
+TEST_P(LoadProgressTest, CountTextsFollowTheClockNotTheItems)
+{
+    const ProgressCase& c = GetParam();
     QStringList names;
-    for (int i = 0; i < 45; ++i)
+    for (int i = 0; i < c.contacts; ++i)
         names << QStringLiteral("Contact %1").arg(i);
     writeContacts(names);
+    qint64 now = 0;
+    int readings = 0;
+    qm::setProgressClock([&] {
+        ++readings;
+        return now += c.stepMs;
+    });
     ASSERT_TRUE(load());
-    EXPECT_EQ(contacts.size(), 45);
-    EXPECT_EQ(progress,
-        (QStringList { QStringLiteral("Loading all Contacts..."), QStringLiteral("Loading all Contacts (20 Loaded)..."),
-            QStringLiteral("Loading all Contacts (40 Loaded)..."),
-            QStringLiteral("Loading Group \"My Personal Contacts\"..."), qm::kDefaultProgressText }));
+    EXPECT_EQ(contacts.size(), c.contacts);
+    QStringList expected { QStringLiteral("Loading all Contacts...") };
+    for (int count : c.counts)
+        expected << QStringLiteral("Loading all Contacts (%1 Loaded)...").arg(count);
+    expected << QStringLiteral("Loading Group \"My Personal Contacts\"...") << qm::kDefaultProgressText;
+    EXPECT_EQ(progress, expected);
+    EXPECT_LT(readings, c.contacts / 8 + 4) << "the clock is not read for every item";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, LoadProgressTest,
+    ::testing::Values(ProgressCase { 0, 45, {} }, ProgressCase { 1000, 45, { 16, 32 } }, ProgressCase { 1, 1000, {} },
+        ProgressCase { 5, 1000, { 240, 480, 720, 960 } }));
+
+// Only a load for writes keeps the all-contacts index, and its writes land
+// where writes after a scan of their own would.
+TEST_F(AddressBookTest, LoadForWritesKeepsTheIndexOfItsRead)
+{
+    writeContacts({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    const QString allPath = allContactsFilePath(folder);
+    for (LoadMode mode : { LoadMode::Tidy, LoadMode::ReadOnly, LoadMode::TidyForWrites }) {
+        RecordStore::dropAllItemIndexes();
+        releaseAddressBook(contacts, groups);
+        ASSERT_TRUE(loadAddressBook(folder, contacts, groups, notices, mode));
+        EXPECT_EQ(contacts.size(), 2);
+        EXPECT_EQ(RecordStore::hasItemIndex(allPath), mode == LoadMode::TidyForWrites) << int(mode);
+    }
+    FaultIo io;
+    {
+        ScopedRecordIo scoped(io);
+        auto fields = std::make_unique<ContactRecord>();
+        fields->Name = QStringLiteral("Bob");
+        fields->Phone = QStringLiteral("+2");
+        saveContact(folder, contacts, std::move(fields), notices);
+    }
+    EXPECT_EQ(io.calls(FaultIo::Open), 1) << "no scan before the write";
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(fileBytes(allPath),
+        contactItem(QStringLiteral("Ann"), QStringLiteral("+1"))
+            + contactItem(QStringLiteral("Bob"), QStringLiteral("+2")));
 }
 
 TEST_F(AddressBookTest, GroupsLoadUnderDecodedNamesAndLoseMissingMembers)

@@ -5,6 +5,7 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecordStore.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -188,3 +189,102 @@ TEST(ConcurrencyTest, ScanGetsItsTurnUnderContinuousWriters)
 }
 
 } // namespace
+
+// Live slots per key, read from the file's bytes one slot at a time.
+static QHash<QByteArray, int> liveSlotsPerKey(const QByteArray& bytes, int itemSize)
+{
+    QHash<QByteArray, int> live;
+    for (qsizetype at = 0; at + itemSize <= bytes.size(); at += itemSize) {
+        if (bytes[at] != 0)
+            ++live[RecordStore::keyOf(bytes.constData() + at + 1, ContactRecord::kKeyLength)];
+    }
+    return live;
+}
+
+// Loads that read the all-contacts file in a few large reads, beside two
+// writers that are killed mid-stream, see every contact that was there and
+// every contact a writer confirmed; the index the last load kept puts this
+// process's writes where they belong.
+TEST(ConcurrencyTest, LoadsBesideKilledWritersSeeEveryConfirmedContact)
+{
+    TempProfile dir;
+    const QString folder = dir.filePath(QStringLiteral("contacts"));
+    QDir().mkpath(folder);
+    const QString allPath = allContactsFilePath(folder);
+    // More than one read's worth of contacts laid by hand.
+    const int laid = int(RecordStore::kScanChunkBytes / ContactRecord::kItemSize) + 50;
+    QByteArray bytes;
+    for (int i = 0; i < laid; ++i) {
+        QByteArray item(ContactRecord::kItemSize, '\0');
+        item[0] = char(i % 5 == 4 ? 0 : 1);
+        const QByteArray name = "Laid " + QByteArray::number(i);
+        item.replace(ContactRecord::kNameOffset, name.size(), name);
+        bytes += item;
+    }
+    setFileBytes(allPath, bytes);
+    const int laidLive = laid - laid / 5;
+
+    MessageRecorder messages;
+    QStringList confirmed;
+    {
+        WorkerProcess first({ QStringLiteral("contacts"), folder, QStringLiteral("North"), QStringLiteral("N") });
+        WorkerProcess second({ QStringLiteral("contacts"), folder, QStringLiteral("South"), QStringLiteral("S") });
+        ASSERT_TRUE(first.started());
+        ASSERT_TRUE(second.started());
+        qsizetype seen = 0;
+        for (int round = 0; round < 20; ++round) {
+            for (WorkerProcess* writer : { &first, &second }) {
+                const QByteArray line = writer->readLine();
+                ASSERT_TRUE(line.startsWith("confirmed ")) << line.constData();
+                confirmed << QString::fromUtf8(line.mid(10));
+            }
+            if (round % 5 != 0)
+                continue;
+            RecordStore::dropAllItemIndexes();
+            AllContacts contacts;
+            AllGroups groups;
+            qm::Notices notices;
+            ASSERT_TRUE(loadAddressBook(folder, contacts, groups, notices, LoadMode::TidyForWrites));
+            EXPECT_GE(contacts.size(), laidLive + confirmed.size()) << "round " << round;
+            EXPECT_GE(contacts.size(), seen);
+            seen = contacts.size();
+            releaseAddressBook(contacts, groups);
+        }
+        first.kill();
+        second.kill();
+        first.wait();
+        second.wait();
+    }
+
+    RecordStore::dropAllItemIndexes();
+    AllContacts contacts;
+    AllGroups groups;
+    qm::Notices notices;
+    ASSERT_TRUE(loadAddressBook(folder, contacts, groups, notices, LoadMode::TidyForWrites));
+    ASSERT_TRUE(RecordStore::hasItemIndex(allPath));
+    for (int i = 0; i < laid; ++i)
+        EXPECT_EQ(contacts.contains(QStringLiteral("Laid %1").arg(i)), i % 5 != 4) << i;
+    for (const QString& name : std::as_const(confirmed))
+        EXPECT_TRUE(contacts.contains(name)) << name.toStdString();
+
+    // A contact a writer appended is rewritten in its slot, a deleted laid
+    // one revived in its slot, a new one appended once.
+    const qsizetype before = fileBytes(allPath).size() / ContactRecord::kItemSize * ContactRecord::kItemSize;
+    for (const QString& name : { confirmed.last(), QStringLiteral("Laid 4"), QStringLiteral("Brand new") }) {
+        auto fields = std::make_unique<ContactRecord>();
+        fields->Name = name;
+        fields->Phone = QStringLiteral("+9");
+        saveContact(folder, contacts, std::move(fields), notices);
+    }
+    EXPECT_TRUE(notices.isEmpty()) << notices.value(0).text.toStdString();
+    const QByteArray after = fileBytes(allPath);
+    EXPECT_EQ(after.size(), before + ContactRecord::kItemSize);
+    const QHash<QByteArray, int> live = liveSlotsPerKey(after, ContactRecord::kItemSize);
+    for (auto it = live.constBegin(); it != live.constEnd(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().constData();
+    EXPECT_EQ(live.value("Laid 4"), 1);
+    EXPECT_EQ(after.at(4 * ContactRecord::kItemSize), 1) << "revived in its old slot";
+    EXPECT_EQ(messages.count(), 0);
+    releaseAddressBook(contacts, groups);
+    RecordStore::dropAllItemIndexes();
+}

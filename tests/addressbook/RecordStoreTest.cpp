@@ -230,7 +230,11 @@ TEST_F(RecordStoreTest, TrailingPartialSlotIsIgnoredByScansAndCutOffByTheNextApp
 
 TEST_F(RecordStoreTest, FailedIndexScanRegistersNoIndex)
 {
-    setFileBytes(path, slotBytes("a", "1") + slotBytes("b", "2"));
+    // "b" lies in the scan's second read.
+    QByteArray before = slotBytes("a", "1");
+    for (std::int64_t i = 1; i < kScanChunkBytes / kItem; ++i)
+        before += slotBytes("f" + QByteArray::number(i), "");
+    setFileBytes(path, before + slotBytes("b", "2"));
     FaultIo io;
     io.failAt(FaultIo::Read, 2);
     {
@@ -247,7 +251,7 @@ TEST_F(RecordStoreTest, FailedIndexScanRegistersNoIndex)
     // Had the half-built index (holding only "a") stayed, "b" would get a
     // second slot here.
     ASSERT_TRUE(write("b", "again"));
-    EXPECT_EQ(fileBytes(path), slotBytes("a", "1") + slotBytes("b", "again"));
+    EXPECT_EQ(fileBytes(path), before + slotBytes("b", "again"));
 }
 
 TEST_F(RecordStoreTest, IndexCountsDistinctKeysWithDeletedOnesAndPathsAreCaseSensitive)
@@ -374,6 +378,214 @@ TEST_F(RecordStoreTest, ExceptionInCallbackFailsScanAndClosesFile)
     EXPECT_EQ(io.openFiles(), 0);
 }
 
+// --- A scan reads each file in a few large reads. ---
+
+// Slots as a scan must give them, read from the bytes one slot at a time:
+// whole slots only, deleted ones when asked.
+QList<QByteArray> slotsOf(const QByteArray& bytes, bool includeDeleted)
+{
+    QList<QByteArray> seen;
+    for (qsizetype at = 0; at + kItem <= bytes.size(); at += kItem) {
+        const char* item = bytes.constData() + at;
+        if (item[0] == kStatusDeleted && !includeDeleted)
+            continue;
+        seen.append(QByteArray::number(item[0]) + ":" + keyOf(item + 1, kKey) + ":"
+            + QByteArray(item + 1 + kKey, qsizetype(::strnlen(item + 1 + kKey, kItem - kKey - 1))));
+    }
+    return seen;
+}
+
+struct LaidFile
+{
+    const char* name;
+    QByteArray bytes;
+    QList<QByteArray> live;
+    QList<QByteArray> all;
+};
+
+class LaidFileTest : public RecordStoreTest, public ::testing::WithParamInterface<LaidFile>
+{
+};
+
+TEST_P(LaidFileTest, ScanGivesEverySlotOnceInOrder)
+{
+    const LaidFile& laid = GetParam();
+    setFileBytes(path, laid.bytes);
+    FaultIo io;
+    {
+        ScopedRecordIo scoped(io);
+        EXPECT_EQ(scan(false), laid.live);
+        EXPECT_EQ(scan(true), laid.all);
+    }
+    EXPECT_EQ(io.openFiles(), 0);
+    EXPECT_LE(io.calls(FaultIo::Read), 2) << "one read per scan";
+    EXPECT_EQ(fileBytes(path), laid.bytes) << "a scan writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(HandLaid, LaidFileTest,
+    ::testing::Values(LaidFile { "empty", QByteArray(), {}, {} },
+        LaidFile { "liveDeletedRevived",
+            slotBytes("ann", "p1") + slotBytes("bob", "p2", 0) + slotBytes("cid", "revived"),
+            { "1:ann:p1", "1:cid:revived" }, { "1:ann:p1", "0:bob:p2", "1:cid:revived" } },
+        LaidFile { "duplicateKeys", slotBytes("ann", "old") + slotBytes("ann", "new") + slotBytes("ann", "gone", 0),
+            { "1:ann:old", "1:ann:new" }, { "1:ann:old", "1:ann:new", "0:ann:gone" } },
+        LaidFile { "partialSlot", slotBytes("ann", "p1") + QByteArray(100, 'x'), { "1:ann:p1" }, { "1:ann:p1" } },
+        LaidFile { "onlyAPartialSlot", QByteArray(kItem - 1, '\1'), {}, {} },
+        LaidFile { "otherStatusCountsAsLive", slotBytes("ann", "p", 7) + slotBytes("bob", "q", 0), { "7:ann:p" },
+            { "7:ann:p", "0:bob:q" } }),
+    [](const ::testing::TestParamInfo<LaidFile>& info) { return std::string(info.param.name); });
+
+// A file of several reads: every third slot deleted, a partial slot behind.
+QByteArray manyReadsFile(std::int64_t slotCount)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(slotCount * kItem + 100));
+    for (std::int64_t i = 0; i < slotCount; ++i)
+        bytes += slotBytes("k" + QByteArray::number(i), "p" + QByteArray::number(i), i % 3 == 1 ? 0 : 1);
+    return bytes + QByteArray(100, 'x');
+}
+
+TEST_F(RecordStoreTest, LargeFileReadsInFewReadsAndGivesTheSameSlots)
+{
+    const std::int64_t perRead = kScanChunkBytes / kItem;
+    const QByteArray bytes = manyReadsFile(2 * perRead + 3);
+    setFileBytes(path, bytes);
+    FaultIo io;
+    {
+        ScopedRecordIo scoped(io);
+        EXPECT_EQ(scan(true), slotsOf(bytes, true));
+        EXPECT_EQ(io.calls(FaultIo::Read), 3);
+        EXPECT_EQ(io.calls(FaultIo::Allocate), 1);
+        EXPECT_EQ(scan(false), slotsOf(bytes, false));
+    }
+    EXPECT_EQ(io.openFiles(), 0);
+}
+
+TEST_F(RecordStoreTest, CallbackEndsScanInItsSecondRead)
+{
+    const std::int64_t perRead = kScanChunkBytes / kItem;
+    setFileBytes(path, manyReadsFile(2 * perRead));
+    std::int64_t calls = 0;
+    QByteArray last;
+    QString error;
+    EXPECT_TRUE(readAllItems(
+        error, path, kItem,
+        [&](const char* item, void*) {
+            last = keyOf(item + 1, kKey);
+            return ++calls < perRead + 2;
+        },
+        nullptr, 1, true));
+    EXPECT_EQ(calls, perRead + 2);
+    EXPECT_EQ(last, "k" + QByteArray::number(perRead + 1));
+}
+
+TEST_F(RecordStoreTest, ReadFailingInTheSecondReadFailsTheScan)
+{
+    setFileBytes(path, manyReadsFile(kScanChunkBytes / kItem + 1));
+    FaultIo io;
+    io.failAt(FaultIo::Read, 2);
+    QString error;
+    {
+        ScopedRecordIo scoped(io);
+        EXPECT_FALSE(readAllItems(
+            error, path, kItem, [](const char*, void*) { return true; }, nullptr, 1, false));
+    }
+    EXPECT_EQ(error, QStringLiteral("[readAllItems:5 - Read from database error!]"));
+    EXPECT_EQ(io.openFiles(), 0);
+}
+
+// --- The load's read builds the index that a first write would scan for. ---
+
+// Every key's slot, and the count, as getItemIndex has them now.
+QList<std::int64_t> slotsOfKeys(QString& error, const QString& path, const QList<QByteArray>& keys)
+{
+    QList<std::int64_t> found;
+    for (const QByteArray& key : keys) {
+        bool held = false;
+        std::int64_t slot = -2;
+        std::int64_t count = -1;
+        EXPECT_TRUE(getItemIndex(error, path, key, kKey, kItem, held, slot, &count));
+        found << slot << count;
+    }
+    return found;
+}
+
+TEST_F(RecordStoreTest, IndexedReadGivesLiveItemsAndTheIndexAScanWould)
+{
+    const QByteArray bytes = slotBytes("ann", "1") + slotBytes("bob", "2", 0) + slotBytes("ann", "3")
+        + slotBytes("cid", "4") + slotBytes("bob", "5", 0) + slotBytes("dan", "6", 0) + QByteArray(10, 'x');
+    const QList<QByteArray> keys { "ann", "bob", "cid", "dan", "eve" };
+    setFileBytes(path, bytes);
+    QString error;
+    const QList<std::int64_t> scanned = slotsOfKeys(error, path, keys);
+    dropAllItemIndexes();
+
+    QList<QByteArray> seen;
+    FaultIo io;
+    {
+        ScopedRecordIo scoped(io);
+        ASSERT_TRUE(readAllItemsIndexed(
+            error, path, kKey, kItem,
+            [&](const char* item, void*) {
+                seen.append(keyOf(item + 1, kKey) + ":" + QByteArray(item + 1 + kKey));
+                return true;
+            },
+            nullptr, 1))
+            << error.toStdString();
+        EXPECT_EQ(io.calls(FaultIo::Open), 1);
+        EXPECT_EQ(slotsOfKeys(error, path, keys), scanned);
+        EXPECT_EQ(io.calls(FaultIo::Open), 1) << "the index came from the read";
+    }
+    EXPECT_EQ(seen, (QList<QByteArray> { "ann:1", "ann:3", "cid:4" }));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+// Writes after the indexed read change the file exactly as writes after a
+// scan of their own do.
+TEST_F(RecordStoreTest, WritesAfterIndexedReadGiveTheSameBytes)
+{
+    const QByteArray bytes = slotBytes("ann", "1") + slotBytes("bob", "2", 0) + slotBytes("ann", "3")
+        + slotBytes("cid", "4") + QByteArray(10, 'x');
+    const auto writeAll = [&] {
+        EXPECT_TRUE(write("bob", "revived"));
+        EXPECT_TRUE(write("ann", "updated"));
+        EXPECT_TRUE(write("eve", "new"));
+        bool deleted = false;
+        EXPECT_TRUE(remove("cid", deleted));
+        EXPECT_TRUE(deleted);
+        return fileBytes(path);
+    };
+    setFileBytes(path, bytes);
+    const QByteArray afterScan = writeAll();
+    dropAllItemIndexes();
+
+    setFileBytes(path, bytes);
+    QString error;
+    ASSERT_TRUE(readAllItemsIndexed(error, path, kKey, kItem, nullptr, nullptr, 1));
+    EXPECT_EQ(writeAll(), afterScan);
+    EXPECT_EQ(afterScan,
+        slotBytes("ann", "1", 0) + slotBytes("bob", "revived") + slotBytes("ann", "updated") + slotBytes("cid", "4", 0)
+            + slotBytes("eve", "new"));
+}
+
+TEST_F(RecordStoreTest, IndexedReadKeepsNoIndexWhenEndedEarlyOrFailed)
+{
+    setFileBytes(path, slotBytes("ann", "1") + slotBytes("bob", "2"));
+    QString error;
+    ASSERT_TRUE(readAllItemsIndexed(
+        error, path, kKey, kItem, [](const char*, void*) { return false; }, nullptr, 1));
+    EXPECT_FALSE(hasItemIndex(path));
+
+    FaultIo io;
+    io.failAt(FaultIo::Read, 1);
+    {
+        ScopedRecordIo scoped(io);
+        EXPECT_FALSE(readAllItemsIndexed(error, path, kKey, kItem, nullptr, nullptr, 1));
+    }
+    EXPECT_EQ(error, QStringLiteral("[readAllItems:5 - Read from database error!]"));
+    EXPECT_FALSE(hasItemIndex(path));
+}
+
 // --- Fault injection: every I/O step of every operation, failed in turn. ---
 
 enum class Scenario { Scan, Overwrite, Revive, Append, AppendOverPartial, Skip, Delete, DeleteUnknown, Create };
@@ -397,8 +609,7 @@ const Fault kFaults[] = {
     { Scenario::Scan, FaultIo::Size, 1, "[readAllItems:3 - Determine database size error!]" },
     { Scenario::Scan, FaultIo::Allocate, 1, "[readAllItems:4 - Out of memory!]" },
     { Scenario::Scan, FaultIo::Read, 1, "[readAllItems:5 - Read from database error!]" },
-    { Scenario::Scan, FaultIo::Read, 3, "[readAllItems:5 - Read from database error!]" },
-    { Scenario::Scan, FaultIo::Read, 2, "[readAllItems:6 - Unknown error!]", true },
+    { Scenario::Scan, FaultIo::Read, 1, "[readAllItems:6 - Unknown error!]", true },
 
     { Scenario::Overwrite, FaultIo::Open, 1, "[writeItem:3 - Database open error!]" },
     { Scenario::Overwrite, FaultIo::Lock, 1, "[writeItem:3 - Database open error!]" },
@@ -458,13 +669,13 @@ const Fault kFaults[] = {
     { Scenario::DeleteUnknown, FaultIo::Lock, 1, "[readAllItems:2 - Database open error!]" },
     { Scenario::DeleteUnknown, FaultIo::Size, 1, "[readAllItems:3 - Determine database size error!]" },
     { Scenario::DeleteUnknown, FaultIo::Allocate, 1, "[readAllItems:4 - Out of memory!]" },
-    { Scenario::DeleteUnknown, FaultIo::Read, 2, "[readAllItems:5 - Read from database error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Read, 1, "[readAllItems:5 - Read from database error!]" },
     { Scenario::DeleteUnknown, FaultIo::Open, 2, "[deleteItem:2 - Database access share error!]" },
     { Scenario::DeleteUnknown, FaultIo::Size, 2, "[deleteItem:3 - Determine database size error!]" },
     { Scenario::DeleteUnknown, FaultIo::Lock, 2, "[deleteItem:2 - Database access share error!]" },
     { Scenario::DeleteUnknown, FaultIo::Seek, 1, "[deleteItem:4 - Can't set index position!]" },
     { Scenario::DeleteUnknown, FaultIo::Allocate, 2, "[deleteItem:5 - Out of memory!]" },
-    { Scenario::DeleteUnknown, FaultIo::Read, 4, "[deleteItem:6 - Read item error!]" },
+    { Scenario::DeleteUnknown, FaultIo::Read, 2, "[deleteItem:6 - Read item error!]" },
     { Scenario::DeleteUnknown, FaultIo::Seek, 2, "[deleteItem:7 - Can't set index position!]" },
     { Scenario::DeleteUnknown, FaultIo::Write, 1, "[deleteItem:8 - Can't write item to database!]" },
 
@@ -570,10 +781,7 @@ TEST_F(RecordStoreTest, FaultTableCoversEveryStepOfEveryScenario)
                 for (const Fault& fault : kFaults)
                     listed
                         |= fault.scenario == scenario && fault.step == step && fault.nth == nth && !fault.throwInstead;
-                // Reads of a scan come one per slot; a few stand for all.
-                const bool scanRead = step == FaultIo::Read
-                    && (scenario == Scenario::Scan || (scenario == Scenario::DeleteUnknown && nth <= 3));
-                EXPECT_TRUE(listed || scanRead) << "scenario " << int(scenario) << " step " << step << " call " << nth;
+                EXPECT_TRUE(listed) << "scenario " << int(scenario) << " step " << step << " call " << nth;
             }
         }
     }
@@ -832,15 +1040,15 @@ TEST_F(RecordStoreTest, FailedHealStepsReportWhatFailed)
         int nth;
         const char* error;
     };
-    // Without an index the building scan reads three slots first.
+    // Without an index the building scan reads the file first, in one read.
     const Case cases[] = {
         { false, FaultIo::Seek, 1, "[writeItem:6 - Can't set index position!]" },
-        { false, FaultIo::Read, 4, "[writeItem:8 - Can't read from database!]" },
+        { false, FaultIo::Read, 2, "[writeItem:8 - Can't read from database!]" },
         { false, FaultIo::Seek, 2, "[writeItem:6 - Can't set index position!]" },
         { false, FaultIo::Write, 1, "[writeItem:9 - Can't write to database!]" },
         { false, FaultIo::Allocate, 2, "[writeItem:7 - Out of memory!]" },
         { true, FaultIo::Seek, 1, "[deleteItem:4 - Can't set index position!]" },
-        { true, FaultIo::Read, 4, "[deleteItem:6 - Read item error!]" },
+        { true, FaultIo::Read, 2, "[deleteItem:6 - Read item error!]" },
         { true, FaultIo::Seek, 2, "[deleteItem:4 - Can't set index position!]" },
         { true, FaultIo::Write, 1, "[deleteItem:8 - Can't write item to database!]" },
         { true, FaultIo::Allocate, 2, "[deleteItem:5 - Out of memory!]" },

@@ -82,3 +82,23 @@ TEST(CodePage, ARefusedCharacterIsNamedWholeWithItsCodePoint)
         }
     }
 }
+
+// Decoding into a text that held something else gives what decode gives:
+// every byte of Latin-9, shorter and longer than before, and nothing.
+TEST(CodePage, DecodeIntoReusedTextEqualsDecode)
+{
+    QByteArray everyByte;
+    for (int b = 1; b < 256; ++b)
+        everyByte += char(b);
+    const QByteArray cases[] = { everyByte, QByteArray("\xA4 and \xBC", 7), QByteArray("x"), QByteArray() };
+    QString reused = QStringLiteral("a text that was here before, longer than some cases");
+    for (const QByteArray& bytes : cases) {
+        qm::codepage::decodeInto(reused, bytes.constData(), bytes.size());
+        EXPECT_EQ(reused, qm::codepage::decode(bytes)) << bytes.size();
+    }
+    EXPECT_EQ(QString(QChar(0x20AC)), [] {
+        QString text;
+        qm::codepage::decodeInto(text, "\xA4", 1);
+        return text;
+    }());
+}
