@@ -102,12 +102,11 @@ void BM_SqliteInsert(benchmark::State& state)
             && exec(db,
                 "CREATE TABLE contact (name TEXT PRIMARY KEY, phone TEXT, sms TEXT, media TEXT, fax TEXT, "
                 "email TEXT, extra1 TEXT, extra2 TEXT, extra3 TEXT, extra4 TEXT, extra5 TEXT, extra6 TEXT)")
-            && exec(db, "CREATE TABLE membership (grp TEXT, name TEXT, PRIMARY KEY (grp, name))")
-            && exec(db, "BEGIN");
+            && exec(db, "CREATE TABLE membership (grp TEXT, name TEXT, PRIMARY KEY (grp, name))") && exec(db, "BEGIN");
         sqlite3_stmt* contact = nullptr;
         sqlite3_stmt* member = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO contact VALUES (?, ?, 'Y', 'Y', '', '', ?, '', '', '', '', '')", -1,
-            &contact, nullptr);
+        sqlite3_prepare_v2(
+            db, "INSERT INTO contact VALUES (?, ?, 'Y', 'Y', '', '', ?, '', '', '', '', '')", -1, &contact, nullptr);
         sqlite3_prepare_v2(db, "INSERT INTO membership VALUES (?, ?)", -1, &member, nullptr);
         const QByteArray group = kGroup.toUtf8();
         for (const qm::import::ConvertedRow& r : source) {

@@ -5,6 +5,7 @@
 #include "addressbook/ContactRecord.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
+#include "base/FileSystem.h"
 #include "base/PosixFile.h"
 #include "import/ImportText.h"
 
@@ -18,6 +19,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -275,32 +277,54 @@ void recordAfter(const QString& folder, StoreFile& file)
     ::close(fd);
 }
 
-// The rows themselves: the one place where an import changes the address book.
-void writeRows(const ImportPlan& plan, const QString& folder, AllContacts& contacts, ContactGroup& group,
-    ImportResult* result, const WriteProgress& progress)
+// Rows per batch when the caller leaves it open: about twenty batches, of
+// 500 to 5 000 rows. Each batch costs one lock and one sync per file, and is
+// what a stop or a crash can lose.
+std::size_t batchRowsFor(std::size_t total)
 {
-    int total = 0;
-    for (const PlannedRow& row : plan.rows)
-        total += ImportPlan::writes(row) ? 1 : 0;
-    int done = 0;
+    return std::clamp<std::size_t>(total / 20, 500, 5000);
+}
+
+// The rows themselves: the one place where an import changes the address
+// book. Batch by batch: the contacts of the batch into the all-contacts file,
+// then the new ones into the group's file (a member is never written before
+// its contact), then progress hears of the batch.
+void writeRows(const ImportPlan& plan, const QString& folder, AllContacts& contacts, ContactGroup& group,
+    ImportResult* result, const WriteProgress& progress, int batchRows)
+{
+    std::vector<const PlannedRow*> writing;
     for (const PlannedRow& row : plan.rows) {
-        if (!ImportPlan::writes(row))
-            continue;
-        if (result->stopped)
-            break;
-        if (row.action == RowAction::Add) {
-            auto contact = std::make_unique<ContactRecord>(newContact(row.entry));
-            // A contact of that name that came in since the plan takes the fields.
-            if (ContactRecord* held = saveContact(folder, contacts, std::move(contact), result->notices))
-                group.addContact(held, folder, result->notices);
-            ++result->added;
-        } else if (ContactRecord* existing = contacts.find(row.entry.Name)) {
-            applyUpdate(*existing, row.update);
-            writeContact(folder, *existing, result->notices);
-            ++result->updated;
+        if (ImportPlan::writes(row))
+            writing.push_back(&row);
+    }
+    const int total = int(writing.size());
+    const std::size_t batch = batchRows > 0 ? std::size_t(batchRows) : batchRowsFor(writing.size());
+    for (std::size_t start = 0; start < writing.size() && !result->stopped; start += batch) {
+        const std::size_t stop = qMin(start + batch, writing.size());
+        std::vector<const ContactRecord*> written;
+        std::vector<ContactRecord*> members;
+        int added = 0;
+        int updated = 0;
+        for (std::size_t i = start; i < stop; ++i) {
+            const PlannedRow& row = *writing[i];
+            if (row.action == RowAction::Add) {
+                // A contact of that name that came in since the plan takes the fields.
+                if (ContactRecord* held = contacts.put(std::make_unique<ContactRecord>(newContact(row.entry)))) {
+                    written.push_back(held);
+                    members.push_back(held);
+                }
+                ++added;
+            } else if (ContactRecord* existing = contacts.find(row.entry.Name)) {
+                applyUpdate(*existing, row.update);
+                written.push_back(existing);
+                ++updated;
+            }
         }
-        ++done;
-        if (progress && !progress(done, total))
+        writeContacts(folder, written, result->notices);
+        group.addContacts(members, folder, result->notices);
+        result->added += added;
+        result->updated += updated;
+        if (progress && !progress(int(stop), total))
             result->stopped = true;
     }
 }
@@ -377,7 +401,7 @@ QString journalPath(const QString& contactsFolder)
 }
 
 bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllContacts& contacts, AllGroups& groups,
-    ImportResult* result, QString* error, const WriteProgress& progress)
+    ImportResult* result, QString* error, const WriteProgress& progress, int batchRows)
 {
     *result = ImportResult();
     const PlanCounts counts = plan.counts();
@@ -394,6 +418,8 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
     // The store's paths exactly as the address book spells them, so that
     // undo drops the right slot indexes.
     const QString folder = normalizeFolder(contactsFolder);
+    // Once for the whole import; the batches take it as made.
+    makeFolderPath(folder);
 
     Journal journal;
     journal.group = plan.groupName;
@@ -424,7 +450,7 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
         return false;
     }
 
-    writeRows(plan, contactsFolder, contacts, *group, result, progress);
+    writeRows(plan, contactsFolder, contacts, *group, result, progress, batchRows);
     result->skipped = int(plan.rows.size()) - result->refused - result->added - result->updated;
 
     for (StoreFile& file : journal.files) {
