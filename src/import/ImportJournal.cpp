@@ -9,7 +9,6 @@
 #include "base/PosixFile.h"
 #include "import/ImportText.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 namespace qm::import {
@@ -223,30 +223,67 @@ bool saveSlots(const QString& folder, StoreFile& file, QString* error)
         error);
 }
 
-// Whether every slot that changed since saveSlots is one the import wrote.
-bool onlyOurWrites(const QString& folder, const StoreFile& file)
+// SHA-256 in OpenSSL: several times faster than QCryptographicHash's on
+// processors with SHA instructions, and a large import hashes every byte of
+// its files.
+class Sha256
 {
-    bool ours = true;
-    QString error;
-    const bool read = scanSlots(
-        folder + file.name, file.itemSize,
-        [&](qint64 slot, const char* item) {
-            if (file.keys.contains(RecordStore::keyOf(item + 1, ContactRecord::kKeyLength)))
-                return;
-            ours = ours && std::size_t(slot) < file.slotHashes.size()
-                && file.slotHashes[std::size_t(slot)] == slotHash(item, file.itemSize);
-        },
-        &error);
-    return read && ours;
+public:
+    Sha256() : m_context(EVP_MD_CTX_new())
+    {
+        m_ok = m_context && EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) == 1;
+    }
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    void add(const char* bytes, std::size_t count) { m_ok = m_ok && EVP_DigestUpdate(m_context, bytes, count) == 1; }
+    // Empty when hashing failed.
+    QByteArray result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_context, digest, &length) != 1)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+    }
+
+private:
+    EVP_MD_CTX* m_context;
+    bool m_ok = false;
+};
+
+// Reads the whole file from its start in pieces of pieceSize bytes (the last
+// one shorter); visit sees each piece.
+template<typename Visit> bool readPieces(int fd, std::size_t pieceSize, Visit visit)
+{
+    QByteArray piece(qsizetype(pieceSize), Qt::Uninitialized);
+    for (qint64 offset = 0;;) {
+        std::size_t filled = 0;
+        while (filled < pieceSize) {
+            const ssize_t got = ::pread(fd, piece.data() + filled, pieceSize - filled, off_t(offset) + off_t(filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            filled += std::size_t(got);
+        }
+        if (filled > 0)
+            visit(offset, piece.constData(), filled);
+        if (filled < pieceSize)
+            return true;
+        offset += qint64(filled);
+    }
 }
 
 QByteArray sha256(int fd)
 {
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !file.seek(0))
+    Sha256 hash;
+    if (!readPieces(
+            fd, std::size_t(1) << 20, [&](qint64, const char* bytes, std::size_t count) { hash.add(bytes, count); }))
         return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
     return hash.result();
 }
 
@@ -264,17 +301,41 @@ bool lockWaiting(int fd, bool exclusive)
     }
 }
 
-void recordAfter(const QString& folder, StoreFile& file)
+// One pass over the file under its shared lock: its length and checksum as
+// the import leaves it, and whether every slot that changed since saveSlots
+// is one the import wrote (false also when the file cannot be read).
+bool recordAfter(const QString& folder, StoreFile& file)
 {
     const QString path = folder + file.name;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return false;
+    bool ours = false;
     if (lockWaiting(fd, false)) {
-        file.lengthAfter = ::lseek(fd, 0, SEEK_END);
-        file.hashAfter = sha256(fd);
+        const std::size_t size = std::size_t(file.itemSize);
+        Sha256 hash;
+        ours = true;
+        qint64 length = 0;
+        // Whole slots only, as a scan reads them; the pieces hold whole slots.
+        const bool read = readPieces(fd, size * 2048, [&](qint64 offset, const char* bytes, std::size_t count) {
+            hash.add(bytes, count);
+            length = offset + qint64(count);
+            for (std::size_t at = 0; at + size <= count; at += size) {
+                const char* const item = bytes + at;
+                if (file.keys.contains(RecordStore::keyOf(item + 1, ContactRecord::kKeyLength)))
+                    continue;
+                const std::size_t slot = std::size_t(offset) / size + at / size;
+                ours = ours && slot < file.slotHashes.size() && file.slotHashes[slot] == slotHash(item, file.itemSize);
+            }
+        });
+        if (read) {
+            file.lengthAfter = length;
+            file.hashAfter = hash.result();
+        }
+        ours = ours && read;
     }
     ::close(fd);
+    return ours;
 }
 
 // Rows per batch when the caller leaves it open: about twenty batches, of
@@ -453,10 +514,8 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
     writeRows(plan, contactsFolder, contacts, *group, result, progress, batchRows);
     result->skipped = int(plan.rows.size()) - result->refused - result->added - result->updated;
 
-    for (StoreFile& file : journal.files) {
-        journal.othersWrote = journal.othersWrote || !onlyOurWrites(folder, file);
-        recordAfter(folder, file);
-    }
+    for (StoreFile& file : journal.files)
+        journal.othersWrote = !recordAfter(folder, file) || journal.othersWrote;
     journal.finished = true;
     if (!writeJournal(journalPath(contactsFolder), journal, &failure))
         QFile::remove(journalPath(contactsFolder)); // an unfinished journal would only refuse
