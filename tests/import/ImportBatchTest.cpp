@@ -155,6 +155,46 @@ TEST(ImportBatchTest, BatchesLeaveTheFilesThatOneWritePerRowLeaves)
         (QList<QByteArray> { "Anna", "Bo", "Gone", "Cy", "Dee", "Eve" }));
 }
 
+// A stop between batches: the batches before it are in the files and
+// counted, nothing after it, and undo takes back just what was written.
+TEST(ImportBatchTest, AStopBetweenBatchesKeepsTheBatchesBeforeItAndUndoTakesThemBack)
+{
+    TempProfile dir;
+    MessageRecorder messages;
+    Book book(dir.filePath(QStringLiteral("book")));
+    const QByteArray contactsBefore = readBytes(allContactsFilePath(book.folder));
+    std::vector<ConvertedRow> rows;
+    for (int i = 0; i < 7; ++i) {
+        rows.push_back(row(i + 2, "", "+61412000000"));
+        rows.back().entry.Name = personName(i);
+    }
+    const ImportPlan plan = planImport(std::move(rows), book.contacts, {}, kGroup);
+    ImportResult result;
+    QString error;
+    QList<int> reported;
+    ASSERT_TRUE(writeImport(
+        plan, book.folder, book.contacts, book.groups, &result, &error,
+        [&](int done, int total) {
+            reported << done << total;
+            return done < 4;
+        },
+        2));
+    EXPECT_EQ(reported, (QList<int> { 2, 7, 4, 7 }));
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.added, 4);
+    EXPECT_EQ(slotsOf(allContactsFilePath(book.folder), kContactSize).live,
+        (QList<QByteArray> { "Person 00000", "Person 00001", "Person 00002", "Person 00003" }));
+    EXPECT_EQ(slotsOf(book.group()->filePath(book.folder), kMemberSize).live.size(), 4);
+    EXPECT_EQ(book.group()->members.size(), 4);
+
+    ASSERT_TRUE(hasUndoableImport(book.folder));
+    UndoResult undone;
+    ASSERT_TRUE(undoLastImport(book.folder, book.contacts, book.groups, &undone, &error)) << error.toStdString();
+    EXPECT_EQ(undone.removed, 4);
+    EXPECT_EQ(readBytes(allContactsFilePath(book.folder)), contactsBefore);
+    EXPECT_EQ(readBytes(book.group()->filePath(book.folder)), QByteArray());
+}
+
 // The files after a kill: whole, one slot per key, every member a contact.
 void expectWholeFiles(const QString& folder, QSet<QByteArray>* contactsOut, QSet<QByteArray>* membersOut)
 {
@@ -267,8 +307,9 @@ TEST(ImportCrashTest, OtherProgramsAddingContactsBesideTheImportLoseNothing)
     }
     EXPECT_EQ(importer.exitCode(), 0);
     for (const auto& [process, mustSucceed] : adders) {
-        if (process->state() != QProcess::NotRunning)
+        if (process->state() != QProcess::NotRunning) {
             ASSERT_TRUE(process->waitForFinished(60000));
+        }
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
         if (mustSucceed) {
             EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
