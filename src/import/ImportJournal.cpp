@@ -307,7 +307,8 @@ bool lockWaiting(int fd, bool exclusive)
 bool recordAfter(const QString& folder, StoreFile& file)
 {
     const QString path = folder + file.name;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Made when missing, as a scan of the store would.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     bool ours = false;
