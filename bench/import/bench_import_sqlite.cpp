@@ -76,6 +76,7 @@ void BM_ImportIntoGroup(benchmark::State& state)
         // Freeing 100 000 records is not the import's work.
         releaseAddressBook(contacts, groups);
         RecordStore::dropAllItemIndexes();
+        QDir(folder).removeRecursively();
         state.ResumeTiming();
     }
     state.counters["contacts"] = double(count);
@@ -92,7 +93,8 @@ void BM_SqliteInsert(benchmark::State& state)
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        const QByteArray path = QFile::encodeName(freshFolder() + QStringLiteral("contacts.db"));
+        const QString folder = freshFolder();
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("contacts.db"));
         const std::vector<qm::import::ConvertedRow> source = rows(count);
         state.ResumeTiming();
 
@@ -129,6 +131,9 @@ void BM_SqliteInsert(benchmark::State& state)
         sqlite3_close(db);
         if (!ok)
             state.SkipWithError("the SQLite insert failed");
+        state.PauseTiming();
+        QDir(folder).removeRecursively();
+        state.ResumeTiming();
     }
     state.counters["contacts"] = double(count);
 }

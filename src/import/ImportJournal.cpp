@@ -487,6 +487,8 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
     journal.group = plan.groupName;
     QSet<QByteArray> contactKeys;
     QSet<QByteArray> memberKeys;
+    contactKeys.reserve(counts.add + counts.update);
+    memberKeys.reserve(counts.add);
     for (const PlannedRow& row : plan.rows) {
         if (!ImportPlan::writes(row))
             continue;
