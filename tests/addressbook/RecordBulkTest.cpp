@@ -3,9 +3,11 @@
 // right, fail step by step with writeItem's texts, and show other processes
 // none or all of a batch.
 #include "FaultIo.h"
+#include "MessageRecorder.h"
 #include "StoreFiles.h"
 #include "TempDir.h"
 #include "WorkerProcess.h"
+#include "addressbook/AddressBook.h"
 #include "addressbook/RecordStore.h"
 
 #include <QHash>
@@ -272,6 +274,50 @@ TEST_F(RecordBulkTest, AppendsOfAnotherProcessAreNoticedAndItsKeysRewrittenInPla
     EXPECT_EQ(fileBytes(path),
         slotBytes("mine-1", "m1") + slotBytes("theirs-1", "from-worker") + slotBytes("theirs-2", "overwritten")
             + slotBytes("mine-2", "m2"));
+}
+
+// The address book's batches: all in one lock per file, and a failure is one
+// notice for the batch with the store's text, the records kept in memory.
+TEST_F(RecordBulkTest, AFailedBatchOfContactsOrMembersIsOneNoticeAndMemoryKeepsThem)
+{
+    MessageRecorder messages;
+    const QString folder = dir.filePath(QStringLiteral("book"));
+    AllContacts contacts;
+    AllGroups groups;
+    qm::Notices notices;
+    ASSERT_TRUE(loadAddressBook(folder, contacts, groups, notices));
+    ContactGroup* group = groups.find(kPersonalGroupName);
+    std::vector<const ContactRecord*> written;
+    std::vector<ContactRecord*> members;
+    for (const char* name : { "Ann", "Bob", "Cy" }) {
+        auto contact = std::make_unique<ContactRecord>();
+        contact->Name = QLatin1String(name);
+        ContactRecord* held = contacts.put(std::move(contact));
+        written.push_back(held);
+        members.push_back(held);
+    }
+    {
+        FaultIo io;
+        ScopedRecordIo scoped(io);
+        io.failAt(FaultIo::Sync, 1);
+        EXPECT_FALSE(writeContacts(folder, written, notices));
+        io.failAt(FaultIo::Sync, 2);
+        EXPECT_FALSE(group->addContacts(members, folder, notices));
+        EXPECT_EQ(io.openFiles(), 0);
+        EXPECT_EQ(io.calls(FaultIo::Sync), 2);
+    }
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[0].text,
+        QStringLiteral("There was a problem trying to save your contact to the database. "
+                       "Error=[writeItem:13 - Can't append item to the database!]"));
+    EXPECT_EQ(notices[1].text,
+        QStringLiteral("There was a problem saving your contact to the database group. "
+                       "Error=[writeItem:13 - Can't append item to the database!]"));
+    EXPECT_EQ(group->members.size(), 3);
+    EXPECT_EQ(contacts.size(), 3);
+    // What reached the files before the sync failed is whole slots, in order.
+    EXPECT_EQ(fileBytes(allContactsFilePath(folder)).size(), 3 * ContactRecord::kItemSize);
+    releaseAddressBook(contacts, groups);
 }
 
 // Four processes write batches into one file while two others scan it: no
