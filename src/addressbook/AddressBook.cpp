@@ -212,6 +212,22 @@ bool writeContact(const QString& contactsFolder, const ContactRecord& contact, q
     return false;
 }
 
+bool writeContacts(
+    const QString& contactsFolder, const std::vector<const ContactRecord*>& contacts, qm::Notices& notices)
+{
+    if (contacts.empty())
+        return true;
+    QByteArray items(qsizetype(contacts.size()) * ContactRecord::kItemSize, Qt::Uninitialized);
+    for (std::size_t i = 0; i < contacts.size(); ++i)
+        contacts[i]->toItem(items.data() + i * ContactRecord::kItemSize);
+    QString error;
+    if (RecordStore::writeItems(error, allContactsFilePath(contactsFolder), ContactRecord::kKeyLength,
+            ContactRecord::kItemSize, items.data(), contacts.size(), storeTimeoutSeconds()))
+        return true;
+    notices.append(qm::errorNotice(AddressBookText::kSaveContactFailed + error));
+    return false;
+}
+
 bool deleteContact(const QString& contactsFolder, AllContacts& contacts, AllGroups& groups,
     const ContactRecord* contact, qm::Notices& notices)
 {

@@ -44,6 +44,11 @@ ContactRecord* saveContact(
     const QString& contactsFolder, AllContacts& contacts, std::unique_ptr<ContactRecord> contact, qm::Notices& notices);
 // Writes a held contact as it now is to the all-contacts file.
 bool writeContact(const QString& contactsFolder, const ContactRecord& contact, qm::Notices& notices);
+// Writes held contacts as they now are to the all-contacts file in one batch
+// (one lock, one sync); a failure is one notice for the batch. The folder is
+// not made here: a caller writing many batches makes it once.
+bool writeContacts(
+    const QString& contactsFolder, const std::vector<const ContactRecord*>& contacts, qm::Notices& notices);
 // Removes the contact from every group (and every group's file), from the
 // all-contacts file and from the collection, and destroys the held record of
 // that Name. False when a file could not be changed.

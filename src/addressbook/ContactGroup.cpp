@@ -30,6 +30,31 @@ bool ContactGroup::addContact(ContactRecord* contact, const QString& contactsFol
     return false;
 }
 
+bool ContactGroup::addContacts(
+    const std::vector<ContactRecord*>& contacts, const QString& contactsFolder, qm::Notices& notices)
+{
+    QByteArray items;
+    items.reserve(qsizetype(contacts.size()) * kItemSize);
+    std::size_t count = 0;
+    for (ContactRecord* contact : contacts) {
+        if (!contact)
+            continue;
+        members.insert(contact->Name, contact);
+        items.append(kItemSize, '\0');
+        char* const item = items.data() + count++ * kItemSize;
+        item[0] = 1;
+        writeTextField(item + 1, kKeyLength, contact->Name);
+    }
+    if (count == 0)
+        return true;
+    QString error;
+    if (RecordStore::writeItems(
+            error, filePath(contactsFolder), kKeyLength, kItemSize, items.data(), count, storeTimeoutSeconds()))
+        return true;
+    notices.append(qm::errorNotice(AddressBookText::kSaveToGroupFailed + error));
+    return false;
+}
+
 bool ContactGroup::removeContact(const ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices)
 {
     if (!contact)

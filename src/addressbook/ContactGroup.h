@@ -4,6 +4,7 @@
 #include "base/Notice.h"
 
 #include <QString>
+#include <vector>
 
 // A named group of contacts. The members belong to the address book's
 // collection of all contacts; destroying a group destroys only the map.
@@ -24,6 +25,10 @@ public:
     explicit ContactGroup(const QString& name) : Name(name) { }
 
     bool addContact(ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices);
+    // addContact for each contact, the file written in one batch (one lock,
+    // one sync); a failure is one notice for the batch. The folder is not
+    // made here: a caller writing many batches makes it once.
+    bool addContacts(const std::vector<ContactRecord*>& contacts, const QString& contactsFolder, qm::Notices& notices);
     bool removeContact(const ContactRecord* contact, const QString& contactsFolder, qm::Notices& notices);
     bool removeAllContacts(const QString& contactsFolder, qm::Notices& notices);
     // Writes the whole membership into the group's file anew.

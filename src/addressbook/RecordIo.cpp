@@ -69,6 +69,56 @@ public:
 
     bool truncate(int fd, std::int64_t length) override { return ::ftruncate(fd, length) == 0; }
 
+    int openForBatch(const QByteArray& path) override
+    {
+        int fd;
+        do {
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            return qm::posix::isSharingConflict(errno) ? kOpenConflict : kOpenFailed;
+        return fd;
+    }
+
+    bool readAt(int fd, std::int64_t offset, char* buffer, std::size_t count) override
+    {
+        while (count > 0) {
+            const ssize_t got = ::pread(fd, buffer, count, off_t(offset));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            buffer += got;
+            offset += got;
+            count -= std::size_t(got);
+        }
+        return true;
+    }
+
+    bool writeAt(int fd, std::int64_t offset, const char* buffer, std::size_t count) override
+    {
+        while (count > 0) {
+            const ssize_t put = ::pwrite(fd, buffer, count, off_t(offset));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            buffer += put;
+            offset += put;
+            count -= std::size_t(put);
+        }
+        return true;
+    }
+
+    bool syncData(int fd) override
+    {
+        int result;
+        do {
+            result = ::fdatasync(fd);
+        } while (result != 0 && errno == EINTR);
+        return result == 0;
+    }
+
     void close(int fd) override { ::close(fd); }
 
     char* allocate(std::size_t count) override { return new (std::nothrow) char[count]; }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // Every file access of the record store passes through one RecordIo, so that
 // tests can make any single step fail and count what was left open.
@@ -50,6 +51,20 @@ public:
     virtual bool read(int fd, char* buffer, std::size_t count) = 0;
     virtual bool write(int fd, const char* buffer, std::size_t count) = 0;
     virtual bool truncate(int fd, std::int64_t length) = 0;
+
+    // A batch of writes: opened without write-through, written at offsets,
+    // made durable by one syncData before the lock is let go. The defaults
+    // stand on the steps above, whose opens are write-through already.
+    virtual int openForBatch(const QByteArray& path) { return open(path, true); }
+    virtual bool readAt(int fd, std::int64_t offset, char* buffer, std::size_t count)
+    {
+        return seek(fd, offset, SEEK_SET) && read(fd, buffer, count);
+    }
+    virtual bool writeAt(int fd, std::int64_t offset, const char* buffer, std::size_t count)
+    {
+        return seek(fd, offset, SEEK_SET) && write(fd, buffer, count);
+    }
+    virtual bool syncData(int /*fd*/) { return true; }
     virtual void close(int fd) = 0;
     // Null when the memory cannot be had.
     virtual char* allocate(std::size_t count) = 0;

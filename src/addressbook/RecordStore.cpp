@@ -1,5 +1,6 @@
 #include "addressbook/RecordStore.h"
 
+#include "addressbook/RecordIndex.h"
 #include "addressbook/RecordIo.h"
 #include "addressbook/RecordStoreParts.h"
 #include "base/FileSystem.h"
@@ -18,8 +19,6 @@ using namespace Parts;
 
 namespace {
 
-constexpr int kIndexRebuilds = 10;
-
 QByteArray cutKey(const QByteArray& key, int keyLength)
 {
     qsizetype end = key.indexOf('\0');
@@ -27,46 +26,6 @@ QByteArray cutKey(const QByteArray& key, int keyLength)
         end = key.size();
     return key.left(qMin(end, qsizetype(keyLength)));
 }
-
-// The slot index of one file. Slots are counted apart from keys: a file that
-// another client left with two slots of one key has more slots than keys.
-struct SlotIndex
-{
-    struct Entry
-    {
-        std::int64_t slot;
-        bool live; // as the building scan saw it
-    };
-    struct Duplicate
-    {
-        std::int64_t slot;
-        QByteArray key;
-    };
-
-    QHash<QByteArray, Entry> entries;
-    std::int64_t slotCount = 0;
-    // Earlier live slots of keys that a later live slot also holds; the next
-    // write or delete marks them deleted.
-    QList<Duplicate> duplicates;
-
-    // The later live slot is the key's, as a scan that loads items sees it.
-    void addScannedSlot(const QByteArray& key, bool live)
-    {
-        const std::int64_t slot = slotCount++;
-        const auto held = entries.find(key);
-        if (held == entries.end()) {
-            entries.insert(key, { slot, live });
-        } else if (live) {
-            if (held->live)
-                duplicates.append({ held->slot, key });
-            *held = { slot, true };
-        } else if (!held->live) {
-            held->slot = slot;
-        }
-    }
-};
-
-using SharedIndex = std::shared_ptr<SlotIndex>;
 
 // ItemIndexCache: store path, exactly as passed, to its slot index. Shared
 // pointers keep an index alive through an operation that drops it.
@@ -108,9 +67,11 @@ SharedIndex scanIntoIndex(QString& error, bool& ok, const QString& path, int key
     return stopped ? nullptr : fresh;
 }
 
+} // namespace
+
 // The path's index, built by a scan when the process has none; null when the
 // scan failed (its text is in error).
-SharedIndex indexFor(QString& error, const QString& path, int keyLength, int itemSize)
+SharedIndex Parts::indexFor(QString& error, const QString& path, int keyLength, int itemSize)
 {
     QHash<QString, SharedIndex>& cache = itemIndexCache();
     if (const auto held = cache.constFind(path); held != cache.constEnd())
@@ -125,26 +86,7 @@ SharedIndex indexFor(QString& error, const QString& path, int keyLength, int ite
     return fresh;
 }
 
-// Where an operation reports the steps of the heal: the numbers and texts
-// of its own matching steps.
-struct HealTexts
-{
-    const char* op;
-    int seek;
-    const char* seekText;
-    int memory;
-    int read;
-    const char* readText;
-    int write;
-    const char* writeText;
-};
-
-enum class Heal { Done, Stale, Failed };
-
-// Under the exclusive lock: marks the index's duplicate slots deleted, one
-// status byte each. Stale when a slot no longer holds its key, so the index
-// does not describe this file.
-Heal markDuplicatesDeleted(QString& error, const HealTexts& texts, RecordIo& io, int fd, SlotIndex& index,
+Heal Parts::markDuplicatesDeleted(QString& error, const HealTexts& texts, RecordIo& io, int fd, SlotIndex& index,
     std::int64_t end, int keyLength, int itemSize)
 {
     if (index.duplicates.isEmpty())
@@ -175,7 +117,8 @@ Heal markDuplicatesDeleted(QString& error, const HealTexts& texts, RecordIo& io,
     return Heal::Done;
 }
 
-constexpr HealTexts kWriteHeal { "writeItem", 6, Text::kSetPosition, 7, 8, Text::kCantRead, 9, Text::kCantWrite };
+namespace {
+
 constexpr HealTexts kDeleteHeal { "deleteItem", 4, Text::kSetPosition, 5, 6, Text::kReadItemError, 8,
     Text::kCantWriteItem };
 

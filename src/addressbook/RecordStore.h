@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -46,6 +47,16 @@ bool readAllItemsIndexed(QString& error, const QString& path, int keyLength, int
 // item holds itemSize bytes with the key in bytes 1 to keyLength; its status
 // byte is set to 1 when the whole item is written.
 bool writeItem(QString& error, const QString& path, int keyLength, int itemSize, char* item, int timeoutSeconds);
+
+// The batch form of writeItem for one file: items holds count items of
+// itemSize bytes, one after the other, and the file ends as count writeItem
+// calls in that order would leave it (same slots, same bytes, same texts
+// under "writeItem"). Under one exclusive lock the new keys are appended
+// together, the others rewritten in their slots, and all of it is made
+// durable before the lock is let go, so that a scan sees none of the batch
+// or all of it. Status bytes of the items written whole are set to 1.
+bool writeItems(QString& error, const QString& path, int keyLength, int itemSize, char* items, std::size_t count,
+    int timeoutSeconds);
 
 bool deleteItem(QString& error, const QString& path, const QByteArray& key, int keyLength, int itemSize, bool& deleted,
     int timeoutSeconds);

@@ -5,12 +5,12 @@
 namespace RecordStore::Parts {
 
 OpenOutcome openWithRetry(
-    RecordIo& io, const QString& path, bool writable, LockMode mode, int timeoutSeconds, OpenFile& file)
+    RecordIo& io, const QString& path, bool writable, LockMode mode, int timeoutSeconds, OpenFile& file, bool batch)
 {
     const QByteArray name = qm::nativePath(path);
     const std::int64_t start = io.nowSeconds();
     for (;;) {
-        const int fd = io.open(name, writable);
+        const int fd = batch ? io.openForBatch(name) : io.open(name, writable);
         if (fd < 0 && fd != kOpenConflict)
             return OpenOutcome::Failed;
         if (fd >= 0) {

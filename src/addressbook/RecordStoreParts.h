@@ -93,9 +93,10 @@ enum class OpenOutcome { Opened, TimedOut, Failed };
 
 // Opens and locks path, waiting while another process holds it (a held lock,
 // locking that is unavailable for the moment, an open refused by a sharing
-// conflict) until more than timeoutSeconds whole seconds have passed.
-OpenOutcome openWithRetry(
-    RecordIo& io, const QString& path, bool writable, LockMode mode, int timeoutSeconds, OpenFile& file);
+// conflict) until more than timeoutSeconds whole seconds have passed. batch:
+// opened for a batch of writes (RecordIo::openForBatch) that its caller syncs.
+OpenOutcome openWithRetry(RecordIo& io, const QString& path, bool writable, LockMode mode, int timeoutSeconds,
+    OpenFile& file, bool batch = false);
 
 // The first steps of a scan and of the maintenance operations: open and lock
 // path, read its length, with texts numbered 1 (share error), 2 (open error)

@@ -62,10 +62,9 @@ void importIntoGroup(CAddressBookDlg& tab, const AddressBookContext& book, Deskt
         BusyScope busy(importtext::kImporting, &tab);
         written = import::writeImport(
             plan, book.contactsFolder(), book.contacts, book.groups, &result, &error, [](int done, int total) {
-                if (done % kPumpCount == 0) {
-                    setProgressText(importtext::kImportingCount.arg(done).arg(total));
-                    pumpMessages(kPumpCount);
-                }
+                // Once per batch, each already on disk.
+                setProgressText(importtext::kImportingCount.arg(done).arg(total));
+                pumpMessages(kPumpCount);
                 return true;
             });
     }

@@ -5,10 +5,10 @@
 #include "addressbook/ContactRecord.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
+#include "base/FileSystem.h"
 #include "base/PosixFile.h"
 #include "import/ImportText.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +18,11 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 namespace qm::import {
@@ -221,30 +223,67 @@ bool saveSlots(const QString& folder, StoreFile& file, QString* error)
         error);
 }
 
-// Whether every slot that changed since saveSlots is one the import wrote.
-bool onlyOurWrites(const QString& folder, const StoreFile& file)
+// SHA-256 in OpenSSL: several times faster than QCryptographicHash's on
+// processors with SHA instructions, and a large import hashes every byte of
+// its files.
+class Sha256
 {
-    bool ours = true;
-    QString error;
-    const bool read = scanSlots(
-        folder + file.name, file.itemSize,
-        [&](qint64 slot, const char* item) {
-            if (file.keys.contains(RecordStore::keyOf(item + 1, ContactRecord::kKeyLength)))
-                return;
-            ours = ours && std::size_t(slot) < file.slotHashes.size()
-                && file.slotHashes[std::size_t(slot)] == slotHash(item, file.itemSize);
-        },
-        &error);
-    return read && ours;
+public:
+    Sha256() : m_context(EVP_MD_CTX_new())
+    {
+        m_ok = m_context && EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) == 1;
+    }
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    void add(const char* bytes, std::size_t count) { m_ok = m_ok && EVP_DigestUpdate(m_context, bytes, count) == 1; }
+    // Empty when hashing failed.
+    QByteArray result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_context, digest, &length) != 1)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+    }
+
+private:
+    EVP_MD_CTX* m_context;
+    bool m_ok = false;
+};
+
+// Reads the whole file from its start in pieces of pieceSize bytes (the last
+// one shorter); visit sees each piece.
+template<typename Visit> bool readPieces(int fd, std::size_t pieceSize, Visit visit)
+{
+    QByteArray piece(qsizetype(pieceSize), Qt::Uninitialized);
+    for (qint64 offset = 0;;) {
+        std::size_t filled = 0;
+        while (filled < pieceSize) {
+            const ssize_t got = ::pread(fd, piece.data() + filled, pieceSize - filled, off_t(offset) + off_t(filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            filled += std::size_t(got);
+        }
+        if (filled > 0)
+            visit(offset, piece.constData(), filled);
+        if (filled < pieceSize)
+            return true;
+        offset += qint64(filled);
+    }
 }
 
 QByteArray sha256(int fd)
 {
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !file.seek(0))
+    Sha256 hash;
+    if (!readPieces(
+            fd, std::size_t(1) << 20, [&](qint64, const char* bytes, std::size_t count) { hash.add(bytes, count); }))
         return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
     return hash.result();
 }
 
@@ -262,45 +301,92 @@ bool lockWaiting(int fd, bool exclusive)
     }
 }
 
-void recordAfter(const QString& folder, StoreFile& file)
+// One pass over the file under its shared lock: its length and checksum as
+// the import leaves it, and whether every slot that changed since saveSlots
+// is one the import wrote (false also when the file cannot be read).
+bool recordAfter(const QString& folder, StoreFile& file)
 {
     const QString path = folder + file.name;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Made when missing, as a scan of the store would.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        return;
+        return false;
+    bool ours = false;
     if (lockWaiting(fd, false)) {
-        file.lengthAfter = ::lseek(fd, 0, SEEK_END);
-        file.hashAfter = sha256(fd);
+        const std::size_t size = std::size_t(file.itemSize);
+        Sha256 hash;
+        ours = true;
+        qint64 length = 0;
+        // Whole slots only, as a scan reads them; the pieces hold whole slots.
+        const bool read = readPieces(fd, size * 2048, [&](qint64 offset, const char* bytes, std::size_t count) {
+            hash.add(bytes, count);
+            length = offset + qint64(count);
+            for (std::size_t at = 0; at + size <= count; at += size) {
+                const char* const item = bytes + at;
+                if (file.keys.contains(RecordStore::keyOf(item + 1, ContactRecord::kKeyLength)))
+                    continue;
+                const std::size_t slot = std::size_t(offset) / size + at / size;
+                ours = ours && slot < file.slotHashes.size() && file.slotHashes[slot] == slotHash(item, file.itemSize);
+            }
+        });
+        if (read) {
+            file.lengthAfter = length;
+            file.hashAfter = hash.result();
+        }
+        ours = ours && read;
     }
     ::close(fd);
+    return ours;
 }
 
-// The rows themselves: the one place where an import changes the address book.
-void writeRows(const ImportPlan& plan, const QString& folder, AllContacts& contacts, ContactGroup& group,
-    ImportResult* result, const WriteProgress& progress)
+// Rows per batch when the caller leaves it open: about twenty batches, of
+// 500 to 5 000 rows. Each batch costs one lock and one sync per file, and is
+// what a stop or a crash can lose.
+std::size_t batchRowsFor(std::size_t total)
 {
-    int total = 0;
-    for (const PlannedRow& row : plan.rows)
-        total += ImportPlan::writes(row) ? 1 : 0;
-    int done = 0;
+    return std::clamp<std::size_t>(total / 20, 500, 5000);
+}
+
+// The rows themselves: the one place where an import changes the address
+// book. Batch by batch: the contacts of the batch into the all-contacts file,
+// then the new ones into the group's file (a member is never written before
+// its contact), then progress hears of the batch.
+void writeRows(const ImportPlan& plan, const QString& folder, AllContacts& contacts, ContactGroup& group,
+    ImportResult* result, const WriteProgress& progress, int batchRows)
+{
+    std::vector<const PlannedRow*> writing;
     for (const PlannedRow& row : plan.rows) {
-        if (!ImportPlan::writes(row))
-            continue;
-        if (result->stopped)
-            break;
-        if (row.action == RowAction::Add) {
-            auto contact = std::make_unique<ContactRecord>(newContact(row.entry));
-            // A contact of that name that came in since the plan takes the fields.
-            if (ContactRecord* held = saveContact(folder, contacts, std::move(contact), result->notices))
-                group.addContact(held, folder, result->notices);
-            ++result->added;
-        } else if (ContactRecord* existing = contacts.find(row.entry.Name)) {
-            applyUpdate(*existing, row.update);
-            writeContact(folder, *existing, result->notices);
-            ++result->updated;
+        if (ImportPlan::writes(row))
+            writing.push_back(&row);
+    }
+    const int total = int(writing.size());
+    const std::size_t batch = batchRows > 0 ? std::size_t(batchRows) : batchRowsFor(writing.size());
+    for (std::size_t start = 0; start < writing.size() && !result->stopped; start += batch) {
+        const std::size_t stop = qMin(start + batch, writing.size());
+        std::vector<const ContactRecord*> written;
+        std::vector<ContactRecord*> members;
+        int added = 0;
+        int updated = 0;
+        for (std::size_t i = start; i < stop; ++i) {
+            const PlannedRow& row = *writing[i];
+            if (row.action == RowAction::Add) {
+                // A contact of that name that came in since the plan takes the fields.
+                if (ContactRecord* held = contacts.put(std::make_unique<ContactRecord>(newContact(row.entry)))) {
+                    written.push_back(held);
+                    members.push_back(held);
+                }
+                ++added;
+            } else if (ContactRecord* existing = contacts.find(row.entry.Name)) {
+                applyUpdate(*existing, row.update);
+                written.push_back(existing);
+                ++updated;
+            }
         }
-        ++done;
-        if (progress && !progress(done, total))
+        writeContacts(folder, written, result->notices);
+        group.addContacts(members, folder, result->notices);
+        result->added += added;
+        result->updated += updated;
+        if (progress && !progress(int(stop), total))
             result->stopped = true;
     }
 }
@@ -377,7 +463,7 @@ QString journalPath(const QString& contactsFolder)
 }
 
 bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllContacts& contacts, AllGroups& groups,
-    ImportResult* result, QString* error, const WriteProgress& progress)
+    ImportResult* result, QString* error, const WriteProgress& progress, int batchRows)
 {
     *result = ImportResult();
     const PlanCounts counts = plan.counts();
@@ -394,11 +480,15 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
     // The store's paths exactly as the address book spells them, so that
     // undo drops the right slot indexes.
     const QString folder = normalizeFolder(contactsFolder);
+    // Once for the whole import; the batches take it as made.
+    makeFolderPath(folder);
 
     Journal journal;
     journal.group = plan.groupName;
     QSet<QByteArray> contactKeys;
     QSet<QByteArray> memberKeys;
+    contactKeys.reserve(counts.add + counts.update);
+    memberKeys.reserve(counts.add);
     for (const PlannedRow& row : plan.rows) {
         if (!ImportPlan::writes(row))
             continue;
@@ -424,13 +514,11 @@ bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllConta
         return false;
     }
 
-    writeRows(plan, contactsFolder, contacts, *group, result, progress);
+    writeRows(plan, contactsFolder, contacts, *group, result, progress, batchRows);
     result->skipped = int(plan.rows.size()) - result->refused - result->added - result->updated;
 
-    for (StoreFile& file : journal.files) {
-        journal.othersWrote = journal.othersWrote || !onlyOurWrites(folder, file);
-        recordAfter(folder, file);
-    }
+    for (StoreFile& file : journal.files)
+        journal.othersWrote = !recordAfter(folder, file) || journal.othersWrote;
     journal.finished = true;
     if (!writeJournal(journalPath(contactsFolder), journal, &failure))
         QFile::remove(journalPath(contactsFolder)); // an unfinished journal would only refuse

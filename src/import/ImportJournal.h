@@ -34,17 +34,19 @@ struct ImportResult
     qm::Notices notices;
 };
 
-// Called after each written row with the rows done and the rows to write;
-// false stops the import there.
+// Called after each written batch with the rows done and the rows to write;
+// every row counted in done is on disk. False stops the import there.
 using WriteProgress = std::function<bool(int done, int total)>;
 
 // The write step: the journal, every row the plan writes (new contacts into
 // contacts and the plan's group, updates into their contacts), then the
-// journal's end. False with *error when nothing could be written (no such
-// group, no journal); a failure to write one contact is a notice in *result
-// and the import goes on.
+// journal's end. The rows go in batches of batchRows (0: a size chosen from
+// the number of rows), each written to every file it touches under one lock
+// with one sync. False with *error when nothing could be written (no such
+// group, no journal); a failed write is a notice in *result and the import
+// goes on.
 bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllContacts& contacts, AllGroups& groups,
-    ImportResult* result, QString* error, const WriteProgress& progress = {});
+    ImportResult* result, QString* error, const WriteProgress& progress = {}, int batchRows = 0);
 
 struct UndoResult
 {

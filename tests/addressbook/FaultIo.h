@@ -12,7 +12,7 @@
 class FaultIo : public RecordStore::RecordIo
 {
 public:
-    enum Step { Open, Lock, Size, Seek, Read, Write, Truncate, Allocate, StepCount };
+    enum Step { Open, Lock, Size, Seek, Read, Write, Truncate, Allocate, Sync, StepCount };
 
     FaultIo() : m_real(RecordStore::posixRecordIo()) { }
 
@@ -74,6 +74,8 @@ public:
         return !shouldFail(Write) && m_real.write(fd, buffer, count);
     }
     bool truncate(int fd, std::int64_t length) override { return !shouldFail(Truncate) && m_real.truncate(fd, length); }
+    // A batch opens, reads and writes through the counted steps above.
+    bool syncData(int fd) override { return !shouldFail(Sync) && m_real.syncData(fd); }
     void close(int fd) override
     {
         --m_open;

@@ -40,6 +40,16 @@ public:
     bool read(int fd, char* buffer, std::size_t count) override { return real().read(fd, buffer, count); }
     bool write(int fd, const char* buffer, std::size_t count) override { return real().write(fd, buffer, count); }
     bool truncate(int fd, std::int64_t length) override { return real().truncate(fd, length); }
+    int openForBatch(const QByteArray& path) override { return real().openForBatch(path); }
+    bool readAt(int fd, std::int64_t offset, char* buffer, std::size_t count) override
+    {
+        return real().readAt(fd, offset, buffer, count);
+    }
+    bool writeAt(int fd, std::int64_t offset, const char* buffer, std::size_t count) override
+    {
+        return real().writeAt(fd, offset, buffer, count);
+    }
+    bool syncData(int fd) override { return real().syncData(fd); }
     void close(int fd) override { real().close(fd); }
     char* allocate(std::size_t count) override { return real().allocate(count); }
     void release(char* buffer) override { real().release(buffer); }
@@ -192,6 +202,83 @@ int runScanner(const QString& path)
     return 0;
 }
 
+// Batches of kBatchKeys new keys "b<id>-<batch>-<k>" by writeItems, each
+// confirmed once written; then every key of the worker again in one batch.
+constexpr int kBatchKeys = 10;
+int writeBatches(const QString& path, int id, int batches)
+{
+    const auto batchOf = [&](int batch, int first, int count) {
+        QByteArray items;
+        for (int k = first; k < first + count; ++k) {
+            const int b = batch < 0 ? k / kBatchKeys : batch;
+            const QByteArray key
+                = "b" + QByteArray::number(id) + "-" + QByteArray::number(b) + "-" + QByteArray::number(k % kBatchKeys);
+            items += QByteArray(kItemSize, '\0');
+            std::memcpy(items.data() + items.size() - kItemSize + 1, key.constData(), std::size_t(key.size()));
+            const QByteArray payload = batch < 0 ? "again" : "first";
+            std::memcpy(items.data() + items.size() - kItemSize + 1 + kKeyLength, payload.constData(),
+                std::size_t(payload.size()));
+        }
+        return items;
+    };
+    for (int batch = 0; batch < batches; ++batch) {
+        QByteArray items = batchOf(batch, 0, kBatchKeys);
+        QString error;
+        if (!RecordStore::writeItems(
+                error, path, kKeyLength, kItemSize, items.data(), kBatchKeys, RecordStore::kDefaultTimeoutSeconds)) {
+            // Losing the race for the index eleven times in a row is allowed.
+            if (!error.startsWith(QLatin1String("[writeItem:5 ")))
+                failWith(error);
+            continue;
+        }
+        say("confirmed " + QByteArray::number(batch));
+    }
+    QByteArray all = batchOf(-1, 0, batches * kBatchKeys);
+    QString error;
+    for (int attempt = 0; !RecordStore::writeItems(error, path, kKeyLength, kItemSize, all.data(),
+             std::size_t(batches * kBatchKeys), RecordStore::kDefaultTimeoutSeconds);
+         ++attempt) {
+        if (!error.startsWith(QLatin1String("[writeItem:5 ")) || attempt == 20)
+            failWith(error);
+        error.clear();
+    }
+    say("done");
+    return 0;
+}
+
+// Scans until stdin closes; each batch of writeBatches must show all of its
+// keys or none of them, and no key two slots.
+int scanBatches(const QString& path)
+{
+    int scans = 0;
+    while (!stdinClosed(2)) {
+        QHash<QByteArray, int> perBatch;
+        QHash<QByteArray, int> seen;
+        QByteArray violation;
+        const auto check = [&](const char* item, void*) {
+            const QByteArray key = RecordStore::keyOf(item + 1, kKeyLength);
+            if (++seen[key] > 1)
+                violation = "two slots for " + key;
+            if (key.startsWith('b'))
+                ++perBatch[key.left(key.lastIndexOf('-'))];
+            return true;
+        };
+        QString error;
+        if (!RecordStore::readAllItems(
+                error, path, kItemSize, check, nullptr, RecordStore::kDefaultTimeoutSeconds, true))
+            failWith(error);
+        for (auto batch = perBatch.cbegin(); batch != perBatch.cend(); ++batch) {
+            if (batch.value() != kBatchKeys)
+                violation = "part of batch " + batch.key() + ": " + QByteArray::number(batch.value());
+        }
+        if (!violation.isEmpty())
+            failWith(QString::fromUtf8(violation));
+        ++scans;
+    }
+    say("scans " + QByteArray::number(scans));
+    return 0;
+}
+
 // Writes without a pause until stdin closes, as a crowd of users would.
 int hammer(const QString& path, int id)
 {
@@ -258,6 +345,10 @@ int main(int argc, char** argv)
         return runWriter(path, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (mode == "scanner")
         return runScanner(path);
+    if (mode == "batches" && argc == 5)
+        return writeBatches(path, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (mode == "batchscanner")
+        return scanBatches(path);
     if (mode == "hammer" && argc == 4)
         return hammer(path, std::atoi(argv[3]));
     if (mode == "contacts" && argc == 3)

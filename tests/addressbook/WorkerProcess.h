@@ -10,15 +10,18 @@
 #include <unistd.h>
 #include <vector>
 
-// A run of the ab_store_worker helper, with a pipe to its stdin and one from
-// its stdout. The helper is exec'd at once, so nothing of this process's Qt
-// state is shared.
+// A run of a helper program (ab_store_worker unless named), with a pipe to
+// its stdin and one from its stdout. The helper is exec'd at once, so
+// nothing of this process's Qt state is shared.
 class WorkerProcess
 {
 public:
-    explicit WorkerProcess(const QStringList& arguments)
+#ifdef AB_STORE_WORKER
+    explicit WorkerProcess(const QStringList& arguments) : WorkerProcess(AB_STORE_WORKER, arguments) { }
+#endif
+    WorkerProcess(const char* program, const QStringList& arguments)
     {
-        std::vector<std::string> words { AB_STORE_WORKER };
+        std::vector<std::string> words { program };
         for (const QString& argument : arguments)
             words.push_back(argument.toStdString());
         std::vector<char*> argv;
@@ -59,7 +62,10 @@ public:
     WorkerProcess(const WorkerProcess&) = delete;
     WorkerProcess& operator=(const WorkerProcess&) = delete;
 
-    bool started() const { return m_pid > 0 && m_stdout; }
+    bool started() const
+    {
+        return m_pid > 0 && m_stdout;
+    }
 
     // The next line without its line feed; empty at the end of the output.
     QByteArray readLine()
@@ -81,7 +87,10 @@ public:
             ::close(m_stdin);
         m_stdin = -1;
     }
-    void kill() { ::kill(m_pid, SIGKILL); }
+    void kill()
+    {
+        ::kill(m_pid, SIGKILL);
+    }
     // The raw wait status.
     int wait()
     {

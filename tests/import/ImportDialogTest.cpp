@@ -699,7 +699,8 @@ private:
     QStringList* m_texts;
 };
 
-TEST_F(ImportIntoGroupTest, ProgressEveryTwentyEntriesAndTheWindowKeepsAnswering)
+// The rows go in batches of 500 at least; the progress follows each batch.
+TEST_F(ImportIntoGroupTest, ProgressAfterEveryBatchAndTheWindowKeepsAnswering)
 {
     QStringList texts;
     qm::setProgressWindowFactory(
@@ -720,16 +721,18 @@ TEST_F(ImportIntoGroupTest, ProgressEveryTwentyEntriesAndTheWindowKeepsAnswering
     timer.start(0);
 
     QByteArray csv = "Name,Phone,Extra,State\n";
-    for (int i = 1; i <= 45; ++i)
+    for (int i = 1; i <= 1200; ++i)
         csv += "P" + QByteArray::number(i) + ",04" + QByteArray::number(i) + ",,\n";
     importCsv(QStringLiteral("Imported"), csv);
 
-    EXPECT_EQ(texts, QStringList({ kImporting, kImportingCount.arg(20).arg(45), kImportingCount.arg(40).arg(45) }));
+    EXPECT_EQ(texts,
+        QStringList({ kImporting, kImportingCount.arg(500).arg(1200), kImportingCount.arg(1000).arg(1200),
+            kImportingCount.arg(1200).arg(1200) }));
     EXPECT_GT(ticks, 0);
     EXPECT_TRUE(disabledDuring);
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(qm::currentProgressWindow(), nullptr);
-    EXPECT_EQ(app.groups().find(QStringLiteral("Imported"))->members.size(), 45);
+    EXPECT_EQ(app.groups().find(QStringLiteral("Imported"))->members.size(), 1200);
     app.setMainWindow(nullptr);
     qm::setProgressWindowFactory({});
     tab->setParent(nullptr);

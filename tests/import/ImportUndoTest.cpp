@@ -244,17 +244,21 @@ TEST_F(ImportUndoTest, AnotherProgramsWriteDuringTheImportIsNeverUndone)
             = planImport({ row(2, "Cy", "+614"), row(3, "Dee", "+615") }, m_contacts, {}, kPersonalGroupName);
         ImportResult result;
         QString error;
-        ASSERT_TRUE(writeImport(plan, m_folder, m_contacts, m_groups, &result, &error, [&](int done, int) {
-            if (done == 1) {
-                AllContacts elsewhere;
-                auto c = std::make_unique<ContactRecord>();
-                c->Name = QLatin1String(other);
-                c->Phone = QStringLiteral("+6177");
-                qm::Notices notices;
-                saveContact(m_folder, elsewhere, std::move(c), notices);
-            }
-            return true;
-        }));
+        // One row per batch, so that the other write comes between two.
+        ASSERT_TRUE(writeImport(
+            plan, m_folder, m_contacts, m_groups, &result, &error,
+            [&](int done, int) {
+                if (done == 1) {
+                    AllContacts elsewhere;
+                    auto c = std::make_unique<ContactRecord>();
+                    c->Name = QLatin1String(other);
+                    c->Phone = QStringLiteral("+6177");
+                    qm::Notices notices;
+                    saveContact(m_folder, elsewhere, std::move(c), notices);
+                }
+                return true;
+            },
+            1));
         EXPECT_FALSE(hasUndoableImport(m_folder));
         UndoResult undone;
         EXPECT_FALSE(undo(&undone, &error));
