@@ -382,10 +382,13 @@ void writeRows(const ImportPlan& plan, const QString& folder, AllContacts& conta
                 ++updated;
             }
         }
-        writeContacts(folder, written, result->notices);
-        group.addContacts(members, folder, result->notices);
-        result->added += added;
-        result->updated += updated;
+        // Members whose contacts did not land would be members of nobody;
+        // the batch's failure is its notice, and its rows are not imported.
+        if (writeContacts(folder, written, result->notices)) {
+            group.addContacts(members, folder, result->notices);
+            result->added += added;
+            result->updated += updated;
+        }
         if (progress && !progress(int(stop), total))
             result->stopped = true;
     }

@@ -44,7 +44,7 @@ using WriteProgress = std::function<bool(int done, int total)>;
 // the number of rows), each written to every file it touches under one lock
 // with one sync. False with *error when nothing could be written (no such
 // group, no journal); a failed write is a notice in *result and the import
-// goes on.
+// goes on, without the rows of a batch whose contacts could not be written.
 bool writeImport(const ImportPlan& plan, const QString& contactsFolder, AllContacts& contacts, AllGroups& groups,
     ImportResult* result, QString* error, const WriteProgress& progress = {}, int batchRows = 0);
 

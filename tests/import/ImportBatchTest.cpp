@@ -1,6 +1,7 @@
 // The import's batches against the store files: the same bytes as one write
 // per row, and, with real processes, a kill in the middle of an import and
 // other programs adding contacts beside it.
+#include "FaultIo.h"
 #include "ImportFiles.h"
 #include "MessageRecorder.h"
 #include "TempDir.h"
@@ -193,6 +194,53 @@ TEST(ImportBatchTest, AStopBetweenBatchesKeepsTheBatchesBeforeItAndUndoTakesThem
     EXPECT_EQ(undone.removed, 4);
     EXPECT_EQ(readBytes(allContactsFilePath(book.folder)), contactsBefore);
     EXPECT_EQ(readBytes(book.group()->filePath(book.folder)), QByteArray());
+}
+
+// Refuses the first open for writing of the all-contacts file.
+class FirstContactsWriteFails : public FaultIo
+{
+public:
+    int open(const QByteArray& path, bool writable) override
+    {
+        if (writable && path.endsWith(".all_grp") && !m_failed) {
+            m_failed = true;
+            return RecordStore::kOpenFailed;
+        }
+        return FaultIo::open(path, writable);
+    }
+
+private:
+    bool m_failed = false;
+};
+
+// A batch whose contacts could not be written puts none of them into the
+// group and counts none of them; the batches after it still land.
+TEST(ImportBatchTest, ABatchWhoseContactsFailAddsNoMembersAndIsNotCounted)
+{
+    TempProfile dir;
+    MessageRecorder messages;
+    Book book(dir.filePath(QStringLiteral("book")));
+    std::vector<ConvertedRow> rows;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back(row(i + 2, "", "+61412000000"));
+        rows.back().entry.Name = personName(i);
+    }
+    const ImportPlan plan = planImport(std::move(rows), book.contacts, {}, kGroup);
+    ImportResult result;
+    QString error;
+    FirstContactsWriteFails io;
+    {
+        ScopedRecordIo scoped(io);
+        ASSERT_TRUE(writeImport(plan, book.folder, book.contacts, book.groups, &result, &error, {}, 2))
+            << error.toStdString();
+    }
+    EXPECT_EQ(result.notices.size(), 1);
+    EXPECT_EQ(result.added, 4);
+    const QList<QByteArray> landed { "Person 00002", "Person 00003", "Person 00004", "Person 00005" };
+    EXPECT_EQ(slotsOf(allContactsFilePath(book.folder), kContactSize).live, landed);
+    EXPECT_EQ(slotsOf(book.group()->filePath(book.folder), kMemberSize).live, landed);
+    EXPECT_EQ(book.group()->members.size(), 4);
+    EXPECT_FALSE(book.group()->members.contains(personName(0)));
 }
 
 // The files after a kill: whole, one slot per key, every member a contact.
