@@ -8,8 +8,10 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
+#include "addressbook/ContactLookup.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/FolderCheck.h"
+#include "addressbook/NameOrder.h"
 #include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
 #include "app/KeyringVault.h"
@@ -28,6 +30,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -179,10 +185,14 @@ QString commandHelp(const QString& subject, const QString& verb)
     return text;
 }
 
-bool lessIgnoringCase(const QString& a, const QString& b)
+// A field as a listing shows it, in UTF-8: most fields need no escape.
+void appendVisible(QByteArray& out, const QString& field)
 {
-    const int order = a.compare(b, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
+    const bool plain = std::none_of(field.begin(), field.end(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == u'\\';
+    });
+    out += plain ? field.toUtf8() : visibleText(field).toUtf8();
 }
 
 class Cli
@@ -287,6 +297,28 @@ private:
     }
     int result() const { return m_failed ? kFailure : kSuccess; }
 
+    // For a command that changes one contact: what a load that may write
+    // makes (the folder, the personal group's file) and the one contact of
+    // that name, instead of every contact and group; with groups also every
+    // group, without its members.
+    bool loadOne(const QString& name, bool withGroups)
+    {
+        qm::Notices notices;
+        prepareContactsFolder(m_folder, notices);
+        QString error;
+        std::unique_ptr<ContactRecord> stored;
+        if (findStoredContact(error, m_folder, name, stored))
+            m_contacts.put(std::move(stored));
+        else
+            notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
+        if (withGroups) {
+            for (const FolderFile& file : listFolderFiles(normalizeFolder(m_folder), kGroupExtension))
+                m_groups.put(std::make_unique<ContactGroup>(file.name));
+        }
+        report(notices);
+        return !m_failed;
+    }
+
     // Takes --json from the words left; true when it was there.
     bool takeJson() { return m_words.removeAll(QStringLiteral("--json")) > 0; }
 
@@ -315,8 +347,7 @@ private:
         } else {
             rows = m_contacts.items().values();
         }
-        std::sort(rows.begin(), rows.end(),
-            [](const ContactRecord* a, const ContactRecord* b) { return lessIgnoringCase(a->Name, b->Name); });
+        sortIgnoringCase(rows, [](const ContactRecord* c) -> const QString& { return c->Name; });
         if (json) {
             QJsonArray array;
             for (const ContactRecord* c : std::as_const(rows)) {
@@ -332,14 +363,26 @@ private:
         }
         printOut(QStringLiteral(
             "Name\tPhone\tSMS\tMedia\tFax\tEmail\tExtra 1\tExtra 2\tExtra 3\tExtra 4\tExtra 5\tExtra 6"));
+        // Written in large pieces: a line at a time costs more than the
+        // rest of the listing.
+        QByteArray out;
+        constexpr qsizetype kChunk = 1 << 16;
+        out.reserve(kChunk + 4096);
         for (const ContactRecord* c : std::as_const(rows)) {
-            QStringList fields { c->Name, c->Phone, c->SMS, c->Media, c->Fax, c->Email };
-            for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
-                fields << c->getExtra(n);
-            for (QString& field : fields)
-                field = visibleText(field);
-            printOut(fields.join(QLatin1Char('\t')));
+            for (const QString* field : { &c->Name, &c->Phone, &c->SMS, &c->Media, &c->Fax, &c->Email }) {
+                appendVisible(out, *field);
+                out += '\t';
+            }
+            for (int n = 1; n <= ContactRecord::kExtraCount; ++n) {
+                appendVisible(out, c->getExtra(n));
+                out += n < ContactRecord::kExtraCount ? '\t' : '\n';
+            }
+            if (out.size() >= kChunk) {
+                std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+                out.clear();
+            }
         }
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
         return result();
     }
 
@@ -351,7 +394,7 @@ private:
         if (!load(LoadMode::ReadOnly))
             return kFailure;
         QStringList names = m_groups.items().keys();
-        std::sort(names.begin(), names.end(), lessIgnoringCase);
+        sortIgnoringCase(names, [](const QString& name) -> const QString& { return name; });
         if (json) {
             QJsonArray array;
             for (const QString& name : std::as_const(names))
@@ -459,7 +502,7 @@ private:
                 return kFailure;
             }
         }
-        if (!load())
+        if (!loadOne(fields.Name, false))
             return kFailure;
         if (!acceptable(fields, true))
             return kFailure;
@@ -494,7 +537,7 @@ private:
         ContactRecord dry;
         if (const int bad = parseContactOptions(dry, nullptr); bad >= 0)
             return bad;
-        if (!load())
+        if (!loadOne(name, false))
             return kFailure;
         const ContactRecord* stored = m_contacts.find(name);
         if (!stored) {
@@ -616,7 +659,7 @@ private:
         if (m_words.size() != 1)
             return usage(QCoreApplication::translate("quillmoor-cli", "contacts delete takes one NAME"));
         const QString name = take();
-        if (!load())
+        if (!loadOne(name, true))
             return kFailure;
         ContactRecord* contact = m_contacts.find(name);
         if (!contact) {
@@ -653,6 +696,17 @@ private:
     AllGroups m_groups;
     bool m_failed = false;
 };
+
+[[noreturn]] void exitWithoutFreeing(int status)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+    // What is left is reachable from main's frame; a real leak still shows.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
 
 } // namespace
 
@@ -714,5 +768,7 @@ int main(int argc, char** argv)
     qm::setMessageBoxHandler([&cli](const QString& text, unsigned style) { return cli.onMessage(text, style); });
     const int status = cli.run();
     qm::setMessageBoxHandler(nullptr);
-    return status;
+    // cli stays alive: the book and the slot indexes may hold every contact,
+    // which the system takes back at once, faster than freeing them one by one.
+    exitWithoutFreeing(status);
 }
