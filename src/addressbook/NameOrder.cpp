@@ -14,7 +14,6 @@ void appendFoldedName(std::vector<char32_t>& out, const QString& name)
     // one stands for the folded pair, every other unit for itself folded.
     const char16_t* const units = reinterpret_cast<const char16_t*>(name.utf16());
     const qsizetype size = name.size();
-    out.reserve(out.size() + std::size_t(size));
     char16_t last = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = units[i];

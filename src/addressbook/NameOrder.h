@@ -28,6 +28,7 @@ template<typename T, typename NameOf> void sortIgnoringCase(QList<T>& items, Nam
     std::vector<char32_t> folded;
     std::vector<Keyed> keyed;
     keyed.reserve(std::size_t(items.size()));
+    folded.reserve(std::size_t(items.size()) * 24);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const std::size_t begin = folded.size();
         appendFoldedName(folded, nameOf(items[i]));
