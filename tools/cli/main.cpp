@@ -188,11 +188,26 @@ QString commandHelp(const QString& subject, const QString& verb)
 // A field as a listing shows it, in UTF-8: most fields need no escape.
 void appendVisible(QByteArray& out, const QString& field)
 {
-    const bool plain = std::none_of(field.begin(), field.end(), [](QChar ch) {
+    // Encoded here without a QByteArray per field; anything to escape, and
+    // surrogates, go the long way.
+    const qsizetype start = out.size();
+    for (const QChar ch : field) {
         const char16_t u = ch.unicode();
-        return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == u'\\';
-    });
-    out += plain ? field.toUtf8() : visibleText(field).toUtf8();
+        if (u < 0x80 && u >= 0x20 && u != 0x7f && u != u'\\') {
+            out += char(u);
+        } else if (u >= 0xa0 && u < 0x800) {
+            out += char(0xc0 | (u >> 6));
+            out += char(0x80 | (u & 0x3f));
+        } else if (u >= 0x800 && (u < 0xd800 || u > 0xdfff)) {
+            out += char(0xe0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3f));
+            out += char(0x80 | (u & 0x3f));
+        } else {
+            out.truncate(start);
+            out += visibleText(field).toUtf8();
+            return;
+        }
+    }
 }
 
 class Cli
