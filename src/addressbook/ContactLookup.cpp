@@ -3,56 +3,11 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/AddressBookTimeouts.h"
+#include "addressbook/ContactGroup.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/RecordStore.h"
-#include "addressbook/RecordStoreParts.h"
+#include "addressbook/SingleItem.h"
 #include "base/FileSystem.h"
-
-namespace RecordStore {
-
-using namespace Parts;
-
-// These stand for the scan of the load they replace, so a failure reads as
-// that scan's would: the texts of readAllItems.
-namespace {
-const char* const kScanOp = "readAllItems";
-}
-
-bool waitUntilReadable(QString& error, const QString& path, int timeoutSeconds)
-{
-    RecordIo& io = recordIo();
-    try {
-        OpenFile file(io);
-        std::int64_t length = 0;
-        return openAndMeasure(error, kScanOp, io, path, false, timeoutSeconds, file, length);
-    } catch (...) {
-        return fail(error, kScanOp, 6, Text::kUnknownError);
-    }
-}
-
-bool readSlot(
-    QString& error, const QString& path, int itemSize, std::int64_t slot, char* item, bool& present, int timeoutSeconds)
-{
-    present = false;
-    RecordIo& io = recordIo();
-    try {
-        OpenFile file(io);
-        std::int64_t length = 0;
-        if (!openAndMeasure(error, kScanOp, io, path, false, timeoutSeconds, file, length))
-            return false;
-        const std::int64_t offset = slot * itemSize;
-        if (slot < 0 || offset + itemSize > wholeSlotLength(length, itemSize))
-            return true;
-        if (!io.seek(file.fd(), offset, SEEK_SET) || !io.read(file.fd(), item, std::size_t(itemSize)))
-            return fail(error, kScanOp, 5, Text::kReadError);
-        present = true;
-        return true;
-    } catch (...) {
-        return fail(error, kScanOp, 6, Text::kUnknownError);
-    }
-}
-
-} // namespace RecordStore
 
 void prepareContactsFolder(const QString& contactsFolder, qm::Notices& notices)
 {
@@ -71,25 +26,13 @@ bool findStoredContact(
     contact.reset();
     ContactRecord probe;
     probe.Name = name;
-    const QByteArray key = probe.key();
-    const QString path = allContactsFilePath(contactsFolder);
-    // The wait a load makes for a file another process holds; the index's
-    // own scan waits less.
-    if (!RecordStore::waitUntilReadable(error, path, storeTimeoutSeconds()))
-        return false;
-    bool found = false;
-    std::int64_t slot = -1;
-    if (!RecordStore::getItemIndex(error, path, key, ContactRecord::kKeyLength, ContactRecord::kItemSize, found, slot))
-        return false;
-    if (!found)
-        return true;
     char item[ContactRecord::kItemSize];
-    bool present = false;
-    if (!RecordStore::readSlot(error, path, ContactRecord::kItemSize, slot, item, present, storeTimeoutSeconds()))
+    RecordStore::KeySlots where;
+    if (!RecordStore::findItem(error, allContactsFilePath(contactsFolder), probe.key(), ContactRecord::kKeyLength,
+            ContactRecord::kItemSize, item, where, storeTimeoutSeconds()))
         return false;
-    // The index prefers a key's live slot, as a load keeps the last live item.
-    if (!present || item[0] == RecordStore::kStatusDeleted
-        || RecordStore::keyOf(item + ContactRecord::kNameOffset, ContactRecord::kKeyLength) != key)
+    // The last live item is the one a load keeps.
+    if (where.live.isEmpty())
         return true;
     auto record = std::make_unique<ContactRecord>();
     record->fromItem(item);
@@ -98,4 +41,38 @@ bool findStoredContact(
     if (record->Name == name)
         contact = std::move(record);
     return true;
+}
+
+bool writeStoredContact(const QString& contactsFolder, const ContactRecord& contact, qm::Notices& notices)
+{
+    qm::makeFolderPath(normalizeFolder(contactsFolder));
+    char item[ContactRecord::kItemSize];
+    contact.toItem(item);
+    QString error;
+    if (RecordStore::writeSingleItem(error, allContactsFilePath(contactsFolder), ContactRecord::kKeyLength,
+            ContactRecord::kItemSize, item, storeTimeoutSeconds()))
+        return true;
+    notices.append(qm::errorNotice(AddressBookText::kSaveContactFailed + error));
+    return false;
+}
+
+bool deleteStoredContact(const QString& contactsFolder, const ContactRecord& contact, qm::Notices& notices)
+{
+    const QString folder = normalizeFolder(contactsFolder);
+    qm::makeFolderPath(folder);
+    const QByteArray key = contact.key();
+    bool ok = true;
+    // Members first: a member is never left without its contact.
+    const auto remove = [&](const QString& path, int keyLength, int itemSize) {
+        QString error;
+        bool deleted = false;
+        if (RecordStore::deleteSingleItem(error, path, key, keyLength, itemSize, deleted, storeTimeoutSeconds()))
+            return;
+        notices.append(qm::errorNotice(AddressBookText::kDeleteContactFailed + error));
+        ok = false;
+    };
+    for (const FolderFile& file : listFolderFiles(folder, kGroupExtension))
+        remove(file.path, ContactGroup::kKeyLength, ContactGroup::kItemSize);
+    remove(allContactsFilePath(folder), ContactRecord::kKeyLength, ContactRecord::kItemSize);
+    return ok;
 }

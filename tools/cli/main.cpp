@@ -314,9 +314,8 @@ private:
 
     // For a command that changes one contact: what a load that may write
     // makes (the folder, the personal group's file) and the one contact of
-    // that name, instead of every contact and group; with groups also every
-    // group, without its members.
-    bool loadOne(const QString& name, bool withGroups)
+    // that name, instead of every contact and group.
+    bool loadOne(const QString& name)
     {
         qm::Notices notices;
         prepareContactsFolder(m_folder, notices);
@@ -326,10 +325,6 @@ private:
             m_contacts.put(std::move(stored));
         else
             notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
-        if (withGroups) {
-            for (const FolderFile& file : listFolderFiles(normalizeFolder(m_folder), kGroupExtension))
-                m_groups.put(std::make_unique<ContactGroup>(file.name));
-        }
         report(notices);
         return !m_failed;
     }
@@ -517,12 +512,13 @@ private:
                 return kFailure;
             }
         }
-        if (!loadOne(fields.Name, false))
+        if (!loadOne(fields.Name))
             return kFailure;
         if (!acceptable(fields, true))
             return kFailure;
         qm::Notices notices;
-        ContactRecord* contact = saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
+        ContactRecord* contact = m_contacts.put(std::make_unique<ContactRecord>(fields));
+        writeStoredContact(m_folder, *contact, notices);
         // A contact that did not reach the all-contacts file must not become
         // a member: its groups' files would name a contact that is not there.
         if (!notices.isEmpty()) {
@@ -552,7 +548,7 @@ private:
         ContactRecord dry;
         if (const int bad = parseContactOptions(dry, nullptr); bad >= 0)
             return bad;
-        if (!loadOne(name, false))
+        if (!loadOne(name))
             return kFailure;
         const ContactRecord* stored = m_contacts.find(name);
         if (!stored) {
@@ -565,7 +561,7 @@ private:
         if (!acceptable(fields, false))
             return kFailure;
         qm::Notices notices;
-        saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
+        writeStoredContact(m_folder, *m_contacts.put(std::make_unique<ContactRecord>(fields)), notices);
         report(notices);
         return result();
     }
@@ -674,7 +670,7 @@ private:
         if (m_words.size() != 1)
             return usage(QCoreApplication::translate("quillmoor-cli", "contacts delete takes one NAME"));
         const QString name = take();
-        if (!loadOne(name, true))
+        if (!loadOne(name))
             return kFailure;
         ContactRecord* contact = m_contacts.find(name);
         if (!contact) {
@@ -682,7 +678,8 @@ private:
             return kFailure;
         }
         qm::Notices notices;
-        deleteContact(m_folder, m_contacts, m_groups, contact, notices);
+        deleteStoredContact(m_folder, *contact, notices);
+        m_contacts.take(name);
         report(notices);
         return result();
     }
