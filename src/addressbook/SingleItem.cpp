@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace RecordStore {
 
@@ -30,28 +31,44 @@ bool holdsKey(const char* keyField, int keyLength, const QByteArray& key)
         && (key.size() == keyLength || keyField[key.size()] == '\0');
 }
 
+void noteSlot(const char* item, std::int64_t slot, int itemSize, int keyLength, const QByteArray& key, KeySlots& where,
+    char* lastLive)
+{
+    if (!holdsKey(item + 1, keyLength, key))
+        return;
+    if (item[0] == kStatusDeleted) {
+        where.deleted.append(slot);
+    } else {
+        where.live.append(slot);
+        if (lastLive)
+            std::memcpy(lastLive, item, std::size_t(itemSize));
+    }
+}
+
 // Reads the whole slots of the file from its start, as opened, and records
 // the key's; the last live one's item goes into lastLive when given.
 bool scanForKey(RecordIo& io, int fd, std::int64_t end, int itemSize, int keyLength, const QByteArray& key, char* chunk,
     KeySlots& where, char* lastLive)
 {
     const std::int64_t slotCount = end / itemSize;
+    // Plain files are mapped: copying a large file costs more than all the
+    // rest of the scan. The lock held keeps others from shortening it.
+    if (&io == &posixRecordIo() && end > 0) {
+        void* const mapped = ::mmap(nullptr, std::size_t(end), PROT_READ, MAP_SHARED, fd, 0);
+        if (mapped != MAP_FAILED) {
+            const char* const bytes = static_cast<const char*>(mapped);
+            for (std::int64_t slot = 0; slot < slotCount; ++slot)
+                noteSlot(bytes + slot * itemSize, slot, itemSize, keyLength, key, where, lastLive);
+            ::munmap(mapped, std::size_t(end));
+            return true;
+        }
+    }
     for (std::int64_t first = 0; first < slotCount;) {
         const std::int64_t count = std::min(kChunkSlots, slotCount - first);
         if (!io.read(fd, chunk, std::size_t(count * itemSize)))
             return false;
-        for (std::int64_t k = 0; k < count; ++k) {
-            const char* const item = chunk + k * itemSize;
-            if (!holdsKey(item + 1, keyLength, key))
-                continue;
-            if (item[0] == kStatusDeleted) {
-                where.deleted.append(first + k);
-            } else {
-                where.live.append(first + k);
-                if (lastLive)
-                    std::memcpy(lastLive, item, std::size_t(itemSize));
-            }
-        }
+        for (std::int64_t k = 0; k < count; ++k)
+            noteSlot(chunk + k * itemSize, first + k, itemSize, keyLength, key, where, lastLive);
         first += count;
     }
     return true;
