@@ -76,3 +76,54 @@ bool deleteStoredContact(const QString& contactsFolder, const ContactRecord& con
     remove(allContactsFilePath(folder), ContactRecord::kKeyLength, ContactRecord::kItemSize);
     return ok;
 }
+
+bool readStoredContacts(const QString& contactsFolder, AllContacts& contacts, qm::Notices& notices)
+{
+    const QString path = allContactsFilePath(contactsFolder);
+    if (!qm::pathExists(path))
+        return true;
+    QString error;
+    const auto addContact = [&](const char* item, void*) {
+        auto record = std::make_unique<ContactRecord>();
+        record->fromItem(item);
+        contacts.put(std::move(record));
+        return true;
+    };
+    if (RecordStore::readAllItems(
+            error, path, ContactRecord::kItemSize, addContact, nullptr, storeTimeoutSeconds(), false))
+        return true;
+    notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
+    return false;
+}
+
+bool readStoredGroup(const QString& contactsFolder, const QString& name, const AllContacts& contacts,
+    std::unique_ptr<ContactGroup>& group, qm::Notices& notices)
+{
+    group.reset();
+    // The group a load would hold under name: that of the last file whose
+    // name stands for it.
+    QString path;
+    for (const FolderFile& file : listFolderFiles(normalizeFolder(contactsFolder), kGroupExtension)) {
+        if (file.name == name)
+            path = file.path;
+    }
+    if (path.isEmpty()) {
+        if (name == kPersonalGroupName)
+            group = std::make_unique<ContactGroup>(name);
+        return true;
+    }
+    auto read = std::make_unique<ContactGroup>(name);
+    QString error;
+    const auto addMember = [&](const char* item, void*) {
+        if (ContactRecord* contact = contacts.find(readTextField(item + 1, ContactGroup::kKeyLength)))
+            read->members.insert(contact->Name, contact);
+        return true;
+    };
+    if (!RecordStore::readAllItems(
+            error, path, ContactGroup::kItemSize, addMember, nullptr, storeTimeoutSeconds(), false)) {
+        notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
+        return false;
+    }
+    group = std::move(read);
+    return true;
+}

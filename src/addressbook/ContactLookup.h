@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressbook/ContactGroup.h"
 #include "addressbook/ContactRecord.h"
 #include "base/Notice.h"
 
@@ -29,3 +30,16 @@ bool writeStoredContact(const QString& contactsFolder, const ContactRecord& cont
 // deleted in every group's file, then in the all-contacts file. False when
 // a file could not be changed.
 bool deleteStoredContact(const QString& contactsFolder, const ContactRecord& contact, qm::Notices& notices);
+
+class AllContacts;
+
+// For a listing of contacts: what a load that only reads gives of the
+// all-contacts file (a missing file reads as empty), without the groups.
+// False when the file could not be read, with the load's notice.
+bool readStoredContacts(const QString& contactsFolder, AllContacts& contacts, qm::Notices& notices);
+
+// The same for one group, whose members are those of contacts: null when
+// no group of that name is stored (the personal group always is, as a load
+// that only reads makes it in memory).
+bool readStoredGroup(const QString& contactsFolder, const QString& name, const AllContacts& contacts,
+    std::unique_ptr<ContactGroup>& group, qm::Notices& notices);

@@ -292,7 +292,9 @@ TEST_F(SharedFolderTest, LoadThatWaitedForAGroupFileLeavesANewMemberInIt)
         QStringList loader;
         bool readsOnly;
     } cases[] = {
-        { "listing", { QStringLiteral("contacts"), QStringLiteral("list") }, true },
+        { "listing",
+            { QStringLiteral("contacts"), QStringLiteral("list"), QStringLiteral("--group"), QStringLiteral("Shared") },
+            true },
         { "writing command", { QStringLiteral("groups"), QStringLiteral("delete"), QStringLiteral("Other") }, false },
     };
     for (const auto& c : cases) {
@@ -341,9 +343,9 @@ TEST_F(SharedFolderTest, LoadThatWaitedForAGroupFileLeavesANewMemberInIt)
     }
 }
 
-// While another process holds a group file, adding, editing and deleting
-// go on: an add and an edit touch only the files of their contact and its
-// groups; a delete waits for every group file, which may hold the member.
+// While another process holds a group file, adding, editing and listing the
+// contacts go on: they touch only the files of their contact, its groups or
+// the listing; a delete waits for every group file, which may hold the member.
 TEST_F(SharedFolderTest, ChangesOfOneContactWaitOnlyForTheFilesTheyChange)
 {
     ASSERT_EQ(run({ QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Ann"), QStringLiteral("--phone"),
@@ -360,6 +362,8 @@ TEST_F(SharedFolderTest, ChangesOfOneContactWaitOnlyForTheFilesTheyChange)
             QStringLiteral("+2"), QStringLiteral("--group"), QStringLiteral("Free") },
         { QStringLiteral("contacts"), QStringLiteral("edit"), QStringLiteral("Ann"), QStringLiteral("--phone"),
             QStringLiteral("+3") },
+        { QStringLiteral("contacts"), QStringLiteral("list") },
+        { QStringLiteral("contacts"), QStringLiteral("list"), QStringLiteral("--group"), QStringLiteral("Free") },
     };
     for (const QStringList& change : changes) {
         SCOPED_TRACE(change.join(QLatin1Char(' ')).toStdString());

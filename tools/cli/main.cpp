@@ -344,8 +344,19 @@ private:
             groupName = take();
             byGroup = true;
         }
-        if (!load(LoadMode::ReadOnly))
+        // Only the files the listing shows are read.
+        if (!cli::contactsFolderExists(m_folder))
             return kFailure;
+        qm::Notices notices;
+        std::unique_ptr<ContactGroup> group;
+        if (!readStoredContacts(m_folder, m_contacts, notices)
+            || (byGroup && !readStoredGroup(m_folder, groupName, m_contacts, group, notices)))
+            m_failed = true;
+        report(notices);
+        if (m_failed)
+            return kFailure;
+        if (group)
+            m_groups.put(std::move(group));
         QList<ContactRecord*> rows;
         if (byGroup) {
             const ContactGroup* group = m_groups.find(groupName);
