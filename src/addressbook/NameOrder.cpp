@@ -12,7 +12,7 @@ void appendFoldedName(std::vector<char32_t>& out, const QString& name)
 {
     // As Qt's case-insensitive compare folds: a low surrogate after a high
     // one stands for the folded pair, every other unit for itself folded.
-    const char16_t* const units = reinterpret_cast<const char16_t*>(name.utf16());
+    const char16_t* const units = reinterpret_cast<const char16_t*>(name.constData());
     const qsizetype size = name.size();
     char16_t last = 0;
     for (qsizetype i = 0; i < size; ++i) {

@@ -188,26 +188,30 @@ QString commandHelp(const QString& subject, const QString& verb)
 // A field as a listing shows it, in UTF-8: most fields need no escape.
 void appendVisible(QByteArray& out, const QString& field)
 {
-    // Encoded here without a QByteArray per field; anything to escape, and
-    // surrogates, go the long way.
+    // Encoded here, into room made once, without a QByteArray per field;
+    // anything to escape, and surrogates, go the long way.
     const qsizetype start = out.size();
+    out.resize(start + 3 * field.size());
+    char* const begin = out.data() + start;
+    char* at = begin;
     for (const QChar ch : field) {
         const char16_t u = ch.unicode();
         if (u < 0x80 && u >= 0x20 && u != 0x7f && u != u'\\') {
-            out += char(u);
+            *at++ = char(u);
         } else if (u >= 0xa0 && u < 0x800) {
-            out += char(0xc0 | (u >> 6));
-            out += char(0x80 | (u & 0x3f));
+            *at++ = char(0xc0 | (u >> 6));
+            *at++ = char(0x80 | (u & 0x3f));
         } else if (u >= 0x800 && (u < 0xd800 || u > 0xdfff)) {
-            out += char(0xe0 | (u >> 12));
-            out += char(0x80 | ((u >> 6) & 0x3f));
-            out += char(0x80 | (u & 0x3f));
+            *at++ = char(0xe0 | (u >> 12));
+            *at++ = char(0x80 | ((u >> 6) & 0x3f));
+            *at++ = char(0x80 | (u & 0x3f));
         } else {
             out.truncate(start);
             out += visibleText(field).toUtf8();
             return;
         }
     }
+    out.truncate(start + (at - begin));
 }
 
 class Cli
@@ -400,7 +404,7 @@ private:
             }
             if (out.size() >= kChunk) {
                 std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-                out.clear();
+                out.truncate(0);
             }
         }
         std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
