@@ -41,17 +41,21 @@ private:
     bool m_narrow = true;
 };
 
-// Sorts items by the name each has, case ignored, folding every name once;
-// items whose names are equal with case ignored keep their order.
-template<typename T, typename NameOf> void sortByFoldedName(QList<T>& items, NameOf nameOf)
+// Sorts items by the name each has, case ignored, folding every name once.
+// Items whose names are equal with case ignored keep their order, or with
+// caseTies are ordered by their names as they are (the command line's lists).
+template<typename T, typename NameOf> void sortByFoldedName(QList<T>& items, NameOf nameOf, bool caseTies = false)
 {
     FoldedNames names;
     names.reserve(items.size());
     for (const T& item : std::as_const(items))
         names.append(nameOf(item));
+    std::function<bool(int, int)> tieLess;
+    if (caseTies)
+        tieLess = [&](int a, int b) { return nameOf(items[a]) < nameOf(items[b]); };
     QList<T> sorted;
     sorted.reserve(items.size());
-    for (int i : names.order())
+    for (int i : names.order(tieLess))
         sorted.append(std::move(items[i]));
     items = std::move(sorted);
 }

@@ -320,6 +320,12 @@ int addContactsUntilKilled(const QString& folder, const QString& groupName, cons
         }
         if (notices.isEmpty())
             team->addContact(contact, folder, notices);
+        // Likewise for the membership, as for an add of the command line:
+        // the contact stays without it and is not confirmed.
+        if (notices.size() == 1 && notices.first().text.contains(QLatin1String("[writeItem:5 "))) {
+            notices.clear();
+            continue;
+        }
         if (!notices.isEmpty())
             failWith(notices.first().text);
         say("confirmed " + contact->Name.toUtf8());

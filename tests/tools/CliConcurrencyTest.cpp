@@ -282,7 +282,8 @@ bool isStopped(pid_t pid)
 }
 
 // The load read the all-contacts file before Bob was added, and reads the
-// group file after Bob became a member there: Bob is no missing member.
+// group file after Bob became a member there: Bob is no missing member. A
+// command that changes one contact loads no group; deleting a group does.
 TEST_F(SharedFolderTest, LoadThatWaitedForAGroupFileLeavesANewMemberInIt)
 {
     const struct
@@ -291,19 +292,18 @@ TEST_F(SharedFolderTest, LoadThatWaitedForAGroupFileLeavesANewMemberInIt)
         QStringList loader;
         bool readsOnly;
     } cases[] = {
-        { "listing", { QStringLiteral("contacts"), QStringLiteral("list") }, true },
-        { "writing command",
-            { QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Carl"), QStringLiteral("--phone"),
-                QStringLiteral("+3") },
-            false },
+        { "listing",
+            { QStringLiteral("contacts"), QStringLiteral("list"), QStringLiteral("--group"), QStringLiteral("Shared") },
+            true },
+        { "writing command", { QStringLiteral("groups"), QStringLiteral("delete"), QStringLiteral("Other") }, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         QDir(folder).removeRecursively();
-        ASSERT_EQ(
-            run({ QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Ann"), QStringLiteral("--phone"),
-                    QStringLiteral("+1"), QStringLiteral("--group"), QStringLiteral("Shared") })
-                ->exitCode(),
+        ASSERT_EQ(run({ QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Ann"),
+                          QStringLiteral("--phone"), QStringLiteral("+1"), QStringLiteral("--group"),
+                          QStringLiteral("Shared"), QStringLiteral("--group"), QStringLiteral("Other") })
+                      ->exitCode(),
             0);
         const QString sharedPath = folder + QStringLiteral("/Shared.grp");
         struct stat info;
@@ -341,6 +341,54 @@ TEST_F(SharedFolderTest, LoadThatWaitedForAGroupFileLeavesANewMemberInIt)
             QStringLiteral("Shared") });
         EXPECT_TRUE(members->out().contains("\nBob\t")) << members->out().constData();
     }
+}
+
+// While another process holds a group file, adding, editing and listing the
+// contacts go on: they touch only the files of their contact, its groups or
+// the listing; a delete waits for every group file, which may hold the member.
+TEST_F(SharedFolderTest, ChangesOfOneContactWaitOnlyForTheFilesTheyChange)
+{
+    ASSERT_EQ(run({ QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Ann"), QStringLiteral("--phone"),
+                      QStringLiteral("+1"), QStringLiteral("--group"), QStringLiteral("Held") })
+                  ->exitCode(),
+        0);
+    const QString heldPath = folder + QStringLiteral("/Held.grp");
+    const QByteArray heldBefore = fileBytes(heldPath);
+    WorkerProcess holder({ QStringLiteral("hold"), heldPath, QStringLiteral("exclusive") });
+    ASSERT_EQ(holder.readLine(), "locked");
+
+    const QStringList changes[] = {
+        { QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Bob"), QStringLiteral("--phone"),
+            QStringLiteral("+2"), QStringLiteral("--group"), QStringLiteral("Free") },
+        { QStringLiteral("contacts"), QStringLiteral("edit"), QStringLiteral("Ann"), QStringLiteral("--phone"),
+            QStringLiteral("+3") },
+        { QStringLiteral("contacts"), QStringLiteral("list") },
+        { QStringLiteral("contacts"), QStringLiteral("list"), QStringLiteral("--group"), QStringLiteral("Free") },
+    };
+    for (const QStringList& change : changes) {
+        SCOPED_TRACE(change.join(QLatin1Char(' ')).toStdString());
+        // Done while the file is still held: it never needed it.
+        const auto done = run(change);
+        EXPECT_EQ(done->exitCode(), 0) << done->err().constData();
+        EXPECT_EQ(fileBytes(heldPath), heldBefore);
+    }
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(heldPath).constData(), &info), 0);
+    auto remover = start({ QStringLiteral("contacts"), QStringLiteral("delete"), QStringLiteral("Ann") });
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!lockWaitedFor(info.st_ino) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(lockWaitedFor(info.st_ino)) << "the delete did not wait for the held group file";
+    EXPECT_FALSE(remover->finished());
+    holder.closeStdin();
+    holder.wait();
+    remover->wait();
+    EXPECT_EQ(remover->exitCode(), 0) << remover->err().constData();
+    EXPECT_FALSE(keysOf(heldPath, ContactGroup::kItemSize).live.contains(QStringLiteral("Ann")));
+    EXPECT_TRUE(
+        keysOf(folder + QStringLiteral("/Free.grp"), ContactGroup::kItemSize).live.contains(QStringLiteral("Bob")));
+    const StoreKeys contacts = keysOf(folder + QStringLiteral("/All Contacts.all_grp"), ContactRecord::kItemSize);
+    EXPECT_EQ(contacts.live, QSet<QString> { QStringLiteral("Bob") });
 }
 
 } // namespace

@@ -153,6 +153,36 @@ TEST_F(CliImportTest, WorkbooksAndTheListOutputImport)
     EXPECT_EQ(list(other), listed);
 }
 
+// The same sheet written by other programs in each workbook format imports
+// the same rows into a named group.
+TEST_F(CliImportTest, EveryWorkbookFormatImportsTheSameRowsIntoAGroup)
+{
+    QString teamListing;
+    for (const char* file : { "foreign/contacts-xlsxwriter.xlsx", "foreign/contacts-libreoffice.ods",
+             "foreign/contacts-libreoffice.xls" }) {
+        SCOPED_TRACE(file);
+        QDir(folder).removeRecursively();
+        ASSERT_EQ(
+            cli({ QStringLiteral("contacts"), QStringLiteral("add"), QStringLiteral("Seed"), QStringLiteral("--phone"),
+                    QStringLiteral("+1"), QStringLiteral("--group"), QStringLiteral("Team") })
+                .exitCode,
+            0);
+        const CliRun run = import({ fixture(file), QStringLiteral("--group"), QStringLiteral("Team"),
+            QStringLiteral("--sheet"), QStringLiteral("Contacts"), QStringLiteral("--surname-column"),
+            QStringLiteral("Surname"), QStringLiteral("--extra"), QStringLiteral("1=State") });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("added\t3\nupdated\t0\nskipped\t0\nrefused\t0\n"));
+        const QString team = cli(
+            { QStringLiteral("contacts"), QStringLiteral("list"), QStringLiteral("--group"), QStringLiteral("Team") })
+                                 .out;
+        EXPECT_EQ(team.count(u'\n'), 5) << team.toStdString();
+        EXPECT_TRUE(team.contains(QStringLiteral("\nAnna Smith\t+61412345678\tY\tY\t\t\tNSW\t"))) << team.toStdString();
+        if (teamListing.isEmpty())
+            teamListing = team;
+        EXPECT_EQ(team, teamListing);
+    }
+}
+
 TEST_F(CliImportTest, RefusalsOfTheCommandLine)
 {
     const QString csv = write("c.csv", "Name,Phone\nAnn,+611\n");

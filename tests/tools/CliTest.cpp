@@ -440,6 +440,87 @@ QByteArray readFile(const QString& folder, const QByteArray& name)
     return bytes;
 }
 
+// --- add, edit and delete of one contact on files laid by hand ---
+
+struct PointChange
+{
+    const char* label;
+    QStringList arguments;
+    int exitCode;
+    const char* message; // in stderr
+    QList<std::pair<QByteArray, QByteArray>> changed; // files as they must be afterwards; the rest stay
+};
+
+const QByteArray kAllFile = "All Contacts.all_grp";
+// Bob was deleted; Cy is in two groups.
+const QList<std::pair<QByteArray, QByteArray>> kLaidFolder = {
+    { kAllFile, contactSlot("Ann", "+1") + contactSlot("Bob", "+2", 0) + contactSlot("Cy", "+3") },
+    { "Team.grp", memberSlot("Ann") + memberSlot("Cy") },
+    { "Other.grp", memberSlot("Cy") + memberSlot("Old", 0) },
+};
+
+const PointChange kPointChanges[] = {
+    { "add_revives_a_deleted_slot", { "contacts", "add", "Bob", "--phone", "+22" }, 0, "",
+        { { kAllFile, contactSlot("Ann", "+1") + contactSlot("Bob", "+22") + contactSlot("Cy", "+3") } } },
+    { "add_appends_and_joins_a_group", { "contacts", "add", "Dee", "--phone", "+4", "--group", "Team" }, 0, "",
+        { { kAllFile, kLaidFolder[0].second + contactSlot("Dee", "+4") },
+            { "Team.grp", kLaidFolder[1].second + memberSlot("Dee") } } },
+    { "add_makes_a_new_group", { "contacts", "add", "Eve", "--phone", "+5", "--group", "New", "--group", "New" }, 0, "",
+        { { kAllFile, kLaidFolder[0].second + contactSlot("Eve", "+5") }, { "New.grp", memberSlot("Eve") } } },
+    { "add_of_a_live_name_is_refused", { "contacts", "add", "Ann", "--phone", "+9" }, 1,
+        "A contact with this name already exists", {} },
+    { "names_differ_by_case", { "contacts", "add", "ann", "--phone", "+9" }, 0, "",
+        { { kAllFile, kLaidFolder[0].second + contactSlot("ann", "+9") } } },
+    // The name check comes after the number check, as in the dialog.
+    { "checks_in_the_dialogs_order", { "contacts", "add", "Ann", "--phone", "0400" }, 1,
+        "Invalid Phone Number. Ensure that the phone number is in an International format.", {} },
+    { "delete_marks_every_file", { "contacts", "delete", "Cy" }, 0, "",
+        { { kAllFile, contactSlot("Ann", "+1") + contactSlot("Bob", "+2", 0) + contactSlot("Cy", "+3", 0) },
+            { "Team.grp", memberSlot("Ann") + memberSlot("Cy", 0) },
+            { "Other.grp", memberSlot("Cy", 0) + memberSlot("Old", 0) } } },
+    { "delete_of_a_deleted_contact", { "contacts", "delete", "Bob" }, 1, "No contact named \"Bob\".", {} },
+    { "delete_of_another_case", { "contacts", "delete", "cy" }, 1, "No contact named \"cy\".", {} },
+    { "delete_of_a_member_without_contact", { "contacts", "delete", "Old" }, 1, "No contact named \"Old\".", {} },
+    { "edit_rewrites_the_payload", { "contacts", "edit", "Cy", "--phone", "+33", "--sms", "N" }, 0, "",
+        { { kAllFile,
+            contactSlot("Ann", "+1") + contactSlot("Bob", "+2", 0)
+                + contactSlot("Cy", "+33").replace(ContactRecord::kSmsOffset, 1, "N") } } },
+    { "edit_of_a_deleted_contact", { "contacts", "edit", "Bob", "--phone", "+1" }, 1, "No contact named \"Bob\".", {} },
+};
+
+void PrintTo(const PointChange& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class CliPointChangeTest : public CliTest, public ::testing::WithParamInterface<PointChange>
+{
+};
+
+TEST_P(CliPointChangeTest, ChangesExactlyTheBytesOfItsContactAndMembers)
+{
+    const PointChange& c = GetParam();
+    QDir().mkpath(folder);
+    for (const auto& [name, bytes] : kLaidFolder)
+        layFile(folder, name, bytes);
+    const CliRun run = cli(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+    QHash<QByteArray, QByteArray> expected;
+    for (const auto& [name, bytes] : kLaidFolder)
+        expected[name] = bytes;
+    for (const auto& [name, bytes] : c.changed)
+        expected[name] = bytes;
+    // Made as a load that may write makes it.
+    expected["My Personal Contacts.grp"] = QByteArray();
+    EXPECT_EQ(qm::fileNamesIn(folder).size(), expected.size());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(readFile(folder, it.key()), it.value()) << it.key().constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CliPointChangeTest, ::testing::ValuesIn(kPointChanges),
+    [](const ::testing::TestParamInfo<PointChange>& info) { return std::string(info.param.label); });
+
 struct DamagedFolder
 {
     const char* label;

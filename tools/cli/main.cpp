@@ -8,8 +8,10 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/AddressBookText.h"
 #include "addressbook/ContactChecks.h"
+#include "addressbook/ContactLookup.h"
 #include "addressbook/FileNames.h"
 #include "addressbook/FolderCheck.h"
+#include "addressbook/NameOrder.h"
 #include "addressbook/RecordStore.h"
 #include "app/CBrevantApp.h"
 #include "app/KeyringVault.h"
@@ -28,6 +30,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -179,10 +185,33 @@ QString commandHelp(const QString& subject, const QString& verb)
     return text;
 }
 
-bool lessIgnoringCase(const QString& a, const QString& b)
+// A field as a listing shows it, in UTF-8: most fields need no escape.
+void appendVisible(QByteArray& out, const QString& field)
 {
-    const int order = a.compare(b, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
+    // Encoded here, into room made once, without a QByteArray per field;
+    // anything to escape, and surrogates, go the long way.
+    const qsizetype start = out.size();
+    out.resize(start + 3 * field.size());
+    char* const begin = out.data() + start;
+    char* at = begin;
+    for (const QChar ch : field) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 && u >= 0x20 && u != 0x7f && u != u'\\') {
+            *at++ = char(u);
+        } else if (u >= 0xa0 && u < 0x800) {
+            *at++ = char(0xc0 | (u >> 6));
+            *at++ = char(0x80 | (u & 0x3f));
+        } else if (u >= 0x800 && (u < 0xd800 || u > 0xdfff)) {
+            *at++ = char(0xe0 | (u >> 12));
+            *at++ = char(0x80 | ((u >> 6) & 0x3f));
+            *at++ = char(0x80 | (u & 0x3f));
+        } else {
+            out.truncate(start);
+            out += visibleText(field).toUtf8();
+            return;
+        }
+    }
+    out.truncate(start + (at - begin));
 }
 
 class Cli
@@ -287,6 +316,23 @@ private:
     }
     int result() const { return m_failed ? kFailure : kSuccess; }
 
+    // For a command that changes one contact: what a load that may write
+    // makes (the folder, the personal group's file) and the one contact of
+    // that name, instead of every contact and group.
+    bool loadOne(const QString& name)
+    {
+        qm::Notices notices;
+        prepareContactsFolder(m_folder, notices);
+        QString error;
+        std::unique_ptr<ContactRecord> stored;
+        if (findStoredContact(error, m_folder, name, stored))
+            m_contacts.put(std::move(stored));
+        else
+            notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
+        report(notices);
+        return !m_failed;
+    }
+
     // Takes --json from the words left; true when it was there.
     bool takeJson() { return m_words.removeAll(QStringLiteral("--json")) > 0; }
 
@@ -302,8 +348,19 @@ private:
             groupName = take();
             byGroup = true;
         }
-        if (!load(LoadMode::ReadOnly))
+        // Only the files the listing shows are read.
+        if (!cli::contactsFolderExists(m_folder))
             return kFailure;
+        qm::Notices notices;
+        std::unique_ptr<ContactGroup> group;
+        if (!readStoredContacts(m_folder, m_contacts, notices)
+            || (byGroup && !readStoredGroup(m_folder, groupName, m_contacts, group, notices)))
+            m_failed = true;
+        report(notices);
+        if (m_failed)
+            return kFailure;
+        if (group)
+            m_groups.put(std::move(group));
         QList<ContactRecord*> rows;
         if (byGroup) {
             const ContactGroup* group = m_groups.find(groupName);
@@ -315,8 +372,8 @@ private:
         } else {
             rows = m_contacts.items().values();
         }
-        std::sort(rows.begin(), rows.end(),
-            [](const ContactRecord* a, const ContactRecord* b) { return lessIgnoringCase(a->Name, b->Name); });
+        qm::sortByFoldedName(
+            rows, [](const ContactRecord* c) -> const QString& { return c->Name; }, true);
         if (json) {
             QJsonArray array;
             for (const ContactRecord* c : std::as_const(rows)) {
@@ -332,14 +389,26 @@ private:
         }
         printOut(QStringLiteral(
             "Name\tPhone\tSMS\tMedia\tFax\tEmail\tExtra 1\tExtra 2\tExtra 3\tExtra 4\tExtra 5\tExtra 6"));
+        // Written in large pieces: a line at a time costs more than the
+        // rest of the listing.
+        QByteArray out;
+        constexpr qsizetype kChunk = 1 << 16;
+        out.reserve(kChunk + 4096);
         for (const ContactRecord* c : std::as_const(rows)) {
-            QStringList fields { c->Name, c->Phone, c->SMS, c->Media, c->Fax, c->Email };
-            for (int n = 1; n <= ContactRecord::kExtraCount; ++n)
-                fields << c->getExtra(n);
-            for (QString& field : fields)
-                field = visibleText(field);
-            printOut(fields.join(QLatin1Char('\t')));
+            for (const QString* field : { &c->Name, &c->Phone, &c->SMS, &c->Media, &c->Fax, &c->Email }) {
+                appendVisible(out, *field);
+                out += '\t';
+            }
+            for (int n = 1; n <= ContactRecord::kExtraCount; ++n) {
+                appendVisible(out, c->getExtra(n));
+                out += n < ContactRecord::kExtraCount ? '\t' : '\n';
+            }
+            if (out.size() >= kChunk) {
+                std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+                out.truncate(0);
+            }
         }
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
         return result();
     }
 
@@ -351,7 +420,8 @@ private:
         if (!load(LoadMode::ReadOnly))
             return kFailure;
         QStringList names = m_groups.items().keys();
-        std::sort(names.begin(), names.end(), lessIgnoringCase);
+        qm::sortByFoldedName(
+            names, [](const QString& name) -> const QString& { return name; }, true);
         if (json) {
             QJsonArray array;
             for (const QString& name : std::as_const(names))
@@ -459,12 +529,13 @@ private:
                 return kFailure;
             }
         }
-        if (!load())
+        if (!loadOne(fields.Name))
             return kFailure;
         if (!acceptable(fields, true))
             return kFailure;
         qm::Notices notices;
-        ContactRecord* contact = saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
+        ContactRecord* contact = m_contacts.put(std::make_unique<ContactRecord>(fields));
+        writeStoredContact(m_folder, *contact, notices);
         // A contact that did not reach the all-contacts file must not become
         // a member: its groups' files would name a contact that is not there.
         if (!notices.isEmpty()) {
@@ -494,7 +565,7 @@ private:
         ContactRecord dry;
         if (const int bad = parseContactOptions(dry, nullptr); bad >= 0)
             return bad;
-        if (!load())
+        if (!loadOne(name))
             return kFailure;
         const ContactRecord* stored = m_contacts.find(name);
         if (!stored) {
@@ -507,7 +578,7 @@ private:
         if (!acceptable(fields, false))
             return kFailure;
         qm::Notices notices;
-        saveContact(m_folder, m_contacts, std::make_unique<ContactRecord>(fields), notices);
+        writeStoredContact(m_folder, *m_contacts.put(std::make_unique<ContactRecord>(fields)), notices);
         report(notices);
         return result();
     }
@@ -616,7 +687,7 @@ private:
         if (m_words.size() != 1)
             return usage(QCoreApplication::translate("quillmoor-cli", "contacts delete takes one NAME"));
         const QString name = take();
-        if (!load())
+        if (!loadOne(name))
             return kFailure;
         ContactRecord* contact = m_contacts.find(name);
         if (!contact) {
@@ -624,7 +695,8 @@ private:
             return kFailure;
         }
         qm::Notices notices;
-        deleteContact(m_folder, m_contacts, m_groups, contact, notices);
+        deleteStoredContact(m_folder, *contact, notices);
+        m_contacts.take(name);
         report(notices);
         return result();
     }
@@ -653,6 +725,17 @@ private:
     AllGroups m_groups;
     bool m_failed = false;
 };
+
+[[noreturn]] void exitWithoutFreeing(int status)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+    // What is left is reachable from main's frame; a real leak still shows.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
 
 } // namespace
 
@@ -714,5 +797,7 @@ int main(int argc, char** argv)
     qm::setMessageBoxHandler([&cli](const QString& text, unsigned style) { return cli.onMessage(text, style); });
     const int status = cli.run();
     qm::setMessageBoxHandler(nullptr);
-    return status;
+    // cli stays alive: the book and the slot indexes may hold every contact,
+    // which the system takes back at once, faster than freeing them one by one.
+    exitWithoutFreeing(status);
 }
