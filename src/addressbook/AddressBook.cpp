@@ -108,8 +108,11 @@ bool loadGroup(const QString& folder, const FolderFile& file, const AllContacts&
     QString name;
     const auto addMember = [&](const char* item, void*) {
         qm::codepage::decodeInto(name, item + 1, qsizetype(::strnlen(item + 1, ContactGroup::kKeyLength)));
-        if (ContactRecord* contact = contacts.find(name))
-            group->members.insert(contact->Name, contact);
+        // The collection's own key is shared with the member map: the record
+        // itself need not be touched.
+        const auto held = contacts.items().constFind(name);
+        if (held != contacts.items().constEnd() && held.value())
+            group->members.insert(held.key(), held.value());
         else
             missing.append(name);
         pump.afterItem();

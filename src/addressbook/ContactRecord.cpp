@@ -13,6 +13,10 @@ void writeTextField(char* field, int width, const QString& text)
 
 QString readTextField(const char* field, int width)
 {
+    // Most fields of a record are empty; a shared empty text (not a null
+    // one, as a decoded empty field is) spares the decoding calls.
+    if (width <= 0 || field[0] == '\0')
+        return QStringLiteral("");
     return qm::codepage::decode(field, qsizetype(::strnlen(field, std::size_t(width))));
 }
 
@@ -98,7 +102,7 @@ QString ContactRecord::getExtra(int n) const
     case 6:
         return Extra6;
     default:
-        return QString();
+        return QStringLiteral("");
     }
 }
 
