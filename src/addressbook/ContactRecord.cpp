@@ -58,8 +58,12 @@ void ContactRecord::fromItem(const char* item)
     Fax = readTextField(item + kFaxOffset, kFaxWidth);
     SMS = readFlagField(item + kSmsOffset);
     Media = readFlagField(item + kMediaOffset);
-    for (int n = 1; n <= kExtraCount; ++n)
-        setExtra(n, readTextField(item + kExtraOffset + (n - 1) * kExtraWidth, kExtraWidth));
+    // Moved into place: a copy through setExtra costs two reference counts
+    // per field on every record of a load.
+    QString ContactRecord::*const extras[kExtraCount] = { &ContactRecord::Extra1, &ContactRecord::Extra2,
+        &ContactRecord::Extra3, &ContactRecord::Extra4, &ContactRecord::Extra5, &ContactRecord::Extra6 };
+    for (int n = 0; n < kExtraCount; ++n)
+        this->*extras[n] = readTextField(item + kExtraOffset + n * kExtraWidth, kExtraWidth);
 }
 
 namespace {
