@@ -62,8 +62,13 @@ HeapReserve::HeapReserve(std::size_t bytes)
     for (int i = taken - 1; i >= 0; --i)
         std::free(probes[i]);
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (end <= before)
+    if (end <= before) {
+        // The heap could not grow: a pad would only make every later growth
+        // ask for that much again.
+        mallopt(M_TOP_PAD, kDefaultTopPad);
+        m_padded = false;
         return;
+    }
     const std::uintptr_t first = (before + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
     const std::uintptr_t last = end & ~std::uintptr_t(kHugePage - 1);
     if (last > first)
