@@ -8,6 +8,7 @@
 #include "base/AppServices.h"
 #include "base/CodePage.h"
 #include "base/FileSystem.h"
+#include "base/HeapReserve.h"
 #include "base/Progress.h"
 
 #include <QFileInfo>
@@ -20,6 +21,9 @@ namespace {
 constexpr int kLoadPumpCount = 3;
 constexpr qint64 kLoadPumpMs = 4;
 constexpr int kClockEvery = 16;
+// What a loaded contact takes on the heap: the record, its texts, its entry
+// in the collection and its membership of a group.
+constexpr std::size_t kHeapPerContact = 640;
 
 // Lets window events through during a load once per kLoadPumpMs: an idle
 // event loop turn costs more than reading an item, and a window that is
@@ -104,8 +108,11 @@ bool loadGroup(const QString& folder, const FolderFile& file, const AllContacts&
     QString name;
     const auto addMember = [&](const char* item, void*) {
         qm::codepage::decodeInto(name, item + 1, qsizetype(::strnlen(item + 1, ContactGroup::kKeyLength)));
-        if (ContactRecord* contact = contacts.find(name))
-            group->members.insert(contact->Name, contact);
+        // The collection's own key is shared with the member map: the record
+        // itself need not be touched.
+        const auto held = contacts.items().constFind(name);
+        if (held != contacts.items().constEnd() && held.value())
+            group->members.insert(held.key(), held.value());
         else
             missing.append(name);
         pump.afterItem();
@@ -170,6 +177,8 @@ bool loadAddressBook(
             AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error });
 
     qm::setProgressText(AddressBookText::kLoadingAllContacts);
+    const qm::HeapReserve heap(
+        std::size_t(slotsIn(allContactsFilePath(folder), ContactRecord::kItemSize)) * kHeapPerContact);
     LoadPump pump;
     // A scan makes a missing file; a read-only load reads none instead.
     const bool contactsRead = (!tidy && !qm::pathExists(allContactsFilePath(folder)))

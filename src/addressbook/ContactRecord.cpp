@@ -13,6 +13,10 @@ void writeTextField(char* field, int width, const QString& text)
 
 QString readTextField(const char* field, int width)
 {
+    // Most fields of a record are empty; a shared empty text (not a null
+    // one, as a decoded empty field is) spares the decoding calls.
+    if (width <= 0 || field[0] == '\0')
+        return QStringLiteral("");
     return qm::codepage::decode(field, qsizetype(::strnlen(field, std::size_t(width))));
 }
 
@@ -54,8 +58,12 @@ void ContactRecord::fromItem(const char* item)
     Fax = readTextField(item + kFaxOffset, kFaxWidth);
     SMS = readFlagField(item + kSmsOffset);
     Media = readFlagField(item + kMediaOffset);
-    for (int n = 1; n <= kExtraCount; ++n)
-        setExtra(n, readTextField(item + kExtraOffset + (n - 1) * kExtraWidth, kExtraWidth));
+    // Moved into place: a copy through setExtra costs two reference counts
+    // per field on every record of a load.
+    QString ContactRecord::*const extras[kExtraCount] = { &ContactRecord::Extra1, &ContactRecord::Extra2,
+        &ContactRecord::Extra3, &ContactRecord::Extra4, &ContactRecord::Extra5, &ContactRecord::Extra6 };
+    for (int n = 0; n < kExtraCount; ++n)
+        this->*extras[n] = readTextField(item + kExtraOffset + n * kExtraWidth, kExtraWidth);
 }
 
 namespace {
@@ -98,7 +106,7 @@ QString ContactRecord::getExtra(int n) const
     case 6:
         return Extra6;
     default:
-        return QString();
+        return QStringLiteral("");
     }
 }
 

@@ -38,8 +38,11 @@ TEST(ContactRecordTest, NewRecordRoundTripsEmptyWithBothFlagsY)
 {
     const ContactRecord back = fromBytes(itemOf(ContactRecord()));
     for (const QString& text : { back.Name, back.Phone, back.Fax, back.Email, back.Extra1, back.Extra2, back.Extra3,
-             back.Extra4, back.Extra5, back.Extra6 })
+             back.Extra4, back.Extra5, back.Extra6 }) {
         EXPECT_TRUE(text.isEmpty());
+        // Empty as read, not null: callers may tell the two apart.
+        EXPECT_FALSE(text.isNull());
+    }
     EXPECT_EQ(back.SMS, QStringLiteral("Y"));
     EXPECT_EQ(back.Media, QStringLiteral("Y"));
 }
@@ -109,6 +112,21 @@ TEST(ContactRecordTest, FieldsAreCutAtTheirWidthInCodePageBytes)
             EXPECT_EQ(back, (record.*c.field).left(c.width));
         }
     }
+}
+
+TEST(ContactRecordTest, FieldEndsAtItsFirstZeroByte)
+{
+    QByteArray item = itemOf(ContactRecord());
+    // Bytes after a zero are left-overs, not text.
+    item.replace(ContactRecord::kEmailOffset, 4, QByteArray("\0abc", 4));
+    item.replace(ContactRecord::kPhoneOffset, 4,
+        QByteArray("12\0"
+                   "9",
+            4));
+    const ContactRecord back = fromBytes(item);
+    EXPECT_TRUE(back.Email.isEmpty());
+    EXPECT_FALSE(back.Email.isNull());
+    EXPECT_EQ(back.Phone, QStringLiteral("12"));
 }
 
 TEST(ContactRecordTest, ZeroFlagByteReadsAsEmptyAndIsNotY)
