@@ -6,6 +6,7 @@
 //   contacts list          against cat of every file of the book
 // Run: build-rel/bench/cli_bench (Release build); the counters cli_ms and
 // ref_ms are medians over the iterations, ratio is cli_ms / ref_ms.
+#include "BenchBook.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/ContactGroup.h"
 #include "addressbook/ContactRecord.h"
@@ -47,29 +48,12 @@ struct Book
 
     Book() : folder(dir.path() + QStringLiteral("/contacts/"))
     {
-        QDir().mkpath(folder);
-        QByteArray all;
-        all.reserve(qsizetype(kContacts) * ContactRecord::kItemSize);
-        std::vector<QByteArray> groups(kGroups);
-        char item[ContactRecord::kItemSize];
-        for (int i = 0; i < kContacts; ++i) {
-            ContactRecord contact;
+        const BenchBook made(folder, kContacts, kGroups, [](int i, ContactRecord& contact) {
             contact.Name = nameOf(i);
-            contact.Phone = QStringLiteral("+61400%1").arg(i, 6, 10, QLatin1Char('0'));
             contact.Email = QStringLiteral("contact%1@example.com").arg(i);
-            contact.Extra1 = QStringLiteral("Region %1").arg(i % 7);
-            contact.toItem(item);
-            all.append(item, ContactRecord::kItemSize);
-            QByteArray member(ContactGroup::kItemSize, '\0');
-            member[0] = 1;
-            const QByteArray key = contact.key();
-            member.replace(1, key.size(), key);
-            groups[size_t(i % kGroups)] += member;
-        }
-        write(allContactsFilePath(folder), all);
-        for (int g = 0; g < kGroups; ++g)
-            write(folder + QStringLiteral("Group %1.grp").arg(g), groups[size_t(g)]);
-        write(folder + QStringLiteral("My Personal Contacts.grp"), QByteArray());
+        });
+        for (const QString& file : made.files)
+            files.push_back(file.toStdString());
 
         // A profile of its own, so that no user's settings are read.
         for (char** entry = environ; *entry; ++entry) {
@@ -79,13 +63,6 @@ struct Book
         }
         environment.push_back("XDG_CONFIG_HOME=" + (dir.path() + QStringLiteral("/config")).toStdString());
         environment.push_back("XDG_DATA_HOME=" + (dir.path() + QStringLiteral("/data")).toStdString());
-    }
-    void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            std::abort();
-        files.push_back(path.toStdString());
     }
     std::vector<std::string> cli(std::vector<std::string> words) const
     {
