@@ -1,6 +1,7 @@
 #include "StoreFiles.h"
 #include "TempDir.h"
 #include "addressbook/ContactChecks.h"
+#include "addressbook/ContactGroup.h"
 #include "addressbook/ContactRecord.h"
 #include "base/FileSystem.h"
 
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -341,9 +343,10 @@ TEST_F(CliTest, StoredControlBytesAreListedAsVisibleEscapes)
 
 // Names and fields of every byte, names that differ only in case or in
 // letters that fold alike, names stored twice (the later item is the
-// contact), deleted slots and names that fill their field: the listing is
-// each decoded record's fields, shown as visibleText shows them, in the order
-// of the names with case ignored and then as they are.
+// contact), deleted slots and names that fill their field: the listing, of
+// all and of a group's members, is each decoded record's fields, shown as
+// visibleText shows them, in the order of the names with case ignored and
+// then as they are.
 TEST_F(CliTest, ListingOfOddStoredBytesIsThatOfTheDecodedRecords)
 {
     std::mt19937 random(18);
@@ -385,6 +388,25 @@ TEST_F(CliTest, ListingOfOddStoredBytesIsThatOfTheDecodedRecords)
     QDir().mkpath(folder);
     setFileBytes(folder + QStringLiteral("/All Contacts.all_grp"), file);
 
+    // Members in deleted slots, twice, and without a contact.
+    QByteArray groupFile;
+    QSet<QString> members;
+    for (int n = 0; n < 2000; n += 3) {
+        QByteArray member(ContactGroup::kItemSize, '\0');
+        member[0] = n % 7 ? 1 : 0;
+        member.replace(1, names[n].size(), names[n]);
+        groupFile += member;
+        if (n % 5 == 0)
+            groupFile += member;
+        if (n % 7)
+            members.insert(readTextField(member.constData() + 1, ContactGroup::kKeyLength));
+    }
+    QByteArray stranger(ContactGroup::kItemSize, '\0');
+    stranger[0] = 1;
+    stranger.replace(1, 8, "Stranger");
+    groupFile += stranger;
+    setFileBytes(folder + QStringLiteral("/Odd.grp"), groupFile);
+
     QHash<QString, ContactRecord> contacts;
     for (qsizetype at = 0; at < file.size(); at += ContactRecord::kItemSize) {
         if (file[at] != 1)
@@ -398,29 +420,39 @@ TEST_F(CliTest, ListingOfOddStoredBytesIsThatOfTheDecodedRecords)
         const int folded = a.Name.compare(b.Name, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a.Name < b.Name;
     });
-    QString expected = header;
-    for (const ContactRecord& c : std::as_const(sorted)) {
-        QStringList fields { c.Name, c.Phone, c.SMS, c.Media, c.Fax, c.Email };
-        for (int e = 1; e <= ContactRecord::kExtraCount; ++e)
-            fields.append(c.getExtra(e));
-        for (QString& field : fields)
-            field = visibleText(field);
-        expected += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
+    const auto listing = [&](bool onlyMembers) {
+        QString expected = header;
+        for (const ContactRecord& c : std::as_const(sorted)) {
+            if (onlyMembers && !members.contains(c.Name))
+                continue;
+            QStringList fields { c.Name, c.Phone, c.SMS, c.Media, c.Fax, c.Email };
+            for (int e = 1; e <= ContactRecord::kExtraCount; ++e)
+                fields.append(c.getExtra(e));
+            for (QString& field : fields)
+                field = visibleText(field);
+            expected += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        }
+        return expected;
+    };
     ASSERT_GT(sorted.size(), 1500);
 
-    const CliRun run = cli({ QStringLiteral("contacts"), QStringLiteral("list") });
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(run.out.size(), expected.size());
-    EXPECT_TRUE(run.out == expected);
-    // The first line that differs, to show the fault.
-    const QStringList got = run.out.split(QLatin1Char('\n'));
-    const QStringList want = expected.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i) {
-        if (got[i] != want[i]) {
-            ADD_FAILURE() << "line " << i << ":\n" << got[i].toStdString() << "\n" << want[i].toStdString();
-            break;
+    for (const bool onlyMembers : { false, true }) {
+        const QString expected = listing(onlyMembers);
+        const CliRun run = cli(onlyMembers ? QStringList { QStringLiteral("contacts"), QStringLiteral("list"),
+                                   QStringLiteral("--group"), QStringLiteral("Odd") }
+                                           : QStringList { QStringLiteral("contacts"), QStringLiteral("list") });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_EQ(run.out.size(), expected.size());
+        EXPECT_TRUE(run.out == expected);
+        // The first line that differs, to show the fault.
+        const QStringList got = run.out.split(QLatin1Char('\n'));
+        const QStringList want = expected.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i) {
+            if (got[i] != want[i]) {
+                ADD_FAILURE() << "line " << i << ":\n" << got[i].toStdString() << "\n" << want[i].toStdString();
+                break;
+            }
         }
     }
 }

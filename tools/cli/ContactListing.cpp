@@ -4,7 +4,9 @@
 #include "addressbook/AddressBookText.h"
 #include "addressbook/AddressBookTimeouts.h"
 #include "addressbook/ContactChecks.h"
+#include "addressbook/ContactGroup.h"
 #include "addressbook/ContactRecord.h"
+#include "addressbook/FileNames.h"
 #include "addressbook/NameOrder.h"
 #include "addressbook/RecordStore.h"
 #include "base/CodePage.h"
@@ -15,6 +17,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -63,6 +66,22 @@ constexpr std::array<Field, 12> kFields { {
     { ContactRecord::kExtraOffset + 5 * ContactRecord::kExtraWidth, ContactRecord::kExtraWidth },
 } };
 
+// Each byte's character.
+const std::array<char16_t, 256>& codePage()
+{
+    static const std::array<char16_t, 256> unicode = [] {
+        std::array<char, 256> bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes[std::size_t(b)] = char(b);
+        const QString all = qm::codepage::decode(bytes.data(), 256);
+        std::array<char16_t, 256> chars;
+        for (int b = 0; b < 256; ++b)
+            chars[std::size_t(b)] = all[b].unicode();
+        return chars;
+    }();
+    return unicode;
+}
+
 char* appendShown(char* at, const char* text, int width, const VisibleBytes& table)
 {
     for (const char* end = text + width; text != end && *text; ++text) {
@@ -89,16 +108,7 @@ bool ContactListing::read(const QString& contactsFolder, qm::Notices& notices)
     if (!qm::pathExists(path))
         return true;
     static const VisibleBytes table;
-    static const std::array<char16_t, 256> unicode = [] {
-        std::array<char, 256> bytes;
-        for (int b = 0; b < 256; ++b)
-            bytes[std::size_t(b)] = char(b);
-        const QString all = qm::codepage::decode(bytes.data(), 256);
-        std::array<char16_t, 256> chars;
-        for (int b = 0; b < 256; ++b)
-            chars[std::size_t(b)] = all[b].unicode();
-        return chars;
-    }();
+    const std::array<char16_t, 256>& unicode = codePage();
     const std::size_t slotCount = std::size_t(std::max<qint64>(0, QFileInfo(path).size())) / kItemSize;
     m_entries.reserve(slotCount);
     m_names.reserve(slotCount * 16);
@@ -145,6 +155,47 @@ bool ContactListing::read(const QString& contactsFolder, qm::Notices& notices)
             continue;
         m_order.push_back(order[i]);
     }
+    return true;
+}
+
+bool ContactListing::keepGroup(const QString& contactsFolder, const QString& name, bool& found, qm::Notices& notices)
+{
+    // The group a load would hold under name: that of the last file whose
+    // name stands for it; the personal group is there without a file.
+    QString path;
+    for (const FolderFile& file : listFolderFiles(normalizeFolder(contactsFolder), kGroupExtension)) {
+        if (file.name == name)
+            path = file.path;
+    }
+    if (path.isEmpty()) {
+        found = name == kPersonalGroupName;
+        m_order.clear();
+        return true;
+    }
+    const std::array<char16_t, 256>& unicode = codePage();
+    std::unordered_set<std::u16string> members;
+    const auto keep = [&](const char* item, void*) {
+        const char* key = item + 1;
+        std::u16string member(::strnlen(key, ContactGroup::kKeyLength), u'\0');
+        for (std::size_t i = 0; i < member.size(); ++i)
+            member[i] = unicode[static_cast<unsigned char>(key[i])];
+        members.insert(std::move(member));
+        return true;
+    };
+    QString error;
+    if (!RecordStore::readAllItems(error, path, ContactGroup::kItemSize, keep, nullptr, storeTimeoutSeconds(), false)) {
+        notices.append(qm::errorNotice(AddressBookText::kConnectFailed + error));
+        return false;
+    }
+    found = true;
+    std::vector<int> kept;
+    kept.reserve(m_order.size());
+    for (const int n : m_order) {
+        const Entry& entry = m_entries[std::size_t(n)];
+        if (members.count(m_names.substr(entry.nameStart, entry.nameLength)))
+            kept.push_back(n);
+    }
+    m_order = std::move(kept);
     return true;
 }
 

@@ -18,6 +18,10 @@ public:
     // does (a missing file reads as empty; the same notice when it cannot).
     bool read(const QString& contactsFolder, qm::Notices& notices);
 
+    // After read: only the members of the group name, as readStoredGroup
+    // reads them; found is false when no such group is stored.
+    bool keepGroup(const QString& contactsFolder, const QString& name, bool& found, qm::Notices& notices);
+
     // One line per contact, ordered by name with case ignored and names
     // equal with case ignored by their characters.
     void write(std::FILE* out) const;

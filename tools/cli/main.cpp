@@ -356,13 +356,19 @@ private:
         if (!cli::contactsFolderExists(m_folder))
             return kFailure;
         qm::Notices notices;
-        if (!byGroup && !json) {
+        if (!json) {
             ContactListing listing;
-            if (!listing.read(m_folder, notices))
+            bool found = true;
+            if (!listing.read(m_folder, notices)
+                || (byGroup && !listing.keepGroup(m_folder, groupName, found, notices)))
                 m_failed = true;
             report(notices);
             if (m_failed)
                 return kFailure;
+            if (!found) {
+                printError(QCoreApplication::translate("quillmoor-cli", "No group named \"%1\".").arg(groupName));
+                return kFailure;
+            }
             printOut(kListHeader);
             listing.write(stdout);
             return result();
