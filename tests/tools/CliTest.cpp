@@ -1,5 +1,7 @@
 #include "StoreFiles.h"
 #include "TempDir.h"
+#include "addressbook/ContactChecks.h"
+#include "addressbook/ContactGroup.h"
 #include "addressbook/ContactRecord.h"
 #include "base/FileSystem.h"
 
@@ -9,9 +11,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -335,6 +339,122 @@ TEST_F(CliTest, StoredControlBytesAreListedAsVisibleEscapes)
         EXPECT_EQ(row.count(QLatin1Char('\t')), 11) << row.toStdString();
     const CliRun groups = cli({ QStringLiteral("groups"), QStringLiteral("list") });
     EXPECT_EQ(groups.out, groupsHeader + QStringLiteral("Line\\nGroup\t0\nMy Personal Contacts\t0\n"));
+}
+
+// Names and fields of every byte, names that differ only in case or in
+// letters that fold alike, names stored twice (the later item is the
+// contact), deleted slots and names that fill their field: the listing, of
+// all and of a group's members, is each decoded record's fields, shown as
+// visibleText shows them, in the order of the names with case ignored and
+// then as they are.
+TEST_F(CliTest, ListingOfOddStoredBytesIsThatOfTheDecodedRecords)
+{
+    std::mt19937 random(18);
+    const auto bytes = [&](int shortest, int longest) {
+        QByteArray text(std::uniform_int_distribution<int>(shortest, longest)(random), '\0');
+        for (char& c : text)
+            c = char(std::uniform_int_distribution<int>(1, 255)(random));
+        return text;
+    };
+    const QByteArray prefixes[]
+        = { "abc", "ABC", "Abc", "\xe4x", "\xc4x", "\xa4", "\xbd", "\xbc", "\xa6", "\xa8", "\xff", "\xbe", "\\", "" };
+    QByteArray file;
+    QList<QByteArray> names;
+    const auto append = [&](const QByteArray& name, bool live, int n) {
+        QByteArray item(ContactRecord::kItemSize, '\0');
+        item[0] = live ? 1 : 0;
+        const auto put = [&](int offset, int width, const QByteArray& text) {
+            item.replace(offset, std::min<qsizetype>(width, text.size()), text.left(width));
+        };
+        put(ContactRecord::kNameOffset, ContactRecord::kNameWidth, name);
+        put(ContactRecord::kEmailOffset, ContactRecord::kEmailWidth, bytes(0, 60));
+        put(ContactRecord::kPhoneOffset, ContactRecord::kPhoneWidth, "+" + QByteArray::number(n));
+        put(ContactRecord::kFaxOffset, ContactRecord::kFaxWidth, bytes(0, 20));
+        put(ContactRecord::kSmsOffset, 1, bytes(0, 1));
+        put(ContactRecord::kMediaOffset, 1, n % 3 ? QByteArray("Y") : QByteArray("N"));
+        for (int e = 0; e < ContactRecord::kExtraCount; ++e)
+            put(ContactRecord::kExtraOffset + e * ContactRecord::kExtraWidth, ContactRecord::kExtraWidth, bytes(0, 40));
+        file += item;
+    };
+    for (int n = 0; n < 2000; ++n) {
+        QByteArray name = prefixes[n % std::size(prefixes)] + bytes(n % 4 ? 1 : 0, 6);
+        if (n % 97 == 0)
+            name = bytes(ContactRecord::kNameWidth, ContactRecord::kNameWidth);
+        names.append(name);
+        append(name, n % 13 != 0, n);
+    }
+    for (int n = 0; n < 2000; n += 11)
+        append(names[n], true, 100000 + n);
+    QDir().mkpath(folder);
+    setFileBytes(folder + QStringLiteral("/All Contacts.all_grp"), file);
+
+    // Members in deleted slots, twice, and without a contact.
+    QByteArray groupFile;
+    QSet<QString> members;
+    for (int n = 0; n < 2000; n += 3) {
+        QByteArray member(ContactGroup::kItemSize, '\0');
+        member[0] = n % 7 ? 1 : 0;
+        member.replace(1, names[n].size(), names[n]);
+        groupFile += member;
+        if (n % 5 == 0)
+            groupFile += member;
+        if (n % 7)
+            members.insert(readTextField(member.constData() + 1, ContactGroup::kKeyLength));
+    }
+    QByteArray stranger(ContactGroup::kItemSize, '\0');
+    stranger[0] = 1;
+    stranger.replace(1, 8, "Stranger");
+    groupFile += stranger;
+    setFileBytes(folder + QStringLiteral("/Odd.grp"), groupFile);
+
+    QHash<QString, ContactRecord> contacts;
+    for (qsizetype at = 0; at < file.size(); at += ContactRecord::kItemSize) {
+        if (file[at] != 1)
+            continue;
+        ContactRecord record;
+        record.fromItem(file.constData() + at);
+        contacts.insert(record.Name, record);
+    }
+    QList<ContactRecord> sorted = contacts.values();
+    std::sort(sorted.begin(), sorted.end(), [](const ContactRecord& a, const ContactRecord& b) {
+        const int folded = a.Name.compare(b.Name, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.Name < b.Name;
+    });
+    const auto listing = [&](bool onlyMembers) {
+        QString expected = header;
+        for (const ContactRecord& c : std::as_const(sorted)) {
+            if (onlyMembers && !members.contains(c.Name))
+                continue;
+            QStringList fields { c.Name, c.Phone, c.SMS, c.Media, c.Fax, c.Email };
+            for (int e = 1; e <= ContactRecord::kExtraCount; ++e)
+                fields.append(c.getExtra(e));
+            for (QString& field : fields)
+                field = visibleText(field);
+            expected += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        }
+        return expected;
+    };
+    ASSERT_GT(sorted.size(), 1500);
+
+    for (const bool onlyMembers : { false, true }) {
+        const QString expected = listing(onlyMembers);
+        const CliRun run = cli(onlyMembers ? QStringList { QStringLiteral("contacts"), QStringLiteral("list"),
+                                   QStringLiteral("--group"), QStringLiteral("Odd") }
+                                           : QStringList { QStringLiteral("contacts"), QStringLiteral("list") });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_EQ(run.out.size(), expected.size());
+        EXPECT_TRUE(run.out == expected);
+        // The first line that differs, to show the fault.
+        const QStringList got = run.out.split(QLatin1Char('\n'));
+        const QStringList want = expected.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i) {
+            if (got[i] != want[i]) {
+                ADD_FAILURE() << "line " << i << ":\n" << got[i].toStdString() << "\n" << want[i].toStdString();
+                break;
+            }
+        }
+    }
 }
 
 // --- contacts edit ---

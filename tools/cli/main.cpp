@@ -3,6 +3,7 @@
 // sends SMS, MMS, WAP and faxes through the gateway. Exit status 0 on
 // success, 1 on a failure, 2 on bad usage.
 #include "CliOutput.h"
+#include "ContactListing.h"
 #include "GatewayCommands.h"
 #include "ImportCommand.h"
 #include "addressbook/AddressBook.h"
@@ -185,6 +186,9 @@ QString commandHelp(const QString& subject, const QString& verb)
     return text;
 }
 
+const QString kListHeader
+    = QStringLiteral("Name\tPhone\tSMS\tMedia\tFax\tEmail\tExtra 1\tExtra 2\tExtra 3\tExtra 4\tExtra 5\tExtra 6");
+
 // A field as a listing shows it, in UTF-8: most fields need no escape.
 void appendVisible(QByteArray& out, const QString& field)
 {
@@ -352,6 +356,23 @@ private:
         if (!cli::contactsFolderExists(m_folder))
             return kFailure;
         qm::Notices notices;
+        if (!json) {
+            ContactListing listing;
+            bool found = true;
+            if (!listing.read(m_folder, notices)
+                || (byGroup && !listing.keepGroup(m_folder, groupName, found, notices)))
+                m_failed = true;
+            report(notices);
+            if (m_failed)
+                return kFailure;
+            if (!found) {
+                printError(QCoreApplication::translate("quillmoor-cli", "No group named \"%1\".").arg(groupName));
+                return kFailure;
+            }
+            printOut(kListHeader);
+            listing.write(stdout);
+            return result();
+        }
         std::unique_ptr<ContactGroup> group;
         if (!readStoredContacts(m_folder, m_contacts, notices)
             || (byGroup && !readStoredGroup(m_folder, groupName, m_contacts, group, notices)))
@@ -387,8 +408,7 @@ private:
             cli::printJson(array);
             return result();
         }
-        printOut(QStringLiteral(
-            "Name\tPhone\tSMS\tMedia\tFax\tEmail\tExtra 1\tExtra 2\tExtra 3\tExtra 4\tExtra 5\tExtra 6"));
+        printOut(kListHeader);
         // Written in large pieces: a line at a time costs more than the
         // rest of the listing.
         QByteArray out;
