@@ -3,6 +3,7 @@
 // loopback answerer: the difference is the cost of the client. At the end
 // each client figure is printed as a ratio to its socket figure of the same
 // run, wall and CPU time.
+#include "RatioReporter.h"
 #include "gateway/GatewayClient.h"
 
 #include <QByteArray>
@@ -285,41 +286,6 @@ void BM_SendSms_RawSocket(benchmark::State& state)
 }
 BENCHMARK(BM_SendSms_RawSocket)->Arg(100)->Arg(1000);
 
-// Keeps every figure so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With --benchmark_repetitions the median stands for the figure.
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Iteration && !m_medians.count(run.run_name.str()))
-                m_times[run.run_name.str()] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_medians.insert(run.run_name.str());
-                m_times[run.run_name.str()] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const std::string& client, const std::string& socket) const
-    {
-        const auto c = m_times.find(client);
-        const auto s = m_times.find(socket);
-        if (c == m_times.end() || s == m_times.end() || s->second.first <= 0 || s->second.second <= 0)
-            return;
-        std::printf("%-28s %6.2fx wall %6.2fx CPU of %s\n", client.c_str(), c->second.first / s->second.first,
-            c->second.second / s->second.second, socket.c_str());
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> m_times;
-    std::set<std::string> m_medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -330,10 +296,15 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nClient against the plain socket, same run:\n");
-    reporter.printRatio("BM_GetVersion_Client", "BM_GetVersion_RawSocket");
-    reporter.printRatio("BM_GetVersion_ClientReused", "BM_GetVersion_RawSocket");
-    reporter.printRatio("BM_SendSms_Client/100", "BM_SendSms_RawSocket/100");
-    reporter.printRatio("BM_SendSms_Client/1000", "BM_SendSms_RawSocket/1000");
+    const std::pair<const char*, const char*> pairs[] = { { "BM_GetVersion_Client", "BM_GetVersion_RawSocket" },
+        { "BM_GetVersion_ClientReused", "BM_GetVersion_RawSocket" },
+        { "BM_SendSms_Client/100", "BM_SendSms_RawSocket/100" },
+        { "BM_SendSms_Client/1000", "BM_SendSms_RawSocket/1000" } };
+    for (const auto& [client, socket] : pairs) {
+        if (const auto times = reporter.figures(client, socket))
+            std::printf("%-28s %6.2fx wall %6.2fx CPU of %s\n", client, times->first.wall / times->second.wall,
+                times->first.cpu / times->second.cpu, socket);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 // rows into a contact table and a membership table in one transaction with
 // synchronous=FULL, in the same folder. The ratios are printed after the
 // table: the machine is shared, so only figures of one run compare.
+#include "RatioReporter.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecordStore.h"
 #include "base/MessageBox.h"
@@ -139,41 +140,6 @@ void BM_SqliteInsert(benchmark::State& state)
 }
 BENCHMARK(BM_SqliteInsert)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps the median (or the only) wall time of every figure for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Iteration && !m_medians.count(name))
-                m_times[name] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_medians[name] = true;
-                m_times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const std::string& figure, const std::string& reference) const
-    {
-        const auto f = m_times.find(figure);
-        const auto r = m_times.find(reference);
-        if (f == m_times.end() || r == m_times.end() || r->second <= 0)
-            return;
-        std::printf("%-26s %10.1f ms  %-24s %10.1f ms  ratio %6.2fx\n", figure.c_str(), f->second, reference.c_str(),
-            r->second, f->second / r->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,9 +155,13 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nImport against SQLite's one-transaction insert, same run:\n");
-    for (const char* size : { "10000", "100000" })
-        reporter.printRatio(std::string("BM_ImportIntoGroup/") + size + "/real_time",
-            std::string("BM_SqliteInsert/") + size + "/real_time");
+    for (const char* size : { "10000", "100000" }) {
+        const std::string figure = std::string("BM_ImportIntoGroup/") + size + "/real_time";
+        const std::string reference = std::string("BM_SqliteInsert/") + size + "/real_time";
+        if (const auto times = reporter.figures(figure, reference))
+            std::printf("%-26s %10.1f ms  %-24s %10.1f ms  ratio %6.2fx\n", figure.c_str(), times->first.wall,
+                reference.c_str(), times->second.wall, times->first.wall / times->second.wall);
+    }
     benchmark::Shutdown();
     return 0;
 }
