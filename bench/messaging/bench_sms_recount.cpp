@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-// What every keystroke in the SMS tab costs: the count of the spec (the
+// What every keystroke in the SMS tab costs: the plain character count (the
 // reference, timed in the same loop) and what the marks and the cost line
 // add to it, for a full message with every kind of character.
 static void BM_RecountWithMarks(benchmark::State& state)
