@@ -82,14 +82,8 @@ bool writeItems(QString& error, const QString& path, int keyLength, int itemSize
                 [](const SlotImage& a, const SlotImage& b) { return a.slot < b.slot; });
 
             OpenFile file(io);
-            switch (openWithRetry(io, path, true, LockMode::Exclusive, timeoutSeconds, file, true)) {
-            case OpenOutcome::TimedOut:
-                return fail(error, op, 2, Text::kShareError);
-            case OpenOutcome::Failed:
-                return fail(error, op, 3, Text::kOpenError);
-            case OpenOutcome::Opened:
-                break;
-            }
+            if (!openForWriteItem(error, io, path, timeoutSeconds, file, true))
+                return false;
             const int fd = file.fd();
             // Whatever reached the file stays there, durable, on every way out.
             const auto failSynced = [&](int number, const char* text) {

@@ -229,14 +229,8 @@ bool writeItem(QString& error, const QString& path, int keyLength, int itemSize,
             const std::int64_t slot = found ? entry->slot : -1;
 
             OpenFile file(io);
-            switch (openWithRetry(io, path, true, LockMode::Exclusive, timeoutSeconds, file)) {
-            case OpenOutcome::TimedOut:
-                return fail(error, op, 2, Text::kShareError);
-            case OpenOutcome::Failed:
-                return fail(error, op, 3, Text::kOpenError);
-            case OpenOutcome::Opened:
-                break;
-            }
+            if (!openForWriteItem(error, io, path, timeoutSeconds, file))
+                return false;
             std::int64_t length = 0;
             if (!io.size(file.fd(), length))
                 return fail(error, op, 4, Text::kSizeError);

@@ -56,4 +56,17 @@ bool openAndMeasure(QString& error, const char* op, RecordIo& io, const QString&
     return io.size(file.fd(), length) || fail(error, op, 3, Text::kSizeError);
 }
 
+bool openForWriteItem(QString& error, RecordIo& io, const QString& path, int timeoutSeconds, OpenFile& file, bool batch)
+{
+    switch (openWithRetry(io, path, true, LockMode::Exclusive, timeoutSeconds, file, batch)) {
+    case OpenOutcome::TimedOut:
+        return fail(error, "writeItem", 2, Text::kShareError);
+    case OpenOutcome::Failed:
+        return fail(error, "writeItem", 3, Text::kOpenError);
+    case OpenOutcome::Opened:
+        break;
+    }
+    return true;
+}
+
 } // namespace RecordStore::Parts

@@ -104,6 +104,12 @@ OpenOutcome openWithRetry(RecordIo& io, const QString& path, bool writable, Lock
 bool openAndMeasure(QString& error, const char* op, RecordIo& io, const QString& path, bool exclusive,
     int timeoutSeconds, OpenFile& file, std::int64_t& length);
 
+// writeItem's open step, for one item or a batch: path opened for writing
+// under its exclusive lock, with texts numbered 2 (share error) and 3 (open
+// error) under "writeItem".
+bool openForWriteItem(
+    QString& error, RecordIo& io, const QString& path, int timeoutSeconds, OpenFile& file, bool batch = false);
+
 // A trailing partial slot (an append cut short by a crash) is not an item:
 // scans stop before it and the next append cuts it off.
 inline std::int64_t wholeSlotLength(std::int64_t length, int itemSize)
