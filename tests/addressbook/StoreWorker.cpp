@@ -1,6 +1,7 @@
 // ab_store_worker: the other processes of the multi-process tests. Each mode
 // prints what it has confirmed, one line at a time, so that the test knows
 // what must be on disk whatever happens to the worker afterwards.
+#include "WorkerLines.h"
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecordIo.h"
 #include "addressbook/RecordStore.h"
@@ -59,19 +60,6 @@ public:
 private:
     static RecordStore::RecordIo& real() { return RecordStore::posixRecordIo(); }
 };
-
-void say(const QByteArray& line)
-{
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-[[noreturn]] void failWith(const QString& text)
-{
-    say("error " + text.toUtf8());
-    std::exit(1);
-}
 
 QByteArray readStdinLine()
 {

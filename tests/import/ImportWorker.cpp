@@ -3,6 +3,7 @@
 // NNNNN" into GROUP of FOLDER in batches of BATCH rows and prints "done N"
 // once the rows up to N are on disk; with "step" it then waits for a line on
 // stdin before the next batch. Ends with "finished", or "error TEXT".
+#include "WorkerLines.h"
 #include "addressbook/AddressBook.h"
 #include "base/MessageBox.h"
 #include "import/ImportJournal.h"
@@ -10,24 +11,6 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void say(const QByteArray& line)
-{
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-[[noreturn]] void failWith(const QString& text)
-{
-    say("error " + text.toUtf8());
-    std::exit(1);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
