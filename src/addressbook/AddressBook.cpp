@@ -164,17 +164,25 @@ ContactGroup* AllGroups::put(std::unique_ptr<ContactGroup> group)
     });
 }
 
+void prepareContactsFolder(const QString& contactsFolder, qm::Notices& notices)
+{
+    const QString folder = prepareFolder(contactsFolder);
+    QString error;
+    const QString personalPath = folder + encodeFileName(kPersonalGroupName, kGroupExtension);
+    if (!RecordStore::createDb(error, personalPath))
+        notices.append({ qm::Notice::Kind::Plain,
+            AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error });
+}
+
 bool loadAddressBook(
     const QString& contactsFolder, AllContacts& contacts, AllGroups& groups, qm::Notices& notices, LoadMode mode)
 {
     const bool tidy = mode != LoadMode::ReadOnly;
-    const QString folder = tidy ? prepareFolder(contactsFolder) : normalizeFolder(contactsFolder);
+    const QString folder = normalizeFolder(contactsFolder);
+    if (tidy)
+        prepareContactsFolder(folder, notices);
 
     QString error;
-    const QString personalPath = folder + encodeFileName(kPersonalGroupName, kGroupExtension);
-    if (tidy && !RecordStore::createDb(error, personalPath))
-        notices.append({ qm::Notice::Kind::Plain,
-            AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error });
 
     qm::setProgressText(AddressBookText::kLoadingAllContacts);
     const qm::HeapReserve heap(

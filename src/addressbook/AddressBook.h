@@ -30,6 +30,11 @@ class AllGroups;
 // a send): nothing is written, and a missing file reads as empty.
 enum class LoadMode { Tidy, TidyForWrites, ReadOnly };
 
+// The folder and the personal group's file, made when missing, as a load
+// that may write makes them; a personal group's file that cannot be made is
+// a plain notice.
+void prepareContactsFolder(const QString& contactsFolder, qm::Notices& notices);
+
 // Reads every contact and group from contactsFolder. False when a store file
 // could not be read: the process must then quit with exit code -1. A
 // personal group that cannot be created is a plain notice; every other

@@ -9,17 +9,6 @@
 #include "addressbook/SingleItem.h"
 #include "base/FileSystem.h"
 
-void prepareContactsFolder(const QString& contactsFolder, qm::Notices& notices)
-{
-    const QString folder = normalizeFolder(contactsFolder);
-    qm::makeFolderPath(folder);
-    QString error;
-    const QString personalPath = folder + encodeFileName(kPersonalGroupName, kGroupExtension);
-    if (!RecordStore::createDb(error, personalPath))
-        notices.append({ qm::Notice::Kind::Plain,
-            AddressBookText::kCreatePersonalFailed + personalPath + AddressBookText::kErrorSeparator + error });
-}
-
 bool findStoredContact(
     QString& error, const QString& contactsFolder, const QString& name, std::unique_ptr<ContactRecord>& contact)
 {

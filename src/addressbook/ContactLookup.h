@@ -12,11 +12,6 @@
 // the slot indexes, which cost more to build than the one item they serve
 // (see SingleItem.h).
 
-// The folder and the personal group's file, made when missing, as a load
-// that may write makes them; a personal group's file that cannot be made is
-// a plain notice.
-void prepareContactsFolder(const QString& contactsFolder, qm::Notices& notices);
-
 // The live contact stored under name in the all-contacts file, by one scan.
 // contact stays null when there is none. False when the file could not be
 // read, with the store's text in error, as a load reports it.
